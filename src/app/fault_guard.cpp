@@ -1,0 +1,42 @@
+#include "app/fault_guard.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+
+namespace vantrelo {
+namespace {
+
+class MessageBoxReporter final : public FaultReporter {
+public:
+    void report(const CalcFault& fault) override {
+        const QString name = QString::fromUtf8(FaultName(fault.kind()));
+        const QString hint = QString::fromUtf8(FaultHint(fault.kind()));
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("计算错误"),
+                        QStringLiteral("计算出错：%1").arg(name), QMessageBox::Ok,
+                        QApplication::activeWindow());
+        box.setInformativeText(hint + QStringLiteral("\n改正后可以再算一次，已填写的内容都还在。"));
+        box.exec();
+    }
+};
+
+FaultReporter* installed = nullptr;
+
+}  // namespace
+
+FaultReporter& CurrentFaultReporter() {
+    static MessageBoxReporter messageBox;
+    return installed ? *installed : messageBox;
+}
+
+void SetFaultReporter(FaultReporter* reporter) { installed = reporter; }
+
+void RunGuarded(const std::function<void()>& handlers) {
+    try {
+        handlers();
+    } catch (const CalcFault& fault) {
+        CurrentFaultReporter().report(fault);
+    }
+}
+
+}  // namespace vantrelo

@@ -1,0 +1,204 @@
+#include "app/forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+#include "app/geometry.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace vantrelo {
+
+FormWindow::FormWindow(Form& form) : QWidget(nullptr), form_(form) {}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    form_.closeByTitleBar();
+}
+
+namespace {
+
+Qt::WindowFlags FlagsFor(FrameStyle frame) {
+    switch (frame) {
+    case FrameStyle::Borderless:
+        return Qt::Window | Qt::FramelessWindowHint;
+    case FrameStyle::FixedTool:
+    case FrameStyle::SizeableTool:
+        return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+               Qt::WindowCloseButtonHint;
+    case FrameStyle::Sizeable:
+        return Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+               Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    }
+    return Qt::Window;
+}
+
+// The CJK fonts are wider and their lines taller than the boxes the windows
+// were drawn for. A label whose text would be cut off first gets a slightly
+// smaller font (down to 80 %), then as much height as its text needs; an
+// option button or a text box that is lower than its text grows about its
+// centre line.
+void FitTextsToBoxes(QWidget* window) {
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) continue;
+        const auto needed = [label] {
+            return label->fontMetrics()
+                .boundingRect(QRect(0, 0, label->width(), 100000),
+                              Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, label->text())
+                .size();
+        };
+        const double original = label->font().pointSizeF();
+        while ((needed().height() > label->height() || needed().width() > label->width()) &&
+               label->font().pointSizeF() > original * 0.8) {
+            QFont smaller = label->font();
+            smaller.setPointSizeF(smaller.pointSizeF() - 0.25);
+            label->setFont(smaller);
+        }
+        if (needed().height() > label->height()) label->resize(label->width(), needed().height());
+    }
+    for (QRadioButton* option : window->findChildren<QRadioButton*>()) {
+        const int needed = option->fontMetrics().height() + 2;
+        if (option->height() < needed) {
+            const int grow = needed - option->height();
+            option->setGeometry(option->x(), option->y() - grow / 2, option->width(), needed);
+        }
+    }
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        const int needed = box->fontMetrics().height() + 4;
+        if (box->height() < needed) {
+            const int grow = needed - box->height();
+            box->setGeometry(box->x(), box->y() - grow / 2, box->width(), needed);
+        }
+    }
+}
+
+}  // namespace
+
+Form::Form(QString caption, FrameStyle frame, QSize clientTwips)
+    : caption_(std::move(caption)), frame_(frame), clientTwips_(clientTwips) {}
+
+Form::~Form() {
+    // The controls of a subclass are gone already; only the window is left.
+    if (window_ && QCoreApplication::instance()) delete window_.data();
+}
+
+void Form::load() {
+    if (loaded_) return;
+    auto* window = new FormWindow(*this);
+    window_ = window;
+    window->setWindowFlags(FlagsFor(frame_));
+    window->setWindowTitle(caption_);
+    window->setAttribute(Qt::WA_QuitOnClose, false);
+    widthTwips_ = clientTwips_.width();
+    heightTwips_ = clientTwips_.height();
+    const QSize size(Px(widthTwips_), Px(heightTwips_));
+    if (frame_ == FrameStyle::FixedTool) {
+        window->setFixedSize(size);
+    } else {
+        window->resize(size);
+    }
+    // Every window first appears at the centre of the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    }
+    build(window);
+    FitTextsToBoxes(window);
+    loaded_ = true;
+    onLoad();
+}
+
+QWidget* Form::window() {
+    load();
+    return window_;
+}
+
+void Form::show() {
+    QWidget* w = window();
+    if (!w->isVisible()) w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void Form::hide() { window()->hide(); }
+
+void Form::closeByTitleBar() { unload(); }
+
+void Form::unload() {
+    if (!loaded_) return;
+    loaded_ = false;
+    dropControls();
+    if (window_) {
+        window_->hide();
+        window_->deleteLater();
+        window_ = nullptr;
+    }
+}
+
+double Form::widthTwips() {
+    const QWidget* w = window();
+    return w->width() == Px(widthTwips_) ? widthTwips_ : w->width() * kTwipsPerPixel;
+}
+
+double Form::heightTwips() {
+    const QWidget* w = window();
+    return w->height() == Px(heightTwips_) ? heightTwips_ : w->height() * kTwipsPerPixel;
+}
+
+void Form::setWidthTwips(double width) {
+    QWidget* w = window();
+    widthTwips_ = width;
+    if (frame_ == FrameStyle::FixedTool) {
+        w->setFixedWidth(Px(width));
+    } else {
+        w->resize(Px(width), w->height());  // the top-left corner stays
+    }
+}
+
+void Form::setHeightTwips(double height) {
+    QWidget* w = window();
+    heightTwips_ = height;
+    if (frame_ == FrameStyle::FixedTool) {
+        w->setFixedHeight(Px(height));
+    } else {
+        w->resize(w->width(), Px(height));
+    }
+}
+
+namespace {
+
+std::function<void()>& EndAction() {
+    static std::function<void()> action;
+    return action;
+}
+
+}  // namespace
+
+std::unordered_map<std::type_index, std::unique_ptr<Form>>& Forms::instances() {
+    static std::unordered_map<std::type_index, std::unique_ptr<Form>> forms;
+    return forms;
+}
+
+void Forms::end() {
+    for (auto& [type, form] : instances()) {
+        if (form->isVisible()) form->window()->hide();
+    }
+    if (EndAction()) {
+        EndAction()();
+    } else {
+        QCoreApplication::exit(0);
+    }
+}
+
+void Forms::setEndAction(std::function<void()> action) { EndAction() = std::move(action); }
+
+void Forms::reset() { instances().clear(); }
+
+}  // namespace vantrelo

@@ -1,0 +1,138 @@
+#pragma once
+
+// Our forms layer: one instance a window, created on first reference; its
+// controls are built on load and dropped by the title-bar close, while the
+// window's own variables (members of the Form subclass) live on.
+
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+
+namespace vantrelo {
+
+enum class FrameStyle {
+    Borderless,    // no border, no title bar
+    FixedTool,     // small title bar with a close button, not resizeable
+    SizeableTool,  // small title bar with a close button, resizeable
+    Sizeable,      // ordinary window with minimise and maximise buttons
+};
+
+class Form;
+
+// The top-level widget of a loaded form.
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(Form& form);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Form& form_;
+};
+
+class Form {
+public:
+    Form(QString caption, FrameStyle frame, QSize clientTwips);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    // Loads the window if needed (hidden), then makes it visible and brings
+    // it to the front; showing a visible window only brings it to the front.
+    void show();
+    // Makes the window invisible; it stays loaded with everything in it.
+    void hide();
+    // The title-bar close button: drops the controls and their texts. The
+    // next reference loads the window again and runs its load handler again.
+    virtual void closeByTitleBar();
+
+    bool isLoaded() const { return loaded_; }
+    bool isVisible() const { return window_ && window_->isVisible(); }
+    // A reference to the window: loads it first.
+    QWidget* window();
+
+    // The window's size in twips as it reads back: the last size set while
+    // the window still has it, else its size in pixels converted.
+    double widthTwips();
+    double heightTwips();
+    void setWidthTwips(double width);
+    void setHeightTwips(double height);
+
+protected:
+    // Makes every control in its designed initial state; raises no events.
+    virtual void build(QWidget* window) = 0;
+    virtual void dropControls() = 0;
+    // The load handler; runs once per load, while the window is still hidden.
+    virtual void onLoad() {}
+    void load();
+
+private:
+    void unload();
+
+    QString caption_;
+    FrameStyle frame_;
+    QSize clientTwips_;
+    QPointer<FormWindow> window_;
+    bool loaded_ = false;
+    double widthTwips_ = 0;
+    double heightTwips_ = 0;
+};
+
+// A form whose controls are the struct Controls, reached through ui(),
+// which loads the window first.
+template <class Controls>
+class FormOf : public Form {
+public:
+    using Form::Form;
+    Controls& ui() {
+        load();
+        return *controls_;
+    }
+
+protected:
+    virtual void buildControls(Controls& ui, QWidget* window) = 0;
+
+private:
+    void build(QWidget* window) final {
+        controls_ = std::make_unique<Controls>();
+        buildControls(*controls_, window);
+    }
+    void dropControls() final { controls_.reset(); }
+
+    std::unique_ptr<Controls> controls_;
+};
+
+// Every window of the program, each created on its first reference.
+class Forms {
+public:
+    template <class F>
+    static F& get() {
+        auto& slot = instances()[std::type_index(typeid(F))];
+        if (!slot) slot = std::make_unique<F>();
+        return static_cast<F&>(*slot);
+    }
+    template <class F>
+    static bool exists() {
+        return instances().count(std::type_index(typeid(F))) != 0;
+    }
+
+    // Ends the program at once: every window closes and the process exits.
+    static void end();
+    // What end() does after closing the windows; QCoreApplication::exit(0)
+    // unless tests install something else.
+    static void setEndAction(std::function<void()> action);
+    // Destroys every window instance (before the application object goes,
+    // and between tests).
+    static void reset();
+
+private:
+    static std::unordered_map<std::type_index, std::unique_ptr<Form>>& instances();
+};
+
+}  // namespace vantrelo

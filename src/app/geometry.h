@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+namespace vantrelo {
+
+// Window and control geometry is designed in twips; 15 twips make a pixel.
+inline constexpr double kTwipsPerPixel = 15.0;
+int Px(double twips);
+QRect TwipRect(int left, int top, int width, int height);
+
+// A font asked for by the family name a window was designed with (宋体,
+// 黑体, 楷体_GB2312, 仿宋_GB2312), mapped to installed fonts with Simplified
+// Chinese glyph shapes. An empty family gives the program's default font.
+QFont NamedFont(const QString& family, double points, bool bold = false);
+// The default font of every window.
+QFont DefaultFont();
+
+}  // namespace vantrelo

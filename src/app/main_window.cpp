@@ -1,0 +1,101 @@
+#include "app/main_window.h"
+
+#include "app/bank_choice_window.h"
+#include "app/geometry.h"
+#include "app/primary_choice_window.h"
+#include "resonance/resonance.h"
+#include "secondary/secondary_coil_window.h"
+#include "secondary/top_load_window.h"
+
+namespace vantrelo {
+
+Form4::Form4() : FormOf(QStringLiteral(" 主界面"), FrameStyle::FixedTool, QSize(6585, 5655)) {}
+
+void Form4::buildControls(Form4Controls& ui, QWidget* w) {
+    ui.Command1 = new CommandButton(w, TwipRect(240, 240, 3015, 1215), QStringLiteral("次级线圈电感计算"));
+    ui.Command3 = new CommandButton(w, TwipRect(3360, 240, 3015, 1215), QStringLiteral("对地等效电容计算"));
+    ui.Command2 = new CommandButton(w, TwipRect(240, 1560, 3015, 1215), QStringLiteral("电容组计算"));
+    ui.Command4 = new CommandButton(w, TwipRect(3360, 1560, 3015, 1215), QStringLiteral("初级线圈电感计算"));
+    ui.Label8 = MakeLabel(w, TwipRect(840, 3000, 5055, 495),
+                          QStringLiteral("（必须为阿拉伯数字，否则将出错，如果已经填入4个框中的3个数值，便可点击计算）"));
+    ui.T4 = new TextBox(w, TwipRect(360, 3720, 1095, 270));
+    ui.Label6 = MakeLabel(w, TwipRect(1560, 3840, 375, 375), QStringLiteral("×"));
+    ui.Label6->setFont(NamedFont(QStringLiteral("宋体"), 18));
+    ui.T3 = new TextBox(w, TwipRect(2040, 3720, 1095, 270));
+    ui.Label4 = MakeLabel(w, TwipRect(3240, 3840, 255, 375), QStringLiteral("="));
+    ui.Label4->setFont(NamedFont(QStringLiteral("黑体"), 18));
+    ui.T2 = new TextBox(w, TwipRect(3600, 3720, 1095, 270));
+    ui.Label3 = MakeLabel(w, TwipRect(4800, 3840, 375, 375), QStringLiteral("×"));
+    ui.Label3->setFont(NamedFont(QStringLiteral("黑体"), 18));
+    ui.T1 = new TextBox(w, TwipRect(5280, 3720, 1095, 270));
+    ui.Label7 = MakeLabel(w, TwipRect(360, 4080, 975, 375), QStringLiteral("初级电容(pf)"));
+    ui.Label5 = MakeLabel(w, TwipRect(2040, 4080, 1215, 375), QStringLiteral("初级线圈电感(uH)"));
+    ui.Label2 = MakeLabel(w, TwipRect(3600, 4080, 1215, 375), QStringLiteral("次级顶端电容(pf)"));
+    ui.Label1 = MakeLabel(w, TwipRect(5280, 4080, 1095, 375), QStringLiteral("次级电感 (uH)"));
+    ui.Line1 = new Line(w, 0, 4560, 6600, 4560);
+    ui.Label9 = MakeLabel(w, TwipRect(1560, 4680, 975, 255), QStringLiteral("谐振频率"));
+    ui.Label9->setFont(NamedFont(QStringLiteral("宋体"), 12));
+    ui.Text1 = new TextBox(w, TwipRect(2640, 4680, 1695, 375));
+    ui.Label10 = MakeLabel(w, TwipRect(4440, 4680, 1095, 375), QStringLiteral("kHz"));
+    ui.Label10->setFont(NamedFont(QStringLiteral("宋体"), 12));
+    ui.Command5 = new CommandButton(w, TwipRect(240, 5160, 1935, 375), QStringLiteral("计算"));
+    ui.Command5->setEnabled(false);
+    ui.Command7 = new CommandButton(w, TwipRect(2280, 5160, 1935, 375), QStringLiteral("清空所有"));
+    ui.Command6 = new CommandButton(w, TwipRect(4320, 5160, 1935, 375), QStringLiteral("退出"));
+
+    QWidget* order[] = {ui.Command1, ui.Command2, ui.Command3, ui.Command4, ui.T1, ui.T2,
+                        ui.T3,       ui.T4,       ui.Command5, ui.Command6, ui.Command7, ui.Text1};
+    for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+
+    ui.Command1->onClick([this] { onCommand1Click(); });
+    ui.Command2->onClick([this] { onCommand2Click(); });
+    ui.Command3->onClick([this] { onCommand3Click(); });
+    ui.Command4->onClick([this] { onCommand4Click(); });
+    ui.Command5->onClick([this] { onCommand5Click(); });
+    ui.Command6->onClick([this] { onCommand6Click(); });
+    ui.Command7->onClick([this] { onCommand7Click(); });
+    for (TextBox* field : {ui.T1, ui.T2, ui.T3, ui.T4}) field->onChange([this] { onFieldChange(); });
+}
+
+void Form4::closeByTitleBar() { Forms::end(); }
+
+void Form4::onCommand1Click() { Forms::get<Form1>().show(); }
+void Form4::onCommand2Click() { Forms::get<Form10>().show(); }
+void Form4::onCommand3Click() { Forms::get<Form2>().show(); }
+void Form4::onCommand4Click() { Forms::get<Form7>().show(); }
+
+void Form4::onCommand5Click() {
+    auto& f = ui();
+    if (!f.T1->text().isEmpty() && !f.T2->text().isEmpty() && !f.T3->text().isEmpty() &&
+        !f.T4->text().isEmpty()) {
+        f.Command5->setText(QStringLiteral("计算..."));
+    }
+    if (const auto solved = SolveResonance(f.T1->textUtf8(), f.T2->textUtf8(), f.T3->textUtf8(),
+                                           f.T4->textUtf8())) {
+        TextBox* fields[] = {f.T1, f.T2, f.T3, f.T4};
+        fields[solved->field - 1]->setText(solved->text);
+    }
+    f.Text1->setText(PrimaryFrequency(f.T3->textUtf8(), f.T4->textUtf8()));
+}
+
+void Form4::onCommand6Click() { Forms::end(); }
+
+void Form4::onCommand7Click() {
+    auto& f = ui();
+    f.T4->setText(QString());
+    f.T3->setText(QString());
+    f.T2->setText(QString());
+    f.T1->setText(QString());
+}
+
+void Form4::onFieldChange() {
+    auto& f = ui();
+    const bool t1 = !f.T1->text().isEmpty(), t2 = !f.T2->text().isEmpty(),
+               t3 = !f.T3->text().isEmpty(), t4 = !f.T4->text().isEmpty();
+    if ((t1 && t2 && t3) || (t1 && t2 && t4) || (t1 && t3 && t4) || (t2 && t3 && t4)) {
+        f.Command5->setEnabled(true);
+    }
+    if (!t1 && !t2 && !t3 && !t4) f.Command5->setEnabled(false);
+}
+
+}  // namespace vantrelo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QUrl>
+
+#include "app/controls.h"
+#include "app/forms.h"
+
+namespace vantrelo {
+
+struct Form5Controls {
+    QLabel* Label2 = nullptr;    // welcome
+    Image* Image1 = nullptr;
+    QLabel* Label1 = nullptr;    // thanks to the testers
+    Image* Image2 = nullptr;
+    QLabel* Label3 = nullptr;    // designer
+    ClickLabel* Label4 = nullptr;  // link to the discussion page
+    QLabel* Label5 = nullptr;
+    Timer* Timer1 = nullptr;  // the pause before the main window
+    Timer* Timer2 = nullptr;  // width growth
+    Timer* Timer3 = nullptr;  // height growth
+};
+
+// The splash window: grows from a small square, pauses, then hands over to
+// the main window and hides itself.
+class Form5 : public FormOf<Form5Controls> {
+public:
+    Form5();
+    static QUrl DiscussionUrl();
+
+    void onLoad() override;
+    void onTimer1();
+    void onTimer2();
+    void onTimer3();
+    void onLabel4Click();
+
+protected:
+    void buildControls(Form5Controls& ui, QWidget* window) override;
+};
+
+}  // namespace vantrelo
