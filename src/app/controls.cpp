@@ -1,5 +1,6 @@
 #include "app/controls.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -15,6 +16,7 @@ TextBox::TextBox(QWidget* parent, const QRect& geometry, const QString& initialT
     : QLineEdit(parent) {
     setGeometry(geometry);
     QLineEdit::setText(initialText);
+    setCursorPosition(0);
     setTextMargins(1, 0, 1, 0);
     // Typed text arrives here; assigned text goes through setText below.
     connect(this, &QLineEdit::textEdited, this, [this] {
@@ -27,8 +29,21 @@ void TextBox::setText(const QString& text) {
     {
         const QSignalBlocker blocker(this);
         QLineEdit::setText(text);
+        // Show the start of an assigned text, as a long number reads from its first digits.
+        if (!hasFocus()) setCursorPosition(0);
     }
     if (change_) change_();
+}
+
+void TextBox::focusInEvent(QFocusEvent* event) {
+    const int position = cursorPosition();
+    QLineEdit::focusInEvent(event);
+    // Reached by the keyboard, the box keeps its text unselected and the
+    // caret where it was, so typing adds to the text instead of replacing it.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+        deselect();
+        setCursorPosition(position);
+    }
 }
 
 void TextBox::mousePressEvent(QMouseEvent* event) {
@@ -86,6 +101,12 @@ QLabel* MakeLabel(QWidget* parent, const QRect& geometry, const QString& caption
 QGroupBox* MakeFrame(QWidget* parent, const QRect& geometry, const QString& caption) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setGeometry(geometry);
+    // The caption sits on the frame's top line, so that controls placed just
+    // under the frame's top edge stay clear of the line.
+    frame->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 8px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+        " left: 6px; padding: 0 2px; }"));
     return frame;
 }
 

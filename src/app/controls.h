@@ -40,6 +40,7 @@ public:
     void onClick(Handler handler) { click_ = std::move(handler); }
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:

@@ -2,18 +2,48 @@
 
 #include "app/controls.h"
 #include "app/forms.h"
+#include "secondary/secondary_coil.h"
 
 namespace vantrelo {
 
-struct Form1Controls {};
+struct Form1Controls {
+    QLabel* Label1 = nullptr;
+    TextBox* DD = nullptr;  // coil diameter, cm
+    QLabel* Label2 = nullptr;
+    TextBox* NN = nullptr;  // number of turns
+    QLabel* Label3 = nullptr;
+    TextBox* HH = nullptr;  // winding height, cm
+    QGroupBox* Frame1 = nullptr;  // the wire sizes
+    OptionGroup Option1;          // 0..6 standard wires, 7 custom
+    TextBox* WW = nullptr;        // custom wire outer diameter, mm (inside Frame1)
+    CommandButton* Command1 = nullptr;  // 点我出结果
+    QLabel* Label4 = nullptr;
+    TextBox* Text1 = nullptr;  // the estimate, uH
+    CommandButton* Command2 = nullptr;  // 完成
+    Image* Image1 = nullptr;
+};
 
-// The secondary coil window. Its controls arrive with its calculator.
+// The secondary coil window: diameter, turns or height and the wire give
+// the inductance estimate, which "完成" hands to the main window's T1.
 class Form1 : public FormOf<Form1Controls> {
 public:
     Form1();
 
+    // The estimate's values; they outlive hiding and the title-bar close.
+    const SecondaryCoil& coil() const { return coil_; }
+
+    void onOption1Click(int index);
+    void onWWClick();
+    void onHHChange();
+    void onNNChange();
+    void onCommand1Click();
+    void onCommand2Click();
+
 protected:
     void buildControls(Form1Controls& ui, QWidget* window) override;
+
+private:
+    SecondaryCoil coil_;
 };
 
 }  // namespace vantrelo
