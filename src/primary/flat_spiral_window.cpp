@@ -1,9 +1,62 @@
 #include "primary/flat_spiral_window.h"
 
+#include <iterator>
+
+#include "app/geometry.h"
+#include "app/main_window.h"
+#include "primary/flat_spiral.h"
+
 namespace vantrelo {
 
 Form9::Form9() : FormOf(QStringLiteral(" 初级蚊香式电感线圈"), FrameStyle::SizeableTool, QSize(13650, 7380)) {}
 
-void Form9::buildControls(Form9Controls&, QWidget*) {}
+void Form9::buildControls(Form9Controls& ui, QWidget* w) {
+    // The pictures and the leader lines that carry their marks on to the
+    // fields lie under everything else; the spiral drawing starts left of
+    // the window and reaches under the fields on its right.
+    ui.Image1 = new Image(w, TwipRect(-480, 120, 10500, 7500), QStringLiteral(":/flat_spiral.svg"),
+                          Image::Fit::Natural);
+    ui.Image2 = new Image(w, TwipRect(10440, 120, 3150, 2535),
+                          QStringLiteral(":/spiral_section.svg"), Image::Fit::Natural);
+    ui.Line10 = new Line(w, 12240, 960, 12255, 6615);
+    ui.Line11 = new Line(w, 10200, 6600, 12240, 6600);
+    ui.Line12 = new Line(w, 12840, 2400, 10320, 1320);
+    ui.Line13 = new Line(w, 10800, 2640, 10200, 4440);
+    ui.Line14 = new Line(w, 8880, 1800, 9360, 4800);
+
+    ui.Label1 = MakeLabel(w, TwipRect(8520, 360, 615, 255), QStringLiteral("匝数："));
+    ui.Text1 = new TextBox(w, TwipRect(9000, 240, 1215, 375));
+    ui.Text2 = new TextBox(w, TwipRect(9000, 720, 1215, 375));
+    ui.Label2 = MakeLabel(w, TwipRect(9000, 1200, 1455, 495), QStringLiteral("匝间距（厘米）"));
+    ui.Text3 = new TextBox(w, TwipRect(8880, 4680, 1335, 375));
+    ui.Label3 = MakeLabel(w, TwipRect(8880, 5160, 1335, 255), QStringLiteral("线径（厘米）"));
+    ui.Command2 = new CommandButton(w, TwipRect(10680, 5880, 1335, 615), QStringLiteral("计算"));
+    ui.Text4 = new TextBox(w, TwipRect(8880, 6240, 1335, 390));
+    ui.Label5 = MakeLabel(w, TwipRect(12480, 6360, 975, 375), QStringLiteral("结果："));
+    ui.Command1 = new CommandButton(w, TwipRect(10680, 6720, 1335, 615), QStringLiteral("完成"));
+    ui.Label4 = MakeLabel(w, TwipRect(8880, 6840, 1215, 375), QStringLiteral("内经（厘米）"));
+    ui.Text5 = new TextBox(w, TwipRect(12360, 6840, 1215, 375));
+
+    QWidget* order[] = {ui.Text4, ui.Text3, ui.Text2, ui.Command1, ui.Text1, ui.Command2, ui.Text5};
+    for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+
+    ui.Command1->onClick([this] { onCommand1Click(); });
+    ui.Command2->onClick([this] { onCommand2Click(); });
+}
+
+// 计算: no test for empty fields; they read as 0 like any other text.
+void Form9::onCommand2Click() {
+    auto& f = ui();
+    f.Text5->setText(FlatSpiralInductance(f.Text1->textUtf8(), f.Text2->textUtf8(),
+                                          f.Text3->textUtf8(), f.Text4->textUtf8()));
+}
+
+// 完成: the estimate, empty or not, goes to the main window's T3.
+void Form9::onCommand1Click() {
+    auto& main = Forms::get<Form4>();
+    main.ui().T3->setText(ui().Text5->text());
+    main.show();
+    hide();
+}
 
 }  // namespace vantrelo

@@ -1,9 +1,73 @@
 #include "primary/primary_solenoid_window.h"
 
+#include <iterator>
+
+#include "app/geometry.h"
+#include "app/main_window.h"
+#include "primary/primary_solenoid.h"
+
 namespace vantrelo {
 
 Form8::Form8() : FormOf(QStringLiteral("初级螺线管式电感线圈"), FrameStyle::SizeableTool, QSize(6945, 4140)) {}
 
-void Form8::buildControls(Form8Controls&, QWidget*) {}
+void Form8::buildControls(Form8Controls& ui, QWidget* w) {
+    // The drawing lies under everything else: the result box and the unit
+    // captions reach over its left edge.
+    ui.Image1 = new Image(w, TwipRect(4200, -120, 3555, 4395), QStringLiteral(":/solenoid.svg"),
+                          Image::Fit::Stretch);
+
+    const QFont boxFont = NamedFont(QStringLiteral("宋体"), 18);
+    const QFont unitFont = NamedFont(QStringLiteral("宋体"), 12);
+    ui.Label1 = MakeLabel(w, TwipRect(240, 240, 1455, 495), QStringLiteral("(D)螺线管直径"));
+    ui.DD = new TextBox(w, TwipRect(2040, 120, 1695, 495));
+    ui.DD->setFont(boxFont);
+    ui.Label5 = MakeLabel(w, TwipRect(3720, 240, 495, 255), QStringLiteral("厘米"));
+    ui.Label5->setFont(unitFont);
+    ui.Label2 = MakeLabel(w, TwipRect(240, 840, 1455, 495), QStringLiteral("(N)匝数"));
+    ui.NN = new TextBox(w, TwipRect(2040, 840, 1695, 495));
+    ui.NN->setFont(boxFont);
+    ui.Label7 = MakeLabel(w, TwipRect(3720, 960, 615, 255), QStringLiteral("匝(圈)"));
+    ui.Label7->setFont(unitFont);
+    ui.Label3 = MakeLabel(w, TwipRect(240, 1560, 1695, 375), QStringLiteral("(W+S)匝间距+线径"));
+    ui.WW = new TextBox(w, TwipRect(2040, 1440, 1695, 630));
+    ui.Label6 = MakeLabel(w, TwipRect(3720, 1680, 615, 255), QStringLiteral("厘米"));
+    ui.Label6->setFont(unitFont);
+    ui.Command1 = new CommandButton(w, TwipRect(120, 2280, 1695, 855), QStringLiteral("计算"));
+    ui.Command1->setFont(NamedFont(QStringLiteral("楷体_GB2312"), 12, true));
+    ui.Label4 = MakeLabel(w, TwipRect(1920, 2280, 975, 735),
+                          QStringLiteral("估计电感量(uH)(无刷新多点几次按钮)"));
+    ui.Text1 = new TextBox(w, TwipRect(3000, 2280, 1695, 855));
+    ui.Text1->setFont(NamedFont(QStringLiteral("黑体"), 12, true));
+    ui.Command2 = new CommandButton(w, TwipRect(2160, 3240, 1455, 735), QStringLiteral("完成"));
+
+    QWidget* order[] = {ui.Text1, ui.Command1, ui.NN, ui.DD, ui.WW, ui.Command2};
+    for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+
+    ui.Command1->onClick([this] { onCommand1Click(); });
+    ui.Command2->onClick([this] { onCommand2Click(); });
+}
+
+void Form8::onCommand1Click() {
+    auto& f = ui();
+    const QString diameter = f.DD->text();
+    const QString turns = f.NN->text();
+    const QString pitch = f.WW->text();
+    // With a field left empty there is nothing to estimate: back to the
+    // main window, leaving T3 and the last estimate as they are.
+    if (diameter.isEmpty() || turns.isEmpty() || pitch.isEmpty()) {
+        Forms::get<Form4>().show();
+        hide();
+        return;
+    }
+    f.Text1->setText(PrimarySolenoidInductance(diameter.toStdString(), turns.toStdString(),
+                                               pitch.toStdString()));
+}
+
+void Form8::onCommand2Click() {
+    auto& main = Forms::get<Form4>();
+    main.ui().T3->setText(ui().Text1->text());
+    main.show();
+    hide();
+}
 
 }  // namespace vantrelo
