@@ -25,7 +25,9 @@ void SizeCapacitorBank(std::string_view supplyVoltage, std::string_view supplyCu
     texts.bzny = FormatSingle(standardRating);
 
     // Supply impedance in kilohms (V / mA), cut to the digits of its text.
-    double impedance = Div(ToNumberStrict(supplyVoltage), ReadNumber(supplyCurrent));
+    // The strict read of the voltage comes first, as the fault it raises must.
+    const double volts = ToNumberStrict(supplyVoltage);
+    double impedance = Div(volts, ReadNumber(supplyCurrent));
     impedance = ReadNumber(FormatDouble(impedance));
 
     // Three times the capacitance whose reactance at 50 Hz equals the supply

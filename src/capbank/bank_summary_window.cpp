@@ -1,9 +1,77 @@
 #include "capbank/bank_summary_window.h"
 
+#include <QIcon>
+#include <QPalette>
+
+#include "app/geometry.h"
+#include "capbank/bank_sizing_window.h"
+
 namespace vantrelo {
+namespace {
 
-Form6::Form6() : FormOf(QStringLiteral("该特斯拉线圈关于电容组的参数"), FrameStyle::SizeableTool, QSize(5040, 3060)) {}
+const QColor kOrange(255, 128, 0);
 
-void Form6::buildControls(Form6Controls&, QWidget*) {}
+void SetTextColour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+void SetBackground(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, colour);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+Form6::Form6()
+    : FormOf(QStringLiteral("该特斯拉线圈关于电容组的参数"), FrameStyle::SizeableTool,
+             QSize(5040, 3060)) {}
+
+void Form6::buildControls(Form6Controls& ui, QWidget* w) {
+    w->setWindowIcon(QIcon(QStringLiteral(":/summary_icon.svg")));
+    // The picture, 504 x 504 pixels, unscaled from the top-left corner and
+    // cut off by the window's edges; made first so it lies under the rest.
+    ui.Background = new Image(w, TwipRect(0, 0, 7560, 7560), QStringLiteral(":/summary_background.svg"),
+                              Image::Fit::Natural);
+
+    // The colours the system gives inactive title bars and tooltips.
+    // The desktop's colour of an inactive title bar: Qt has no palette role
+    // for it, so the usual light grey-blue stands in.
+    const QColor inactiveTitle(191, 205, 219);
+    const QColor tooltip = w->palette().color(QPalette::ToolTipBase);
+
+    ui.Label5 = MakeLabel(w, TwipRect(2280, 0, 1215, 255), QStringLiteral("电容组"));
+    ui.Label5->setFont(NamedFont(QStringLiteral("宋体"), 9, true));
+    SetTextColour(ui.Label5, Qt::black);
+    SetBackground(ui.Label5, inactiveTitle);
+    ui.Label9 = MakeLabel(w, TwipRect(120, 240, 2175, 255), QStringLiteral("注：电容数量为只取整数。"));
+    SetTextColour(ui.Label9, kOrange);
+    SetBackground(ui.Label9, tooltip);
+    ui.Label8 = MakeLabel(w, TwipRect(2280, 240, 2295, 1455), QStringLiteral("电容组合方式如下所示："));
+    SetTextColour(ui.Label8, Qt::black);
+    SetBackground(ui.Label8, inactiveTitle);
+    // The count captions stand on the picture itself.
+    ui.Label6 = MakeLabel(w, TwipRect(120, 480, 735, 375), QStringLiteral("电容串联数量"));
+    SetTextColour(ui.Label6, kOrange);
+    ui.Text1 = new TextBox(w, TwipRect(960, 480, 1215, 390));
+    ui.Label7 = MakeLabel(w, TwipRect(120, 1080, 735, 375), QStringLiteral("电容并联数量"));
+    SetTextColour(ui.Label7, kOrange);
+    ui.Text2 = new TextBox(w, TwipRect(960, 1080, 1215, 390));
+    ui.Command3 = new CommandButton(w, TwipRect(1440, 2040, 2295, 495), QStringLiteral("关闭"));
+
+    ui.Command3->onClick([this] { onCommand3Click(); });
+}
+
+// Loaded by the sizing window's first "完成", after both counts are known.
+void Form6::onLoad() {
+    auto& sizing = Forms::get<Form3>();
+    ui().Text1->setText(sizing.ui().drzcgs->text());
+    ui().Text2->setText(sizing.ui().drzbgs->text());
+}
+
+void Form6::onCommand3Click() { hide(); }
 
 }  // namespace vantrelo

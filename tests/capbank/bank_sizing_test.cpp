@@ -128,6 +128,8 @@ TEST(SizeCapacitorBank, FaultsKeepTheTextsWrittenBeforeThem) {
         {"abc", "30", "10000", "", 1600, FaultKind::TypeMismatch, onlyRating},
         {"10000V", "30", "10000", "", 1600, FaultKind::TypeMismatch, onlyRating},
         {"", "30", "10000", "20000", 1600, FaultKind::TypeMismatch, onlyRating},
+        // The strict read of the voltage is the first to fault, before the current is read.
+        {"abc", "1e999", "10000", "", 1600, FaultKind::TypeMismatch, onlyRating},
         {"10000", "", "10000", "", 1600, FaultKind::DivisionByZero, onlyRating},
         {"10000", "0", "10000", "", 1600, FaultKind::DivisionByZero, onlyRating},
         {"10000", "abc", "10000", "", 1600, FaultKind::DivisionByZero, onlyRating},
