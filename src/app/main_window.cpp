@@ -78,6 +78,11 @@ void Form4::onCommand5Click() {
     f.Text1->setText(PrimaryFrequency(f.T3->textUtf8(), f.T4->textUtf8()));
 }
 
+void Form4::receive(TextBox* Form4Controls::*field, const QString& text) {
+    (ui().*field)->setText(text);
+    show();
+}
+
 void Form4::onCommand6Click() { Forms::end(); }
 
 void Form4::onCommand7Click() {

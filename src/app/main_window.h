@@ -48,6 +48,11 @@ public:
     // The enable rule of "计算", run on every change of T1..T4.
     void onFieldChange();
 
+    // A calculator's done button: its result text goes unchanged into one of
+    // the four fields, whose change handling runs, and the main window comes
+    // to the front.
+    void receive(TextBox* Form4Controls::*field, const QString& text);
+
 protected:
     void buildControls(Form4Controls& ui, QWidget* window) override;
 };

@@ -110,9 +110,7 @@ void Form11::onCommand3Click() { ui().Text4->setText(StepCount(ui().Text4->textU
 void Form11::onCommand4Click() { ui().Text4->setText(StepCount(ui().Text4->textUtf8(), -1)); }
 
 void Form11::onCommand5Click() {
-    auto& main = Forms::get<Form4>();
-    main.ui().T4->setText(ui().Text5->text());
-    main.show();
+    Forms::get<Form4>().receive(&Form4Controls::T4, ui().Text5->text());
     hide();
 }
 

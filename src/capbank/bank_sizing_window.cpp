@@ -248,9 +248,7 @@ void Form3::onCommand2Click() {
     auto& summary = Forms::get<Form6>();
     summary.ui().Text1->setText(f.drzcgs->text());
     summary.ui().Text2->setText(f.drzbgs->text());
-    auto& main = Forms::get<Form4>();
-    main.ui().T4->setText(texts.handOff);
-    main.show();
+    Forms::get<Form4>().receive(&Form4Controls::T4, QString::fromStdString(texts.handOff));
     summary.show();
     hide();
 }

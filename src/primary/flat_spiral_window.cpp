@@ -53,9 +53,7 @@ void Form9::onCommand2Click() {
 
 // 完成: the estimate, empty or not, goes to the main window's T3.
 void Form9::onCommand1Click() {
-    auto& main = Forms::get<Form4>();
-    main.ui().T3->setText(ui().Text5->text());
-    main.show();
+    Forms::get<Form4>().receive(&Form4Controls::T3, ui().Text5->text());
     hide();
 }
 

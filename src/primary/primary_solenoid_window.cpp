@@ -64,9 +64,7 @@ void Form8::onCommand1Click() {
 }
 
 void Form8::onCommand2Click() {
-    auto& main = Forms::get<Form4>();
-    main.ui().T3->setText(ui().Text1->text());
-    main.show();
+    Forms::get<Form4>().receive(&Form4Controls::T3, ui().Text1->text());
     hide();
 }
 

@@ -123,9 +123,7 @@ void Form1::onCommand1Click() {
 }
 
 void Form1::onCommand2Click() {
-    auto& main = Forms::get<Form4>();
-    main.ui().T1->setText(ui().Text1->text());
-    main.show();
+    Forms::get<Form4>().receive(&Form4Controls::T1, ui().Text1->text());
     hide();
 }
 

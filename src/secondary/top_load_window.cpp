@@ -80,9 +80,7 @@ void Form2::onCommand2Click() {
 }
 
 void Form2::onCommand1Click() {
-    auto& main = Forms::get<Form4>();
-    main.ui().T2->setText(ui().Text3->text());
-    main.show();
+    Forms::get<Form4>().receive(&Form4Controls::T2, ui().Text3->text());
     hide();
 }
 
