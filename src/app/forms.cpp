@@ -48,20 +48,10 @@ Qt::WindowFlags FlagsFor(FrameStyle frame) {
 void FitTextsToBoxes(QWidget* window) {
     for (QLabel* label : window->findChildren<QLabel*>()) {
         if (label->text().isEmpty()) continue;
-        const auto needed = [label] {
-            return label->fontMetrics()
-                .boundingRect(QRect(0, 0, label->width(), 100000),
-                              Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, label->text())
-                .size();
-        };
-        const double original = label->font().pointSizeF();
-        while ((needed().height() > label->height() || needed().width() > label->width()) &&
-               label->font().pointSizeF() > original * 0.8) {
-            QFont smaller = label->font();
-            smaller.setPointSizeF(smaller.pointSizeF() - 0.25);
-            label->setFont(smaller);
-        }
-        if (needed().height() > label->height()) label->resize(label->width(), needed().height());
+        const QFont fitted = FittingFont(label->font(), label->text(), label->size());
+        if (fitted != label->font()) label->setFont(fitted);
+        const int needed = WrappedTextSize(fitted, label->text(), label->width()).height();
+        if (needed > label->height()) label->resize(label->width(), needed);
     }
     for (QRadioButton* option : window->findChildren<QRadioButton*>()) {
         const int needed = option->fontMetrics().height() + 2;

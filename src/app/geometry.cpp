@@ -1,6 +1,8 @@
 #include "app/geometry.h"
 
+#include <QFontMetricsF>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace vantrelo {
@@ -39,5 +41,40 @@ QFont NamedFont(const QString& family, double points, bool bold) {
 }
 
 QFont DefaultFont() { return NamedFont(QString(), 9); }
+
+QSize WrappedTextSize(const QFont& font, const QString& text, int width) {
+    return QFontMetrics(font)
+        .boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                      text)
+        .size();
+}
+
+QFont FittingFont(const QFont& font, const QString& text, const QSize& box) {
+    const auto fits = [&](const QFont& candidate) {
+        const QSize needed = WrappedTextSize(candidate, text, box.width());
+        return needed.width() <= box.width() && needed.height() <= box.height();
+    };
+    if (box.width() <= 0 || fits(font)) return font;
+
+    // Widths and line heights grow with the point size: from the text's
+    // measurements at the design size, the largest size whose lines fit.
+    const QFontMetricsF metrics(font);
+    const double original = font.pointSizeF();
+    const double smallest = original * 0.8;
+    const double lineWidth = metrics.horizontalAdvance(text);
+    double size = original - 0.25;
+    for (; size > smallest; size -= 0.25) {
+        const double scale = size / original;
+        const double lines = std::max(1.0, std::ceil(lineWidth * scale / box.width()));
+        if (lines * metrics.lineSpacing() * scale <= box.height()) break;
+    }
+    QFont fitted = font;
+    fitted.setPointSizeF(std::max(size, smallest));
+    // The estimate ignores where lines may break: check it, and go smaller if needed.
+    while (!fits(fitted) && fitted.pointSizeF() - 0.25 >= smallest) {
+        fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
+    }
+    return fitted;
+}
 
 }  // namespace vantrelo

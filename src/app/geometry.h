@@ -18,4 +18,12 @@ QFont NamedFont(const QString& family, double points, bool bold = false);
 // The default font of every window.
 QFont DefaultFont();
 
+// The font for a text that must fit a box, wrapped at its width: the font
+// itself when the text fits, else a slightly smaller one, down to 80 % of
+// its size. Sizes are estimated from one measurement, so that few font
+// sizes are ever loaded.
+QFont FittingFont(const QFont& font, const QString& text, const QSize& box);
+// The size a text takes wrapped at a width.
+QSize WrappedTextSize(const QFont& font, const QString& text, int width);
+
 }  // namespace vantrelo

@@ -74,12 +74,8 @@ private:
     // Like the labels: a slightly smaller font first (down to 80 %), then as
     // much height as the caption needs, about the box's centre line.
     void fitCaption() {
-        const double original = font().pointSizeF();
-        while (neededHeight() > height() && font().pointSizeF() > original * 0.8) {
-            QFont smaller = font();
-            smaller.setPointSizeF(smaller.pointSizeF() - 0.25);
-            setFont(smaller);
-        }
+        const QFont fitted = FittingFont(font(), text(), QSize(captionRect().width(), height()));
+        if (fitted != font()) setFont(fitted);
         if (neededHeight() > height()) {
             const int grow = neededHeight() - height();
             setGeometry(x(), y() - grow / 2, width(), height() + grow);
