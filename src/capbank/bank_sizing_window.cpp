@@ -100,6 +100,11 @@ BankTexts HiddenTexts(const Form3Controls& f) {
             f.drzcgs->textUtf8(), f.drzbgs->textUtf8(), std::string()};
 }
 
+// The four inputs of the supply and the capacitor, in the order they lock and unlock.
+void SetInputsEnabled(Form3Controls& f, bool enabled) {
+    for (TextBox* input : {f.Text1, f.Text2, f.Text3, f.Text4}) input->setEnabled(enabled);
+}
+
 void WriteHiddenTexts(Form3Controls& f, const BankTexts& texts) {
     f.bzny->setText(texts.bzny);
     f.drzrl->setText(texts.drzrl);
@@ -198,10 +203,7 @@ void Form3::onLoad() {
 
 void Form3::onCommand1Click() {
     auto& f = ui();
-    f.Text1->setEnabled(false);
-    f.Text2->setEnabled(false);
-    f.Text3->setEnabled(false);
-    f.Text4->setEnabled(false);
+    SetInputsEnabled(f, false);
     f.Label1->setText(kChooseType);
     f.Timer1->setEnabled(true);
     f.Timer2->setEnabled(false);
@@ -251,10 +253,7 @@ void Form3::onCommand2Click() {
 
 void Form3::onCommand4Click() {
     auto& f = ui();
-    f.Text1->setEnabled(true);
-    f.Text2->setEnabled(true);
-    f.Text3->setEnabled(true);
-    f.Text4->setEnabled(true);
+    SetInputsEnabled(f, true);
     f.Command2->hide();
     f.Frame1->hide();
     f.Label1->setText(kInstruction);
