@@ -4,15 +4,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QScreen>
-#include <cmath>
-
-#include "app/geometry.h"
-
-#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+#include "app/geometry.h"
 
 namespace vantrelo {
 
@@ -69,6 +68,22 @@ void FitTextsToBoxes(QWidget* window) {
     }
 }
 
+// What the borders (both sides) and the title bar of a frame style add to
+// the client area, in twips.
+QSize FrameAllowance(FrameStyle frame) {
+    switch (frame) {
+    case FrameStyle::Borderless:
+        return {0, 0};
+    case FrameStyle::FixedTool:
+        return {90, 90 + 270};
+    case FrameStyle::SizeableTool:
+        return {120, 120 + 270};
+    case FrameStyle::Sizeable:
+        return {120, 120 + 345};
+    }
+    return {0, 0};
+}
+
 }  // namespace
 
 Form::Form(QString caption, FrameStyle frame, QSize clientTwips)
@@ -86,9 +101,9 @@ void Form::load() {
     window->setWindowFlags(FlagsFor(frame_));
     window->setWindowTitle(caption_);
     window->setAttribute(Qt::WA_QuitOnClose, false);
-    widthTwips_ = clientTwips_.width();
-    heightTwips_ = clientTwips_.height();
-    const QSize size(Px(widthTwips_), Px(heightTwips_));
+    widthTwips_ = clientTwips_.width() + FrameAllowance(frame_).width();
+    heightTwips_ = clientTwips_.height() + FrameAllowance(frame_).height();
+    const QSize size(Px(clientTwips_.width()), Px(clientTwips_.height()));
     if (frame_ == FrameStyle::FixedTool) {
         window->setFixedSize(size);
     } else {
@@ -132,33 +147,50 @@ void Form::unload() {
     }
 }
 
+namespace {
+
+// The client extent in pixels of an outer extent in twips; never negative.
+int ClientPx(double outerTwips, int allowanceTwips) {
+    return std::max(0, Px(outerTwips - allowanceTwips));
+}
+
+}  // namespace
+
 double Form::widthTwips() {
     const QWidget* w = window();
-    return w->width() == Px(widthTwips_) ? widthTwips_ : w->width() * kTwipsPerPixel;
+    const int allowance = FrameAllowance(frame_).width();
+    return w->width() == ClientPx(widthTwips_, allowance)
+               ? widthTwips_
+               : w->width() * kTwipsPerPixel + allowance;
 }
 
 double Form::heightTwips() {
     const QWidget* w = window();
-    return w->height() == Px(heightTwips_) ? heightTwips_ : w->height() * kTwipsPerPixel;
+    const int allowance = FrameAllowance(frame_).height();
+    return w->height() == ClientPx(heightTwips_, allowance)
+               ? heightTwips_
+               : w->height() * kTwipsPerPixel + allowance;
 }
 
 void Form::setWidthTwips(double width) {
     QWidget* w = window();
     widthTwips_ = width;
+    const int client = ClientPx(width, FrameAllowance(frame_).width());
     if (frame_ == FrameStyle::FixedTool) {
-        w->setFixedWidth(Px(width));
+        w->setFixedWidth(client);
     } else {
-        w->resize(Px(width), w->height());  // the top-left corner stays
+        w->resize(client, w->height());  // the top-left corner stays
     }
 }
 
 void Form::setHeightTwips(double height) {
     QWidget* w = window();
     heightTwips_ = height;
+    const int client = ClientPx(height, FrameAllowance(frame_).height());
     if (frame_ == FrameStyle::FixedTool) {
-        w->setFixedHeight(Px(height));
+        w->setFixedHeight(client);
     } else {
-        w->resize(w->width(), Px(height));
+        w->resize(w->width(), client);
     }
 }
 

@@ -57,8 +57,11 @@ public:
     // A reference to the window: loads it first.
     QWidget* window();
 
-    // The window's size in twips as it reads back: the last size set while
-    // the window still has it, else its size in pixels converted.
+    // The window's outer size in twips: its client area plus the borders and
+    // the title bar its frame style has (a sizeable frame's borders are 60
+    // twips a side, so the 9990-twip client area of a window is 10110 wide
+    // outside). It reads back as the last size set while the window still
+    // has it, else as its size in pixels converted.
     double widthTwips();
     double heightTwips();
     void setWidthTwips(double width);
@@ -80,6 +83,7 @@ private:
     QSize clientTwips_;
     QPointer<FormWindow> window_;
     bool loaded_ = false;
+    // The outer size last set, in twips.
     double widthTwips_ = 0;
     double heightTwips_ = 0;
 };

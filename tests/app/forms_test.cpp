@@ -94,14 +94,17 @@ TEST_F(FormsTest, ChangeHandlersNestAndSkipTheSameText) {
     EXPECT_EQ(form.events, (QStringList{"A:z", "B:Z", "A done"}));
 }
 
-TEST_F(FormsTest, TwipGeometryAndSizeReadBack) {
+TEST_F(FormsTest, SizesAreOuterSizesInTwips) {
     auto& form = Forms::get<ProbeForm>();
-    EXPECT_EQ(form.window()->size(), QSize(200, 133));
+    EXPECT_EQ(form.window()->size(), QSize(200, 133));  // the client area as designed
+    EXPECT_EQ(form.widthTwips(), 3000 + 120);           // plus a sizeable frame's borders
     form.setWidthTwips(10111);
-    EXPECT_EQ(form.window()->width(), 674);
+    EXPECT_EQ(form.window()->width(), 666);
     EXPECT_EQ(form.widthTwips(), 10111);  // as set, while the window keeps that size
     form.window()->resize(300, 133);       // the user resizes it
-    EXPECT_EQ(form.widthTwips(), 4500);
+    EXPECT_EQ(form.widthTwips(), 4500 + 120);
+    form.setWidthTwips(50);                // narrower than its borders
+    EXPECT_EQ(form.window()->width(), 0);
 }
 
 TEST_F(FormsTest, DesignFontsMapToSimplifiedChineseFamilies) {
