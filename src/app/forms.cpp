@@ -27,10 +27,15 @@ namespace {
 Qt::WindowFlags FlagsFor(FrameStyle frame) {
     switch (frame) {
     case FrameStyle::Borderless:
-        return Qt::Window | Qt::FramelessWindowHint;
+        // Splash and choice windows: no frame, and no entry of their own in
+        // the task bar.
+        return Qt::Tool | Qt::FramelessWindowHint;
     case FrameStyle::FixedTool:
     case FrameStyle::SizeableTool:
-        return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+        // A title bar with only the close button. These are the program's
+        // working windows, so they stay ordinary top-level windows that the
+        // task bar lists; fixed ones also get a fixed size.
+        return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                Qt::WindowCloseButtonHint;
     case FrameStyle::Sizeable:
         return Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
