@@ -11,7 +11,8 @@ namespace vantrelo {
 
 void ConfigureApplication() {
     QApplication::setApplicationName(QStringLiteral("Vantrelo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vantrelo"));
+    // No display name: the desktop would add it to every window's title,
+    // and each window's title is its own.
     QApplication::setDesktopFileName(QStringLiteral("io.github.vantrelo.Vantrelo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/vantrelo.svg")));
     QApplication::setFont(DefaultFont());
