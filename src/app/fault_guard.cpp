@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 
 namespace vantrelo {
@@ -16,6 +17,7 @@ public:
                         QStringLiteral("计算出错：%1").arg(name), QMessageBox::Ok,
                         QApplication::activeWindow());
         box.setInformativeText(hint + QStringLiteral("\n改正后可以再算一次，已填写的内容都还在。"));
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
         box.exec();
     }
 };
