@@ -37,9 +37,8 @@ void Form6::buildControls(Form6Controls& ui, QWidget* w) {
     ui.Background = new Image(w, TwipRect(0, 0, 7560, 7560), QStringLiteral(":/summary_background.svg"),
                               Image::Fit::Natural);
 
-    // The colours the system gives inactive title bars and tooltips.
-    // The desktop's colour of an inactive title bar: Qt has no palette role
-    // for it, so the usual light grey-blue stands in.
+    // The desktop's colours of inactive title bars and of tooltips. Qt has no
+    // palette role for the first, so the usual light grey-blue stands in.
     const QColor inactiveTitle(191, 205, 219);
     const QColor tooltip = w->palette().color(QPalette::ToolTipBase);
 
