@@ -2,12 +2,15 @@
 #include <QApplication>
 
 #include "app/application.h"
+#include "app/font_warm_up.h"
 #include "app/forms.h"
 #include "app/splash_window.h"
 #include "startup_probe.h"
 
 int main(int argc, char** argv) {
+    vantrelo::FontWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.wait();
     vantrelo::ConfigureApplication();
     FirstPaintProbe probe(vantrelo::Forms::get<vantrelo::Form5>().window());
     vantrelo::StartProgram();

@@ -1,10 +1,13 @@
 #include <QApplication>
 
 #include "app/application.h"
+#include "app/font_warm_up.h"
 #include "app/forms.h"
 
 int main(int argc, char** argv) {
+    vantrelo::FontWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.wait();
     QApplication::setApplicationVersion(QStringLiteral(VANTRELO_VERSION));
     vantrelo::ConfigureApplication();
     vantrelo::StartProgram();
