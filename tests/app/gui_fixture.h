@@ -9,11 +9,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QString>
 #include <QTest>
+#include <ostream>
 #include <vector>
 
 #include "app/fault_guard.h"
 #include "app/forms.h"
+
+// Shows QString values as text in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace vantrelo::testing {
 

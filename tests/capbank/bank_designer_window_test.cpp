@@ -5,7 +5,6 @@
 #include "app/bank_choice_window.h"
 #include "app/gui_fixture.h"
 #include "app/main_window.h"
-#include "capbank/print_qstring.h"
 
 namespace vantrelo {
 namespace {

@@ -6,7 +6,6 @@
 #include "app/gui_fixture.h"
 #include "app/main_window.h"
 #include "capbank/bank_summary_window.h"
-#include "capbank/print_qstring.h"
 
 namespace vantrelo {
 namespace {
