@@ -12,7 +12,7 @@ void Form10::buildControls(Form10Controls& ui, QWidget* w) {
     ui.Command1 = new CommandButton(w, TwipRect(240, 120, 1455, 495), QStringLiteral("高级"));
     ui.Command1->setFont(NamedFont(QStringLiteral("仿宋_GB2312"), 15));
     ui.Command2 = new CommandButton(w, TwipRect(240, 840, 1455, 495), QStringLiteral("普通"));
-    QWidget::setTabOrder(ui.Command1, ui.Command2);
+    SetTabOrder({ui.Command1, ui.Command2});
     ui.Command1->onClick([this] { onCommand1Click(); });
     ui.Command2->onClick([this] { onCommand2Click(); });
 }

@@ -84,6 +84,14 @@ int OptionGroup::selected() const {
     return -1;
 }
 
+void SetTabOrder(std::initializer_list<QWidget*> order) {
+    QWidget* previous = nullptr;
+    for (QWidget* widget : order) {
+        if (previous) QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
 QRadioButton* MakeOption(QWidget* parent, const QRect& geometry, const QString& caption) {
     auto* option = new QRadioButton(caption, parent);
     option->setGeometry(geometry);

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -71,6 +72,9 @@ private:
     std::vector<std::pair<int, QRadioButton*>> buttons_;
     std::function<void(int)> click_;
 };
+
+// The keyboard focus moves through these widgets in this order.
+void SetTabOrder(std::initializer_list<QWidget*> order);
 
 QRadioButton* MakeOption(QWidget* parent, const QRect& geometry, const QString& caption);
 QLabel* MakeLabel(QWidget* parent, const QRect& geometry, const QString& caption);

@@ -43,9 +43,8 @@ void Form4::buildControls(Form4Controls& ui, QWidget* w) {
     ui.Command7 = new CommandButton(w, TwipRect(2280, 5160, 1935, 375), QStringLiteral("清空所有"));
     ui.Command6 = new CommandButton(w, TwipRect(4320, 5160, 1935, 375), QStringLiteral("退出"));
 
-    QWidget* order[] = {ui.Command1, ui.Command2, ui.Command3, ui.Command4, ui.T1, ui.T2,
-                        ui.T3,       ui.T4,       ui.Command5, ui.Command6, ui.Command7, ui.Text1};
-    for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    SetTabOrder({ui.Command1, ui.Command2, ui.Command3, ui.Command4, ui.T1, ui.T2, ui.T3, ui.T4,
+                 ui.Command5, ui.Command6, ui.Command7, ui.Text1});
 
     ui.Command1->onClick([this] { onCommand1Click(); });
     ui.Command2->onClick([this] { onCommand2Click(); });

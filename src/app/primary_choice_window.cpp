@@ -11,7 +11,7 @@ Form7::Form7() : FormOf(QStringLiteral("Form7"), FrameStyle::Borderless, QSize(2
 void Form7::buildControls(Form7Controls& ui, QWidget* w) {
     ui.Command1 = new CommandButton(w, TwipRect(360, 120, 1335, 495), QStringLiteral("蚊香式"));
     ui.Command2 = new CommandButton(w, TwipRect(360, 840, 1335, 495), QStringLiteral("螺线管"));
-    QWidget::setTabOrder(ui.Command1, ui.Command2);
+    SetTabOrder({ui.Command1, ui.Command2});
     ui.Command1->onClick([this] { onCommand1Click(); });
     ui.Command2->onClick([this] { onCommand2Click(); });
 }

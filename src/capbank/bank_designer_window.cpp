@@ -1,7 +1,5 @@
 #include "capbank/bank_designer_window.h"
 
-#include <iterator>
-
 #include "app/geometry.h"
 #include "app/main_window.h"
 #include "capbank/bank_design.h"
@@ -74,9 +72,8 @@ void Form11::buildControls(Form11Controls& ui, QWidget* w) {
     ui.Label12 = MakeLabel(w, TwipRect(5520, 3720, 375, 255), QStringLiteral("个"));
     ui.Command5 = new CommandButton(w, TwipRect(1800, 3960, 2055, 615), QStringLiteral(" 完成"));
 
-    QWidget* order[] = {ui.Text1,    ui.Text2, ui.Command1, ui.Command2, ui.Text3, ui.Command3,
-                        ui.Command4, ui.Text4, ui.Text5,    ui.Text6,    ui.Text7, ui.Command5};
-    for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    SetTabOrder({ui.Text1,    ui.Text2, ui.Command1, ui.Command2, ui.Text3, ui.Command3,
+                 ui.Command4, ui.Text4, ui.Text5,    ui.Text6,    ui.Text7, ui.Command5});
 
     ui.Text3->onChange([this] { onCountChange(); });
     ui.Text4->onChange([this] { onCountChange(); });

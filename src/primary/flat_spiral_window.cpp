@@ -1,7 +1,5 @@
 #include "primary/flat_spiral_window.h"
 
-#include <iterator>
-
 #include "app/geometry.h"
 #include "app/main_window.h"
 #include "primary/flat_spiral.h"
@@ -37,8 +35,7 @@ void Form9::buildControls(Form9Controls& ui, QWidget* w) {
     ui.Label4 = MakeLabel(w, TwipRect(8880, 6840, 1215, 375), QStringLiteral("内经（厘米）"));
     ui.Text5 = new TextBox(w, TwipRect(12360, 6840, 1215, 375));
 
-    QWidget* order[] = {ui.Text4, ui.Text3, ui.Text2, ui.Command1, ui.Text1, ui.Command2, ui.Text5};
-    for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    SetTabOrder({ui.Text4, ui.Text3, ui.Text2, ui.Command1, ui.Text1, ui.Command2, ui.Text5});
 
     ui.Command1->onClick([this] { onCommand1Click(); });
     ui.Command2->onClick([this] { onCommand2Click(); });

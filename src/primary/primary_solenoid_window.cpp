@@ -1,7 +1,5 @@
 #include "primary/primary_solenoid_window.h"
 
-#include <iterator>
-
 #include "app/geometry.h"
 #include "app/main_window.h"
 #include "primary/primary_solenoid.h"
@@ -40,8 +38,7 @@ void Form8::buildControls(Form8Controls& ui, QWidget* w) {
     ui.Text1->setFont(NamedFont(QStringLiteral("黑体"), 12, true));
     ui.Command2 = new CommandButton(w, TwipRect(2160, 3240, 1455, 735), QStringLiteral("完成"));
 
-    QWidget* order[] = {ui.Text1, ui.Command1, ui.NN, ui.DD, ui.WW, ui.Command2};
-    for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    SetTabOrder({ui.Text1, ui.Command1, ui.NN, ui.DD, ui.WW, ui.Command2});
 
     ui.Command1->onClick([this] { onCommand1Click(); });
     ui.Command2->onClick([this] { onCommand2Click(); });

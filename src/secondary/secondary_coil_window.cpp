@@ -70,22 +70,10 @@ void Form1::buildControls(Form1Controls& ui, QWidget* w) {
     ui.Command2 = new CommandButton(w, TwipRect(720, 5160, 1695, 615), QStringLiteral("完成"));
     ui.Command2->setFont(NamedFont(QStringLiteral("黑体"), 12));
 
-    QWidget* order[] = {ui.DD,
-                        ui.NN,
-                        ui.HH,
-                        ui.Command1,
-                        ui.Text1,
-                        ui.Option1.button(1),
-                        ui.Option1.button(2),
-                        ui.Option1.button(3),
-                        ui.Option1.button(4),
-                        ui.Option1.button(5),
-                        ui.Option1.button(6),
-                        ui.WW,
-                        ui.Option1.button(0),
-                        ui.Option1.button(7),
-                        ui.Command2};
-    for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    SetTabOrder({ui.DD, ui.NN, ui.HH, ui.Command1, ui.Text1, ui.Option1.button(1),
+                 ui.Option1.button(2), ui.Option1.button(3), ui.Option1.button(4),
+                 ui.Option1.button(5), ui.Option1.button(6), ui.WW, ui.Option1.button(0),
+                 ui.Option1.button(7), ui.Command2});
 
     ui.Option1.onClick([this](int index) { onOption1Click(index); });
     ui.WW->onClick([this] { onWWClick(); });

@@ -1,7 +1,5 @@
 #include "secondary/top_load_window.h"
 
-#include <iterator>
-
 #include "app/geometry.h"
 #include "app/main_window.h"
 
@@ -33,9 +31,8 @@ void Form2::buildControls(Form2Controls& ui, QWidget* w) {
     ui.Text3->setFont(NamedFont(QStringLiteral("宋体"), 12));
     ui.Command1 = new CommandButton(w, TwipRect(480, 2400, 975, 495), QStringLiteral("完成"));
 
-    QWidget* order[] = {ui.Command1, ui.Option1.button(1), ui.Option1.button(0), ui.Text1,
-                        ui.Text2,    ui.Text3,             ui.Command2};
-    for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    SetTabOrder({ui.Command1, ui.Option1.button(1), ui.Option1.button(0), ui.Text1,
+                 ui.Text2,    ui.Text3,             ui.Command2});
 
     ui.Option1.onClick([this](int index) { onOption1Click(index); });
     ui.Text1->onClick([this] { onText1Click(); });
