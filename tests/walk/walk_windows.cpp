@@ -1,0 +1,225 @@
+#include "walk/walk_windows.h"
+
+#include <map>
+#include <regex>
+
+#include "app/bank_choice_window.h"
+#include "app/main_window.h"
+#include "app/primary_choice_window.h"
+#include "app/splash_window.h"
+#include "capbank/bank_designer_window.h"
+#include "capbank/bank_sizing_window.h"
+#include "capbank/bank_summary_window.h"
+#include "primary/flat_spiral_window.h"
+#include "primary/primary_solenoid_window.h"
+#include "secondary/secondary_coil_window.h"
+#include "secondary/top_load_window.h"
+
+namespace vantrelo::walk {
+namespace {
+
+// Collects one window's controls under "<window>.<control>" names.
+class Collector {
+public:
+    explicit Collector(std::string window) : window_(std::move(window)) {}
+    Collector& box(const char* name, TextBox* box) {
+        controls_.boxes.push_back({window_ + "." + name, box});
+        return *this;
+    }
+    Collector& working(const char* name, TextBox* box) {
+        controls_.boxes.push_back({window_ + "." + name, box, true});
+        return *this;
+    }
+    Collector& click(const char* name, QWidget* widget) {
+        controls_.clickables.push_back({window_ + "." + name, widget});
+        return *this;
+    }
+    Collector& options(const char* name, const OptionGroup& group, int first, int last) {
+        for (int i = first; i <= last; ++i) {
+            controls_.clickables.push_back(
+                {window_ + "." + name + "(" + std::to_string(i) + ")", group.button(i)});
+        }
+        return *this;
+    }
+    Collector& timer(const char* name, Timer* timer, std::function<void()> tick) {
+        controls_.timers.push_back({window_ + "." + name, timer, std::move(tick)});
+        return *this;
+    }
+    WindowControls done() { return std::move(controls_); }
+
+private:
+    std::string window_;
+    WindowControls controls_;
+};
+
+template <class F>
+WalkWindow Window(const char* name, bool hasTitleBar,
+                  std::function<void(F&, Collector&)> describe) {
+    return WalkWindow{name, hasTitleBar, [] () -> Form& { return Forms::get<F>(); },
+                      [name, describe] {
+                          Collector c(name);
+                          describe(Forms::get<F>(), c);
+                          return c.done();
+                      }};
+}
+
+std::vector<WalkWindow> MakeWindows() {
+    std::vector<WalkWindow> w;
+    w.push_back(Window<Form5>("Form5", false, [](Form5& f, Collector& c) {
+        auto& u = f.ui();
+        c.click("Label4", u.Label4)
+            .timer("Timer1", u.Timer1, [&f] { f.onTimer1(); })
+            .timer("Timer2", u.Timer2, [&f] { f.onTimer2(); })
+            .timer("Timer3", u.Timer3, [&f] { f.onTimer3(); });
+    }));
+    w.push_back(Window<Form4>("Form4", true, [](Form4& f, Collector& c) {
+        auto& u = f.ui();
+        c.box("T1", u.T1).box("T2", u.T2).box("T3", u.T3).box("T4", u.T4).box("Text1", u.Text1);
+        c.click("Command1", u.Command1).click("Command2", u.Command2).click("Command3", u.Command3);
+        c.click("Command4", u.Command4).click("Command5", u.Command5).click("Command6", u.Command6);
+        c.click("Command7", u.Command7);
+    }));
+    w.push_back(Window<Form7>("Form7", false, [](Form7& f, Collector& c) {
+        c.click("Command1", f.ui().Command1).click("Command2", f.ui().Command2);
+    }));
+    w.push_back(Window<Form10>("Form10", false, [](Form10& f, Collector& c) {
+        c.click("Command1", f.ui().Command1).click("Command2", f.ui().Command2);
+    }));
+    w.push_back(Window<Form1>("Form1", true, [](Form1& f, Collector& c) {
+        auto& u = f.ui();
+        c.box("DD", u.DD).box("NN", u.NN).box("HH", u.HH).box("WW", u.WW).box("Text1", u.Text1);
+        c.options("Option1", u.Option1, 0, 7);
+        c.click("WW", u.WW).click("Command1", u.Command1).click("Command2", u.Command2);
+    }));
+    w.push_back(Window<Form2>("Form2", true, [](Form2& f, Collector& c) {
+        auto& u = f.ui();
+        c.box("Text1", u.Text1).box("Text2", u.Text2).box("Text3", u.Text3);
+        c.options("Option1", u.Option1, 0, 1);
+        c.click("Text1", u.Text1).click("Text2", u.Text2);
+        c.click("Command2", u.Command2).click("Command1", u.Command1);
+    }));
+    w.push_back(Window<Form8>("Form8", true, [](Form8& f, Collector& c) {
+        auto& u = f.ui();
+        c.box("DD", u.DD).box("NN", u.NN).box("WW", u.WW).box("Text1", u.Text1);
+        c.click("Command1", u.Command1).click("Command2", u.Command2);
+    }));
+    w.push_back(Window<Form9>("Form9", true, [](Form9& f, Collector& c) {
+        auto& u = f.ui();
+        c.box("Text1", u.Text1).box("Text2", u.Text2).box("Text3", u.Text3);
+        c.box("Text4", u.Text4).box("Text5", u.Text5);
+        c.click("Command2", u.Command2).click("Command1", u.Command1);
+    }));
+    w.push_back(Window<Form3>("Form3", true, [](Form3& f, Collector& c) {
+        auto& u = f.ui();
+        c.box("Text4", u.Text4).box("Text3", u.Text3).box("Text1", u.Text1).box("Text2", u.Text2);
+        c.box("Text5", u.Text5);
+        c.working("bzny", u.bzny).working("drzrl", u.drzrl).working("drzny", u.drzny);
+        c.working("drzcgs", u.drzcgs).working("drzbgs", u.drzbgs);
+        c.click("Command1", u.Command1).click("Command4", u.Command4).click("Command2", u.Command2);
+        c.options("Option2", u.Option2, 1, 5);
+        c.timer("Timer1", u.Timer1, [&f] { f.onTimer1(); })
+            .timer("Timer2", u.Timer2, [&f] { f.onTimer2(); });
+    }));
+    w.push_back(Window<Form6>("Form6", true, [](Form6& f, Collector& c) {
+        auto& u = f.ui();
+        c.box("Text1", u.Text1).box("Text2", u.Text2).click("Command3", u.Command3);
+    }));
+    w.push_back(Window<Form11>("Form11", true, [](Form11& f, Collector& c) {
+        auto& u = f.ui();
+        c.box("Text1", u.Text1).box("Text2", u.Text2).box("Text3", u.Text3).box("Text4", u.Text4);
+        c.box("Text5", u.Text5).box("Text6", u.Text6).box("Text7", u.Text7);
+        c.click("Command1", u.Command1).click("Command2", u.Command2);
+        c.click("Command3", u.Command3).click("Command4", u.Command4);
+        c.click("Command5", u.Command5);
+    }));
+    return w;
+}
+
+// "Form1.Option1(3).click" and "Form1.Option1(7).click" are one action of the
+// table: the option group's handler.
+std::string TableKey(const std::string& action) {
+    static const std::regex index(R"(\(\d+\))");
+    return std::regex_replace(action, index, "");
+}
+
+const std::set<BoxId> kDesignerResults = {"Form11.Text3", "Form11.Text4", "Form11.Text5",
+                                          "Form11.Text6", "Form11.Text7"};
+
+// Which boxes each action's handlers write, change handlers they set off
+// included. An action not listed writes none.
+const std::map<std::string, std::set<BoxId>>& WriteTable() {
+    static const std::map<std::string, std::set<BoxId>> table = {
+        // Main window: the solver writes the missing field and the frequency;
+        // "清空所有" empties the four fields. Their change handler only
+        // enables or disables "计算".
+        {"Form4.Command5.click", {"Form4.T1", "Form4.T2", "Form4.T3", "Form4.T4", "Form4.Text1"}},
+        {"Form4.Command7.click", {"Form4.T1", "Form4.T2", "Form4.T3", "Form4.T4"}},
+        // Secondary coil: a wire choice puts the hint back; a click into the
+        // hint clears it; turns and height clear each other.
+        {"Form1.Option1.click", {"Form1.WW"}},
+        {"Form1.WW.click", {"Form1.WW"}},
+        {"Form1.HH.edit", {"Form1.NN", "Form1.HH"}},
+        {"Form1.NN.edit", {"Form1.HH", "Form1.NN"}},
+        {"Form1.Command1.click", {"Form1.Text1"}},
+        {"Form1.Command2.click", {"Form4.T1"}},
+        // Top load: a shape choice puts both hints back; a click clears one.
+        {"Form2.Option1.click", {"Form2.Text1", "Form2.Text2"}},
+        {"Form2.Text1.click", {"Form2.Text1"}},
+        {"Form2.Text2.click", {"Form2.Text2"}},
+        {"Form2.Command2.click", {"Form2.Text3"}},
+        {"Form2.Command1.click", {"Form4.T2"}},
+        // Primary coils.
+        {"Form8.Command1.click", {"Form8.Text1"}},
+        {"Form8.Command2.click", {"Form4.T3"}},
+        {"Form9.Command2.click", {"Form9.Text5"}},
+        {"Form9.Command1.click", {"Form4.T3"}},
+        // Bank sizing: "完成" fills the hidden fields, the summary and T4;
+        // "重设" empties the capacitor's two fields.
+        {"Form3.Command2.click",
+         {"Form3.bzny", "Form3.drzrl", "Form3.drzny", "Form3.drzcgs", "Form3.drzbgs",
+          "Form6.Text1", "Form6.Text2", "Form4.T4"}},
+        {"Form3.Command4.click", {"Form3.Text1", "Form3.Text2"}},
+        // Bank designer: a count change recomputes the bank; the arrows step
+        // the counts.
+        {"Form11.Text3.edit", kDesignerResults},
+        {"Form11.Text4.edit", kDesignerResults},
+        {"Form11.Command1.click", kDesignerResults},
+        {"Form11.Command2.click", kDesignerResults},
+        {"Form11.Command3.click", kDesignerResults},
+        {"Form11.Command4.click", kDesignerResults},
+        {"Form11.Command5.click", {"Form4.T4"}},
+    };
+    return table;
+}
+
+}  // namespace
+
+const std::vector<WalkWindow>& Windows() {
+    static const std::vector<WalkWindow> windows = MakeWindows();
+    return windows;
+}
+
+const std::set<BoxId>& BoxesWrittenBy(const std::string& action) {
+    static const std::set<BoxId> none;
+    const auto& table = WriteTable();
+    const auto it = table.find(TableKey(action));
+    return it == table.end() ? none : it->second;
+}
+
+bool EndsProgram(const std::string& action) {
+    return action == "Form4.Command6.click" || action == "Form4.close";
+}
+
+bool MayFault(const std::string& action) {
+    static const std::set<std::string> faulting = {
+        "Form5.Timer2.tick",     "Form5.Timer3.tick",     "Form4.Command5.click",
+        "Form1.Option1.click",   "Form1.Command1.click",  "Form2.Command2.click",
+        "Form8.Command1.click",  "Form9.Command2.click",  "Form3.Option2.click",
+        "Form3.Command2.click",  "Form3.Timer1.tick",     "Form3.Timer2.tick",
+        "Form11.Text3.edit",     "Form11.Text4.edit",     "Form11.Command1.click",
+        "Form11.Command2.click", "Form11.Command3.click", "Form11.Command4.click",
+    };
+    return faulting.count(TableKey(action)) != 0;
+}
+
+}  // namespace vantrelo::walk

@@ -1,0 +1,73 @@
+#pragma once
+
+// What the random walk knows of the eleven windows: the controls a user can
+// reach in each (by name), the timers that tick in it, and, beside them, the
+// table of which text boxes each action's handlers may write.
+
+#include <QAbstractButton>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/controls.h"
+#include "app/forms.h"
+
+namespace vantrelo::walk {
+
+// A text box by window and control name: "Form4.T1".
+using BoxId = std::string;
+
+struct NamedBox {
+    BoxId id;
+    TextBox* box;
+    bool working = false;  // a hidden working field, out of the user's reach
+};
+// A button, an option button or a clickable label; a click raises its event.
+struct NamedClickable {
+    std::string id;  // "Form4.Command5", "Form1.Option1(7)", "Form5.Label4"
+    QWidget* widget;
+};
+struct NamedTimer {
+    std::string id;  // "Form3.Timer1"
+    Timer* timer;
+    std::function<void()> tick;  // the tick handler, as the timer runs it
+};
+
+// The controls of one loaded window.
+struct WindowControls {
+    std::vector<NamedBox> boxes;
+    std::vector<NamedClickable> clickables;
+    std::vector<NamedTimer> timers;
+};
+
+struct WalkWindow {
+    std::string name;  // "Form4"
+    bool hasTitleBar;  // borderless windows have no close button
+    std::function<Form&()> form;
+    // Only for a loaded window: reaching the controls would load it.
+    std::function<WindowControls()> controls;
+};
+
+// The eleven windows.
+const std::vector<WalkWindow>& Windows();
+
+// The handlers' writes. An action is named by what the user did:
+//   "<control id>.click"     a click on a button, an option, a label or a box
+//   "<box id>.edit"          the box's text changed by typing, pasting, deleting
+//   "<timer id>.tick"        a timer tick
+//   "<window>.close"         the title-bar close
+// The answer is every text box that the action's handlers, and the change
+// handlers those writes set off, may give a new text. Text boxes of a window
+// that the action loads are new and not listed.
+const std::set<BoxId>& BoxesWrittenBy(const std::string& action);
+
+// Actions after which the program has ended ("退出", the main window's close).
+bool EndsProgram(const std::string& action);
+
+// Actions whose handlers may raise a calculation fault.
+bool MayFault(const std::string& action);
+
+}  // namespace vantrelo::walk
