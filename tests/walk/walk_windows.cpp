@@ -1,7 +1,6 @@
 #include "walk/walk_windows.h"
 
 #include <map>
-#include <regex>
 
 #include "app/bank_choice_window.h"
 #include "app/main_window.h"
@@ -137,9 +136,10 @@ std::vector<WalkWindow> MakeWindows() {
 
 // "Form1.Option1(3).click" and "Form1.Option1(7).click" are one action of the
 // table: the option group's handler.
-std::string TableKey(const std::string& action) {
-    static const std::regex index(R"(\(\d+\))");
-    return std::regex_replace(action, index, "");
+std::string TableKey(std::string action) {
+    const auto open = action.find('(');
+    if (open != std::string::npos) action.erase(open, action.find(')', open) - open + 1);
+    return action;
 }
 
 const std::set<BoxId> kDesignerResults = {"Form11.Text3", "Form11.Text4", "Form11.Text5",
