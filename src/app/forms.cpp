@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/controls.h"
 #include "app/geometry.h"
 
 namespace vantrelo {
@@ -146,6 +147,11 @@ void Form::unload() {
     loaded_ = false;
     dropControls();
     if (window_) {
+        // The window is deleted when the event loop comes round; until then
+        // its timers must not tick, or a tick would load the window again.
+        for (QObject* child : window_->children()) {
+            if (auto* timer = dynamic_cast<Timer*>(child)) timer->setEnabled(false);
+        }
         window_->hide();
         window_->deleteLater();
         window_ = nullptr;

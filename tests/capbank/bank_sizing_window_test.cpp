@@ -1,5 +1,6 @@
 #include "capbank/bank_sizing_window.h"
 
+#include <QPointer>
 #include <vector>
 
 #include "app/bank_choice_window.h"
@@ -173,6 +174,20 @@ TEST_F(BankSizingWindowTest, RealTimersRunTheirCourse) {
     Click(ui().Command4);
     ASSERT_TRUE(QTest::qWaitFor([] { return !ui().Timer2->isEnabled(); }, 3000));
     EXPECT_EQ(sizing().widthTwips(), 2115);
+}
+
+// The closed window is deleted only when the event loop comes round; its
+// width timer must not tick before that and load the window again.
+TEST_F(BankSizingWindowTest, TitleBarCloseStopsTheWidthTimer) {
+    OpenSizing();
+    Click(ui().Command1);
+    const QPointer<Timer> timer = ui().Timer1;
+    sizing().window()->close();
+    ASSERT_TRUE(timer);
+    EXPECT_FALSE(timer->isEnabled());
+    QTest::qWait(50);
+    EXPECT_FALSE(timer);
+    EXPECT_FALSE(sizing().isLoaded());
 }
 
 TEST_F(BankSizingWindowTest, DoneBeforeChoosingATypeReachesNoOtherWindow) {
