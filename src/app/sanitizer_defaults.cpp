@@ -13,6 +13,8 @@ const char* __lsan_default_suppressions() {
            "leak:libdbus-1.so\n";
 }
 
-const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+const char* __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
 
 }  // extern "C"

@@ -38,8 +38,12 @@ namespace {
 using namespace Qt::StringLiterals;
 using Rng = std::mt19937_64;
 
-int Uniform(Rng& rng, int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); }
-bool Chance(Rng& rng, double p) { return std::bernoulli_distribution(p)(rng); }
+int Uniform(Rng& rng, int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(rng);
+}
+bool Chance(Rng& rng, double p) {
+    return std::bernoulli_distribution(p)(rng);
+}
 template <class T>
 const T& Pick(Rng& rng, const std::vector<T>& items) {
     return items[static_cast<size_t>(Uniform(rng, 0, static_cast<int>(items.size()) - 1))];
@@ -53,46 +57,50 @@ QString Digits(Rng& rng, int count) {
 
 // A value a hobbyist would type for a dimension, a count or a rating.
 QString PlausibleValue(Rng& rng) {
-    return Chance(rng, 0.5) ? QString::number(Uniform(rng, 1, 2000))
-                            : Digits(rng, Uniform(rng, 1, 3)) + u'.' + Digits(rng, Uniform(rng, 1, 3));
+    return Chance(rng, 0.5)
+               ? QString::number(Uniform(rng, 1, 2000))
+               : Digits(rng, Uniform(rng, 1, 3)) + u'.' + Digits(rng, Uniform(rng, 1, 3));
 }
 
 // What a hobbyist might type or paste into a field: mostly plausible numbers,
 // then units, blanks, letters, Chinese text, full-width digits, huge and tiny
 // exponents, signs, symbols and plain garbage.
 QString RandomText(Rng& rng) {
-    static const std::vector<QString> units = {u"uH"_s, u"pF"_s, u" pF"_s, u"cm"_s,
-                                               u"mm"_s, u"V"_s,  u"mA"_s,  u"kHz"_s,
-                                               u"厘米"_s, u"微亨"_s, u"匝"_s, u"E"_s};
+    static const std::vector<QString> units = {u"uH"_s,   u"pF"_s,   u" pF"_s, u"cm"_s,
+                                               u"mm"_s,   u"V"_s,    u"mA"_s,  u"kHz"_s,
+                                               u"厘米"_s, u"微亨"_s, u"匝"_s,  u"E"_s};
     static const std::vector<QString> words = {
-        u""_s,   u" "_s,    u"  "_s,   u"\u3000"_s, u"abc"_s,  u"e"_s,    u"E5"_s,
-        u"1e"_s, u"1e+"_s,  u"-"_s,    u"."_s,      u"+"_s,    u"-."_s,   u"十二"_s,
-        u"三点五"_s, u"空"_s, u"线圈"_s, u"，"_s,     u"。"_s,    u"１２３"_s, u"１.５"_s,
-        u"1,5"_s, u"1,000"_s, u"1..2"_s, u"--3"_s,   u"1e+-2"_s, u"0x1F"_s, u"&H10"_s,
-        u"1/3"_s, u"∞"_s,   u"NaN"_s,  u"inf"_s,    u"-0"_s,   u"0"_s,    u"-0.5e1"_s};
+        u""_s,       u" "_s,     u"  "_s,   u"\u3000"_s, u"abc"_s,   u"e"_s,      u"E5"_s,
+        u"1e"_s,     u"1e+"_s,   u"-"_s,    u"."_s,      u"+"_s,     u"-."_s,     u"十二"_s,
+        u"三点五"_s, u"空"_s,    u"线圈"_s, u"，"_s,     u"。"_s,    u"１２３"_s, u"１.５"_s,
+        u"1,5"_s,    u"1,000"_s, u"1..2"_s, u"--3"_s,    u"1e+-2"_s, u"0x1F"_s,   u"&H10"_s,
+        u"1/3"_s,    u"∞"_s,     u"NaN"_s,  u"inf"_s,    u"-0"_s,    u"0"_s,      u"-0.5e1"_s};
     switch (Uniform(rng, 0, 9)) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-        return PlausibleValue(rng);
-    case 4:  // exponent form, up to far beyond the double range
-        return (Chance(rng, 0.3) ? u"-"_s : QString()) + Digits(rng, 1) +
-               (Chance(rng, 0.5) ? u"."_s + Digits(rng, 2) : QString()) + (Chance(rng, 0.5) ? u'e' : u'E') +
-               (Chance(rng, 0.5) ? u'-' : u'+') + QString::number(Uniform(rng, 0, 400));
-    case 5:  // a value with its unit, or a blank before it
-        return (Chance(rng, 0.3) ? u" "_s : QString()) + QString::number(Uniform(rng, 0, 500)) +
-               Pick(rng, units);
-    case 6:
-    case 7:
-        return Pick(rng, words);
-    case 8:  // a long run of digits, maybe with a point
-        return Digits(rng, Uniform(rng, 15, 400)) + (Chance(rng, 0.5) ? u"."_s + Digits(rng, 20) : QString());
-    default: {  // garbage from anywhere in the first plane
-        QString s;
-        for (int i = Uniform(rng, 1, 8); i > 0; --i) s += QChar(static_cast<char16_t>(Uniform(rng, 0x20, 0xD7FF)));
-        return s;
-    }
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+            return PlausibleValue(rng);
+        case 4:  // exponent form, up to far beyond the double range
+            return (Chance(rng, 0.3) ? u"-"_s : QString()) + Digits(rng, 1) +
+                   (Chance(rng, 0.5) ? u"."_s + Digits(rng, 2) : QString()) +
+                   (Chance(rng, 0.5) ? u'e' : u'E') + (Chance(rng, 0.5) ? u'-' : u'+') +
+                   QString::number(Uniform(rng, 0, 400));
+        case 5:  // a value with its unit, or a blank before it
+            return (Chance(rng, 0.3) ? u" "_s : QString()) + QString::number(Uniform(rng, 0, 500)) +
+                   Pick(rng, units);
+        case 6:
+        case 7:
+            return Pick(rng, words);
+        case 8:  // a long run of digits, maybe with a point
+            return Digits(rng, Uniform(rng, 15, 400)) +
+                   (Chance(rng, 0.5) ? u"."_s + Digits(rng, 20) : QString());
+        default: {  // garbage from anywhere in the first plane
+            QString s;
+            for (int i = Uniform(rng, 1, 8); i > 0; --i)
+                s += QChar(static_cast<char16_t>(Uniform(rng, 0x20, 0xD7FF)));
+            return s;
+        }
     }
 }
 
@@ -136,7 +144,8 @@ std::map<BoxId, BoxState> Snapshot() {
 // font for some scripts; both would be said tens of thousands of times.
 QtMessageHandler previousHandler = nullptr;
 void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.contains(u"does not support raise()"_s) || message.contains(u"OpenType support missing"_s))
+    if (message.contains(u"does not support raise()"_s) ||
+        message.contains(u"OpenType support missing"_s))
         return;
     previousHandler(type, context, message);
 }
@@ -334,39 +343,40 @@ protected:
             return 1 + static_cast<int>(value.size());
         }
         switch (Uniform(rng, 0, 5)) {
-        case 0:  // add at the end
-            QTest::keyClick(box, Qt::Key_End);
-            TypeText(box, text);
-            return 1 + static_cast<int>(text.size());
-        case 1:  // replace everything
-            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-            TypeText(box, text);
-            return 1 + static_cast<int>(text.size());
-        case 2:  // empty the box
-            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(box, Qt::Key_Delete);
-            return 2;
-        case 3: {  // a few backspaces
-            QTest::keyClick(box, Qt::Key_End);
-            const int count = Uniform(rng, 1, 3);
-            for (int i = 0; i < count; ++i) QTest::keyClick(box, Qt::Key_Backspace);
-            return 1 + count;
-        }
-        case 4: {  // type somewhere in the middle
-            QTest::keyClick(box, Qt::Key_Home);
-            const int moves = Uniform(rng, 0, 4);
-            for (int i = 0; i < moves; ++i) QTest::keyClick(box, Qt::Key_Right);
-            TypeText(box, text);
-            return 1 + moves + static_cast<int>(text.size());
-        }
-        default: {  // paste, over everything or at the caret
-            QString pasted = text;
-            if (Chance(rng, 0.3)) pasted += (Chance(rng, 0.5) ? u"\n"_s : u"\t"_s) + RandomText(rng);
-            QApplication::clipboard()->setText(pasted);
-            if (Chance(rng, 0.5)) QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-            return 2;
-        }
+            case 0:  // add at the end
+                QTest::keyClick(box, Qt::Key_End);
+                TypeText(box, text);
+                return 1 + static_cast<int>(text.size());
+            case 1:  // replace everything
+                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                TypeText(box, text);
+                return 1 + static_cast<int>(text.size());
+            case 2:  // empty the box
+                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(box, Qt::Key_Delete);
+                return 2;
+            case 3: {  // a few backspaces
+                QTest::keyClick(box, Qt::Key_End);
+                const int count = Uniform(rng, 1, 3);
+                for (int i = 0; i < count; ++i) QTest::keyClick(box, Qt::Key_Backspace);
+                return 1 + count;
+            }
+            case 4: {  // type somewhere in the middle
+                QTest::keyClick(box, Qt::Key_Home);
+                const int moves = Uniform(rng, 0, 4);
+                for (int i = 0; i < moves; ++i) QTest::keyClick(box, Qt::Key_Right);
+                TypeText(box, text);
+                return 1 + moves + static_cast<int>(text.size());
+            }
+            default: {  // paste, over everything or at the caret
+                QString pasted = text;
+                if (Chance(rng, 0.3))
+                    pasted += (Chance(rng, 0.5) ? u"\n"_s : u"\t"_s) + RandomText(rng);
+                QApplication::clipboard()->setText(pasted);
+                if (Chance(rng, 0.5)) QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+                return 2;
+            }
         }
     }
 
@@ -397,8 +407,8 @@ protected:
                 ASSERT_TRUE(kind >= FaultKind::DivisionByZero && kind <= FaultKind::InvalidArgument)
                     << where.str();
                 ASSERT_FALSE(FaultName(kind).empty()) << where.str();
-                ASSERT_TRUE(MayFault(action)) << "unexpected fault " << FaultName(kind) << " at "
-                                              << where.str();
+                ASSERT_TRUE(MayFault(action))
+                    << "unexpected fault " << FaultName(kind) << " at " << where.str();
                 ++fig.faults[kind];
             }
             // One fault at most for each input event: its handlers stop at the first.
@@ -415,18 +425,21 @@ protected:
             }
             ASSERT_FALSE(EndsProgram(action)) << "the program went on at " << where.str();
 
-            const std::string typedInto =
-                action.size() > 5 && action.ends_with(".edit") ? action.substr(0, action.size() - 5) : "";
+            const std::string typedInto = action.size() > 5 && action.ends_with(".edit")
+                                              ? action.substr(0, action.size() - 5)
+                                              : "";
             const std::set<BoxId>& written = BoxesWrittenBy(action);
             const std::string closedWindow =
                 action.ends_with(".close") ? action.substr(0, action.size() - 6) : "";
             for (const auto& [id, state] : before) {
                 if (!state.box) {
                     ASSERT_EQ(id.substr(0, id.find('.')), closedWindow)
-                        << id << " vanished (text \"" << state.text.toStdString() << "\") at " << where.str();
+                        << id << " vanished (text \"" << state.text.toStdString() << "\") at "
+                        << where.str();
                     continue;
                 }
-                if (state.box->text() == state.text || id == typedInto || written.count(id)) continue;
+                if (state.box->text() == state.text || id == typedInto || written.count(id))
+                    continue;
                 ADD_FAILURE() << id << " changed from \"" << state.text.toStdString() << "\" to \""
                               << state.box->text().toStdString() << "\" at " << where.str();
                 return;

@@ -54,7 +54,7 @@ private:
 template <class F>
 WalkWindow Window(const char* name, bool hasTitleBar,
                   std::function<void(F&, Collector&)> describe) {
-    return WalkWindow{name, hasTitleBar, [] () -> Form& { return Forms::get<F>(); },
+    return WalkWindow{name, hasTitleBar, []() -> Form& { return Forms::get<F>(); },
                       [name, describe] {
                           Collector c(name);
                           describe(Forms::get<F>(), c);
@@ -116,8 +116,8 @@ std::vector<WalkWindow> MakeWindows() {
         c.working("drzcgs", u.drzcgs).working("drzbgs", u.drzbgs);
         c.click("Command1", u.Command1).click("Command4", u.Command4).click("Command2", u.Command2);
         c.options("Option2", u.Option2, 1, 5);
-        c.timer("Timer1", u.Timer1, [&f] { f.onTimer1(); })
-            .timer("Timer2", u.Timer2, [&f] { f.onTimer2(); });
+        c.timer("Timer1", u.Timer1, [&f] { f.onTimer1(); });
+        c.timer("Timer2", u.Timer2, [&f] { f.onTimer2(); });
     }));
     w.push_back(Window<Form6>("Form6", true, [](Form6& f, Collector& c) {
         auto& u = f.ui();
@@ -176,8 +176,8 @@ const std::map<std::string, std::set<BoxId>>& WriteTable() {
         // Bank sizing: "完成" fills the hidden fields, the summary and T4;
         // "重设" empties the capacitor's two fields.
         {"Form3.Command2.click",
-         {"Form3.bzny", "Form3.drzrl", "Form3.drzny", "Form3.drzcgs", "Form3.drzbgs",
-          "Form6.Text1", "Form6.Text2", "Form4.T4"}},
+         {"Form3.bzny", "Form3.drzrl", "Form3.drzny", "Form3.drzcgs", "Form3.drzbgs", "Form6.Text1",
+          "Form6.Text2", "Form4.T4"}},
         {"Form3.Command4.click", {"Form3.Text1", "Form3.Text2"}},
         // Bank designer: a count change recomputes the bank; the arrows step
         // the counts.
