@@ -68,19 +68,7 @@ struct Outcome {
 
     std::string ToString() const {
         if (!faulted) return Show(value);
-        switch (fault) {
-            case FaultKind::DivisionByZero:
-                return "fault: division by zero";
-            case FaultKind::InvalidOperation:
-                return "fault: invalid operation";
-            case FaultKind::Overflow:
-                return "fault: overflow";
-            case FaultKind::TypeMismatch:
-                return "fault: type mismatch";
-            case FaultKind::InvalidArgument:
-                return "fault: invalid argument";
-        }
-        return "fault: unknown kind";
+        return "fault: " + std::string(FaultName(fault));
     }
 };
 

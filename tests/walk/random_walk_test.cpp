@@ -159,8 +159,8 @@ public:
 // Aborts the test program when one action runs for too long.
 class Watchdog {
 public:
-    explicit Watchdog(std::chrono::seconds limit)
-        : thread_([this, limit] {
+    Watchdog(std::chrono::seconds limit, unsigned long seed)
+        : thread_([this, limit, seed] {
               auto last = progress_.load();
               auto since = std::chrono::steady_clock::now();
               while (!stop_) {
@@ -171,7 +171,8 @@ public:
                       since = std::chrono::steady_clock::now();
                   } else if (std::chrono::steady_clock::now() - since > limit) {
                       std::lock_guard lock(mutex_);
-                      std::fprintf(stderr, "random walk hung in action: %s\n", action_.c_str());
+                      std::fprintf(stderr, "random walk seed %lu hung in action %lu: %s\n", seed,
+                                   progress_.load(), action_.c_str());
                       std::abort();
                   }
               }
@@ -383,7 +384,7 @@ protected:
     // Runs one walk; any broken rule fails the test with the step and seed.
     void Walk(unsigned long seed, unsigned long count, Figures& fig) {
         Rng rng(seed);
-        Watchdog dog(std::chrono::seconds(60));
+        Watchdog dog(std::chrono::seconds(60), seed);
         StartSession();
         front_ = "Form5";
         for (unsigned long step = 1; step <= count; ++step) {
