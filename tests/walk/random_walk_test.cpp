@@ -152,8 +152,7 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 
 class SilentLinkOpener : public LinkOpener {
 public:
-    void open(const QUrl&) override { ++opened; }
-    int opened = 0;
+    void open(const QUrl&) override {}
 };
 
 // Aborts the test program when one action runs for too long.
@@ -294,10 +293,11 @@ protected:
     }
 
     // The window that came up last is in front; when it goes, the main window is.
-    void TrackFront(const std::set<std::string>& visibleBefore) {
+    void TrackFront(const std::set<std::string>& visibleBefore,
+                    const std::set<std::string>& visibleNow) {
         std::string front;
         for (const WalkWindow& w : Windows()) {
-            if (!w.form().isLoaded() || !w.form().isVisible()) continue;
+            if (!visibleNow.count(w.name)) continue;
             if (w.name == front_) front = front_;
             if (!visibleBefore.count(w.name) && w.name != "Form4") {
                 front_ = w.name;
@@ -446,14 +446,11 @@ protected:
                 return;
             }
 
-            bool anyVisible = false;
-            for (const WalkWindow& w : Windows()) {
-                if (!w.form().isLoaded()) continue;
-                fig.windowsLoaded.insert(w.name);
-                anyVisible = anyVisible || w.form().isVisible();
-            }
-            ASSERT_TRUE(anyVisible) << "no window left on screen at " << where.str();
-            TrackFront(visibleBefore);
+            for (const WalkWindow& w : Windows())
+                if (w.form().isLoaded()) fig.windowsLoaded.insert(w.name);
+            const std::set<std::string> visibleNow = VisibleWindows();
+            ASSERT_FALSE(visibleNow.empty()) << "no window left on screen at " << where.str();
+            TrackFront(visibleBefore, visibleNow);
         }
     }
 
