@@ -2,9 +2,9 @@
 #include <QApplication>
 
 #include "app/application.h"
-#include "app/font_warm_up.h"
-#include "app/forms.h"
 #include "app/splash_window.h"
+#include "forms/font_warm_up.h"
+#include "forms/forms.h"
 #include "startup_probe.h"
 
 int main(int argc, char** argv) {

@@ -3,9 +3,10 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "app/forms.h"
-#include "app/geometry.h"
+#include "app/main_window.h"
 #include "app/splash_window.h"
+#include "forms/forms.h"
+#include "forms/geometry.h"
 
 namespace vantrelo {
 
@@ -19,6 +20,7 @@ void ConfigureApplication() {
     // The program ends by "退出" or by closing the main window, not when the
     // last visible window is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallMainWindowHandOff();
 }
 
 void StartProgram() { Forms::get<Form5>().show(); }

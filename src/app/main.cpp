@@ -1,8 +1,8 @@
 #include <QApplication>
 
 #include "app/application.h"
-#include "app/font_warm_up.h"
-#include "app/forms.h"
+#include "forms/font_warm_up.h"
+#include "forms/forms.h"
 
 int main(int argc, char** argv) {
     vantrelo::FontWarmUp fonts;

@@ -1,8 +1,8 @@
 #include "app/main_window.h"
 
-#include "app/bank_choice_window.h"
-#include "app/geometry.h"
-#include "app/primary_choice_window.h"
+#include "capbank/bank_choice_window.h"
+#include "forms/geometry.h"
+#include "primary/primary_choice_window.h"
 #include "resonance/resonance.h"
 #include "secondary/secondary_coil_window.h"
 #include "secondary/top_load_window.h"
@@ -77,9 +77,15 @@ void Form4::onCommand5Click() {
     f.Text1->setText(PrimaryFrequency(f.T3->textUtf8(), f.T4->textUtf8()));
 }
 
-void Form4::receive(TextBox* Form4Controls::*field, const QString& text) {
-    (ui().*field)->setText(text);
-    show();
+TextBox* Form4::field(MainField name) {
+    auto& f = ui();
+    switch (name) {
+        case MainField::T1: return f.T1;
+        case MainField::T2: return f.T2;
+        case MainField::T3: return f.T3;
+        case MainField::T4: return f.T4;
+    }
+    return f.T1;
 }
 
 void Form4::onCommand6Click() { Forms::end(); }
@@ -100,6 +106,26 @@ void Form4::onFieldChange() {
         f.Command5->setEnabled(true);
     }
     if (!t1 && !t2 && !t3 && !t4) f.Command5->setEnabled(false);
+}
+
+namespace {
+
+// The main window as the receiver of hand-offs; it is reached on each call,
+// so a window created again after Forms::reset() is the one written.
+class MainWindowHandOff final : public HandOffReceiver {
+public:
+    QString read(MainField name) override { return Forms::get<Form4>().field(name)->text(); }
+    void write(MainField name, const QString& text) override {
+        Forms::get<Form4>().field(name)->setText(text);
+    }
+    void showMain() override { Forms::get<Form4>().show(); }
+};
+
+}  // namespace
+
+void InstallMainWindowHandOff() {
+    static MainWindowHandOff receiver;
+    SetHandOffReceiver(&receiver);
 }
 
 }  // namespace vantrelo

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/controls.h"
-#include "app/forms.h"
+#include "forms/controls.h"
+#include "forms/forms.h"
+#include "forms/hand_off.h"
 
 namespace vantrelo {
 
@@ -48,13 +49,14 @@ public:
     // The enable rule of "计算", run on every change of T1..T4.
     void onFieldChange();
 
-    // A calculator's done button: its result text goes unchanged into one of
-    // the four fields, whose change handling runs, and the main window comes
-    // to the front.
-    void receive(TextBox* Form4Controls::*field, const QString& text);
+    // One of the four fields by name.
+    TextBox* field(MainField name);
 
 protected:
     void buildControls(Form4Controls& ui, QWidget* window) override;
 };
+
+// Registers the main window as the receiver of the calculators' hand-offs.
+void InstallMainWindowHandOff();
 
 }  // namespace vantrelo

@@ -2,9 +2,9 @@
 
 #include <QPalette>
 
-#include "app/geometry.h"
 #include "app/link_opener.h"
 #include "app/main_window.h"
+#include "forms/geometry.h"
 #include "numeric/checked.h"
 
 namespace vantrelo {

@@ -2,8 +2,8 @@
 
 #include <QUrl>
 
-#include "app/controls.h"
-#include "app/forms.h"
+#include "forms/controls.h"
+#include "forms/forms.h"
 
 namespace vantrelo {
 

@@ -1,8 +1,8 @@
 #include "capbank/bank_designer_window.h"
 
-#include "app/geometry.h"
-#include "app/main_window.h"
 #include "capbank/bank_design.h"
+#include "forms/geometry.h"
+#include "forms/hand_off.h"
 #include "numeric/calc_fault.h"
 
 namespace vantrelo {
@@ -107,7 +107,7 @@ void Form11::onCommand3Click() { ui().Text4->setText(StepCount(ui().Text4->textU
 void Form11::onCommand4Click() { ui().Text4->setText(StepCount(ui().Text4->textUtf8(), -1)); }
 
 void Form11::onCommand5Click() {
-    Forms::get<Form4>().receive(&Form4Controls::T4, ui().Text5->text());
+    HandToMainWindow(MainField::T4, ui().Text5->text());
     hide();
 }
 

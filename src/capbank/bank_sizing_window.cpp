@@ -5,10 +5,10 @@
 #include <QStyleOptionButton>
 #include <iterator>
 
-#include "app/geometry.h"
-#include "app/main_window.h"
 #include "capbank/bank_sizing.h"
 #include "capbank/bank_summary_window.h"
+#include "forms/geometry.h"
+#include "forms/hand_off.h"
 #include "numeric/calc_fault.h"
 #include "numeric/checked.h"
 
@@ -197,7 +197,7 @@ void Form3::buildControls(Form3Controls& ui, QWidget* w) {
 // The first opening takes the main window's primary capacitance as the
 // bank's target, and shows only the left column.
 void Form3::onLoad() {
-    ui().Text5->setText(Forms::get<Form4>().ui().T4->text());
+    ui().Text5->setText(HandOff().read(MainField::T4));
     setWidthTwips(kNarrowWidth);
 }
 
@@ -246,7 +246,7 @@ void Form3::onCommand2Click() {
     auto& summary = Forms::get<Form6>();
     summary.ui().Text1->setText(f.drzcgs->text());
     summary.ui().Text2->setText(f.drzbgs->text());
-    Forms::get<Form4>().receive(&Form4Controls::T4, QString::fromStdString(texts.handOff));
+    HandToMainWindow(MainField::T4, QString::fromStdString(texts.handOff));
     summary.show();
     hide();
 }

@@ -3,8 +3,8 @@
 #include <QIcon>
 #include <QPalette>
 
-#include "app/geometry.h"
 #include "capbank/bank_sizing_window.h"
+#include "forms/geometry.h"
 
 namespace vantrelo {
 namespace {

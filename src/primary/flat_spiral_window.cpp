@@ -1,7 +1,7 @@
 #include "primary/flat_spiral_window.h"
 
-#include "app/geometry.h"
-#include "app/main_window.h"
+#include "forms/geometry.h"
+#include "forms/hand_off.h"
 #include "primary/flat_spiral.h"
 
 namespace vantrelo {
@@ -50,7 +50,7 @@ void Form9::onCommand2Click() {
 
 // 完成: the estimate, empty or not, goes to the main window's T3.
 void Form9::onCommand1Click() {
-    Forms::get<Form4>().receive(&Form4Controls::T3, ui().Text5->text());
+    HandToMainWindow(MainField::T3, ui().Text5->text());
     hide();
 }
 

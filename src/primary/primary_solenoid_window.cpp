@@ -1,7 +1,7 @@
 #include "primary/primary_solenoid_window.h"
 
-#include "app/geometry.h"
-#include "app/main_window.h"
+#include "forms/geometry.h"
+#include "forms/hand_off.h"
 #include "primary/primary_solenoid.h"
 
 namespace vantrelo {
@@ -52,7 +52,7 @@ void Form8::onCommand1Click() {
     // With a field left empty there is nothing to estimate: back to the
     // main window, leaving T3 and the last estimate as they are.
     if (diameter.isEmpty() || turns.isEmpty() || pitch.isEmpty()) {
-        Forms::get<Form4>().show();
+        HandOff().showMain();
         hide();
         return;
     }
@@ -61,7 +61,7 @@ void Form8::onCommand1Click() {
 }
 
 void Form8::onCommand2Click() {
-    Forms::get<Form4>().receive(&Form4Controls::T3, ui().Text1->text());
+    HandToMainWindow(MainField::T3, ui().Text1->text());
     hide();
 }
 

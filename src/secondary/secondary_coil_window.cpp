@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "app/geometry.h"
-#include "app/main_window.h"
+#include "forms/geometry.h"
+#include "forms/hand_off.h"
 
 namespace vantrelo {
 namespace {
@@ -111,7 +111,7 @@ void Form1::onCommand1Click() {
 }
 
 void Form1::onCommand2Click() {
-    Forms::get<Form4>().receive(&Form4Controls::T1, ui().Text1->text());
+    HandToMainWindow(MainField::T1, ui().Text1->text());
     hide();
 }
 

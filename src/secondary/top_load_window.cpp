@@ -1,7 +1,7 @@
 #include "secondary/top_load_window.h"
 
-#include "app/geometry.h"
-#include "app/main_window.h"
+#include "forms/geometry.h"
+#include "forms/hand_off.h"
 
 namespace vantrelo {
 namespace {
@@ -77,7 +77,7 @@ void Form2::onCommand2Click() {
 }
 
 void Form2::onCommand1Click() {
-    Forms::get<Form4>().receive(&Form4Controls::T2, ui().Text3->text());
+    HandToMainWindow(MainField::T2, ui().Text3->text());
     hide();
 }
 

@@ -1,10 +1,10 @@
-#include "app/bank_choice_window.h"
 #include "app/main_window.h"
-#include "app/primary_choice_window.h"
+#include "capbank/bank_choice_window.h"
 #include "capbank/bank_designer_window.h"
 #include "capbank/bank_sizing_window.h"
-#include "gui_fixture.h"
+#include "forms/gui_fixture.h"
 #include "primary/flat_spiral_window.h"
+#include "primary/primary_choice_window.h"
 #include "primary/primary_solenoid_window.h"
 
 namespace vantrelo {

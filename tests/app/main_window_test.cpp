@@ -1,8 +1,8 @@
 #include "app/main_window.h"
 
-#include "app/bank_choice_window.h"
-#include "app/primary_choice_window.h"
-#include "gui_fixture.h"
+#include "capbank/bank_choice_window.h"
+#include "forms/gui_fixture.h"
+#include "primary/primary_choice_window.h"
 #include "secondary/secondary_coil_window.h"
 #include "secondary/top_load_window.h"
 

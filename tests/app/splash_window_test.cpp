@@ -4,7 +4,7 @@
 
 #include "app/link_opener.h"
 #include "app/main_window.h"
-#include "gui_fixture.h"
+#include "forms/gui_fixture.h"
 
 namespace vantrelo {
 namespace {

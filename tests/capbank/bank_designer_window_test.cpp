@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/bank_choice_window.h"
-#include "app/gui_fixture.h"
 #include "app/main_window.h"
+#include "capbank/bank_choice_window.h"
+#include "forms/gui_fixture.h"
 
 namespace vantrelo {
 namespace {

@@ -3,10 +3,10 @@
 #include <QPointer>
 #include <vector>
 
-#include "app/bank_choice_window.h"
-#include "app/gui_fixture.h"
 #include "app/main_window.h"
+#include "capbank/bank_choice_window.h"
 #include "capbank/bank_summary_window.h"
+#include "forms/gui_fixture.h"
 
 namespace vantrelo {
 namespace {

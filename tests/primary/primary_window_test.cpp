@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/main_window.h"
-#include "app/primary_choice_window.h"
-#include "app/gui_fixture.h"
+#include "forms/gui_fixture.h"
 #include "primary/flat_spiral_window.h"
+#include "primary/primary_choice_window.h"
 #include "primary/primary_solenoid_window.h"
 
 namespace vantrelo {

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <vector>
 
-#include "app/gui_fixture.h"
 #include "app/main_window.h"
+#include "forms/gui_fixture.h"
 
 namespace vantrelo::testing {
 

@@ -27,9 +27,9 @@
 #include <sstream>
 #include <thread>
 
-#include "app/gui_fixture.h"
 #include "app/link_opener.h"
 #include "app/splash_window.h"
+#include "forms/gui_fixture.h"
 #include "walk/walk_windows.h"
 
 namespace vantrelo::walk {

@@ -2,14 +2,14 @@
 
 #include <map>
 
-#include "app/bank_choice_window.h"
 #include "app/main_window.h"
-#include "app/primary_choice_window.h"
 #include "app/splash_window.h"
+#include "capbank/bank_choice_window.h"
 #include "capbank/bank_designer_window.h"
 #include "capbank/bank_sizing_window.h"
 #include "capbank/bank_summary_window.h"
 #include "primary/flat_spiral_window.h"
+#include "primary/primary_choice_window.h"
 #include "primary/primary_solenoid_window.h"
 #include "secondary/secondary_coil_window.h"
 #include "secondary/top_load_window.h"

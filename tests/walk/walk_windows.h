@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/controls.h"
-#include "app/forms.h"
+#include "forms/controls.h"
+#include "forms/forms.h"
 
 namespace vantrelo::walk {
 

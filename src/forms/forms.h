@@ -3,6 +3,18 @@
 // Our forms layer: one instance a window, created on first reference; its
 // controls are built on load and dropped by the title-bar close, while the
 // window's own variables (members of the Form subclass) live on.
+//
+// Where things are; includes only point down this list:
+//   src/app/        the shell: start-up, splash (Form5), main window (Form4), main.cpp
+//   src/secondary/  src/primary/  src/capbank/  (src/tuning/)
+//                   calculators: each calculation (standard library only) and the
+//                   windows that use it (*_window.h), choice windows included
+//   src/forms/      this layer: Form, FormOf, Forms; controls (controls.h), twips
+//                   and fonts (geometry.h), the event guard and fault reporter
+//                   (fault_guard.h), and the hand-off to the main window
+//                   (hand_off.h), which the shell implements
+//   src/resonance/  src/numeric/   number texts, checked arithmetic, the solver
+// tests/architecture checks the direction.
 
 #include <QPointer>
 #include <QSize>

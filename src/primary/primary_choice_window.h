@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/controls.h"
-#include "app/forms.h"
+#include "forms/controls.h"
+#include "forms/forms.h"
 
 namespace vantrelo {
 

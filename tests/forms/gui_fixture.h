@@ -14,8 +14,8 @@
 #include <ostream>
 #include <vector>
 
-#include "app/fault_guard.h"
-#include "app/forms.h"
+#include "forms/fault_guard.h"
+#include "forms/forms.h"
 
 // Shows QString values as text in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {

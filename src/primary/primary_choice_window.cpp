@@ -1,6 +1,6 @@
-#include "app/primary_choice_window.h"
+#include "primary/primary_choice_window.h"
 
-#include "app/geometry.h"
+#include "forms/geometry.h"
 #include "primary/flat_spiral_window.h"
 #include "primary/primary_solenoid_window.h"
 

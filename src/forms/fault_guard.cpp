@@ -1,4 +1,4 @@
-#include "app/fault_guard.h"
+#include "forms/fault_guard.h"
 
 #include <QApplication>
 #include <QMessageBox>

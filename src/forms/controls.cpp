@@ -1,4 +1,4 @@
-#include "app/controls.h"
+#include "forms/controls.h"
 
 #include <QFocusEvent>
 #include <QMouseEvent>
@@ -7,8 +7,8 @@
 #include <QSvgRenderer>
 #include <algorithm>
 
-#include "app/fault_guard.h"
-#include "app/geometry.h"
+#include "forms/fault_guard.h"
+#include "forms/geometry.h"
 
 namespace vantrelo {
 

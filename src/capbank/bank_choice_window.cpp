@@ -1,8 +1,8 @@
-#include "app/bank_choice_window.h"
+#include "capbank/bank_choice_window.h"
 
-#include "app/geometry.h"
 #include "capbank/bank_designer_window.h"
 #include "capbank/bank_sizing_window.h"
+#include "forms/geometry.h"
 
 namespace vantrelo {
 

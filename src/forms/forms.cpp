@@ -1,4 +1,4 @@
-#include "app/forms.h"
+#include "forms/forms.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/controls.h"
-#include "app/geometry.h"
+#include "forms/controls.h"
+#include "forms/geometry.h"
 
 namespace vantrelo {
 

@@ -2,9 +2,9 @@
 // title-bar close, and the change events of text boxes.
 #include <QFontInfo>
 
-#include "app/controls.h"
-#include "app/geometry.h"
-#include "gui_fixture.h"
+#include "forms/controls.h"
+#include "forms/geometry.h"
+#include "forms/gui_fixture.h"
 
 namespace vantrelo {
 namespace {

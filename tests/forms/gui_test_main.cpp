@@ -5,9 +5,13 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "app/main_window.h"
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Calculator windows hand their results to the main window, as in the program.
+    vantrelo::InstallMainWindowHandOff();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

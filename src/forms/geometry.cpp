@@ -1,4 +1,4 @@
-#include "app/geometry.h"
+#include "forms/geometry.h"
 
 #include <QFontMetricsF>
 #include <QStringList>
