@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include <QMenuBar>
+
 #include "capbank/bank_choice_window.h"
 #include "forms/geometry.h"
 #include "primary/primary_choice_window.h"
@@ -54,6 +56,12 @@ void Form4::buildControls(Form4Controls& ui, QWidget* w) {
     ui.Command6->onClick([this] { onCommand6Click(); });
     ui.Command7->onClick([this] { onCommand7Click(); });
     for (TextBox* field : {ui.T1, ui.T2, ui.T3, ui.T4}) field->onChange([this] { onFieldChange(); });
+}
+
+void Form4::buildMenuBar(QMenuBar* bar) {
+    QMenu* file = bar->addMenu(QStringLiteral("文件(&F)"));
+    AddMenuAction(file, QStringLiteral("退出(&X)"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+                  [this] { onCommand6Click(); });
 }
 
 void Form4::closeByTitleBar() { Forms::end(); }

@@ -54,6 +54,8 @@ public:
 
 protected:
     void buildControls(Form4Controls& ui, QWidget* window) override;
+    bool hasMenuBar() const override { return true; }
+    void buildMenuBar(QMenuBar* bar) override;
 };
 
 // Registers the main window as the receiver of the calculators' hand-offs.

@@ -274,4 +274,12 @@ void Form3::onTimer2() {
     }
 }
 
+Form::Carried Form3::carriedValues() const {
+    return {{QStringLiteral("standardRating"), CarriedText(standardRating)}};
+}
+
+void Form3::restoreCarriedValues(const Carried& carried) {
+    standardRating = CarriedFloat(carried, QStringLiteral("standardRating"), standardRating);
+}
+
 }  // namespace vantrelo

@@ -54,6 +54,8 @@ public:
     // One capacitor's rating times the chosen type's factor (V). Set by the
     // type choice, read by "完成"; it outlives hiding and the title-bar close.
     float standardRating = 0;
+    Carried carriedValues() const override;
+    void restoreCarriedValues(const Carried& values) override;
 
     void onLoad() override;
     void onCommand1Click();

@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QSvgRenderer>
@@ -82,6 +83,15 @@ int OptionGroup::selected() const {
         if (b->isChecked()) return i;
     }
     return -1;
+}
+
+QAction* AddMenuAction(QMenu* menu, const QString& text, const QKeySequence& shortcut,
+                       Handler handler) {
+    QAction* action = menu->addAction(text);
+    action->setShortcut(shortcut);
+    QObject::connect(action, &QAction::triggered, action,
+                     [handler = std::move(handler)] { RunGuarded(handler); });
+    return action;
 }
 
 void SetTabOrder(std::initializer_list<QWidget*> order) {

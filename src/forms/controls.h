@@ -5,7 +5,9 @@
 // own calls, never through Qt signals, so nested handlers run synchronously
 // and a calculation fault unwinds to the guard of the user's event.
 
+#include <QAction>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+class QMenu;
 class QSvgRenderer;
 
 namespace vantrelo {
@@ -72,6 +75,10 @@ private:
     std::vector<std::pair<int, QRadioButton*>> buttons_;
     std::function<void(int)> click_;
 };
+
+// A menu entry with its shortcut; choosing it runs the handler as a click.
+QAction* AddMenuAction(QMenu* menu, const QString& text, const QKeySequence& shortcut,
+                       Handler handler);
 
 // The keyboard focus moves through these widgets in this order.
 void SetTabOrder(std::initializer_list<QWidget*> order);

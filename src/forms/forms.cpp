@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
 #include <algorithm>
@@ -109,7 +110,20 @@ void Form::load() {
     window->setAttribute(Qt::WA_QuitOnClose, false);
     widthTwips_ = clientTwips_.width() + FrameAllowance(frame_).width();
     heightTwips_ = clientTwips_.height() + FrameAllowance(frame_).height();
-    const QSize size(Px(clientTwips_.width()), Px(clientTwips_.height()));
+    QSize size(Px(clientTwips_.width()), Px(clientTwips_.height()));
+    // The controls go into the window itself, or below the menu bar into a
+    // client area of their own, where their designed positions hold.
+    QWidget* client = window;
+    if (hasMenuBar()) {
+        auto* bar = new QMenuBar(window);
+        buildMenuBar(bar);
+        const int barHeight = bar->sizeHint().height();
+        bar->setGeometry(0, 0, size.width(), barHeight);
+        client = new QWidget(window);
+        client->setGeometry(0, barHeight, size.width(), size.height());
+        size.rheight() += barHeight;
+        heightTwips_ += barHeight * kTwipsPerPixel;
+    }
     if (frame_ == FrameStyle::FixedTool) {
         window->setFixedSize(size);
     } else {
@@ -120,10 +134,22 @@ void Form::load() {
         const QRect area = screen->availableGeometry();
         window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
     }
-    build(window);
-    FitTextsToBoxes(window);
+    build(client);
+    FitTextsToBoxes(client);
     loaded_ = true;
     onLoad();
+}
+
+QString Form::CarriedText(float value) {
+    return QString::number(static_cast<double>(value), 'g', 9);
+}
+
+float Form::CarriedFloat(const Carried& values, const QString& name, float old) {
+    const auto it = values.find(name);
+    if (it == values.end()) return old;
+    bool ok = false;
+    const float value = it->second.toFloat(&ok);
+    return ok ? value : old;
 }
 
 QWidget* Form::window() {

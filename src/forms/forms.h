@@ -16,11 +16,13 @@
 //   src/resonance/  src/numeric/   number texts, checked arithmetic, the solver
 // tests/architecture checks the direction.
 
+#include <QMenuBar>
 #include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -79,9 +81,24 @@ public:
     void setWidthTwips(double width);
     void setHeightTwips(double height);
 
+    // The values the window carries from one event to the next outside its
+    // controls (its variables), by name, as texts that read back exactly.
+    using Carried = std::map<QString, QString>;
+    virtual Carried carriedValues() const { return {}; }
+    // Puts back values from carriedValues(); names it does not know are left.
+    virtual void restoreCarriedValues(const Carried& values) { (void)values; }
+    // A single-precision variable as a carried text, and back (nine digits
+    // read back to the same float); a missing or unreadable text keeps `old`.
+    static QString CarriedText(float value);
+    static float CarriedFloat(const Carried& values, const QString& name, float old);
+
 protected:
     // Makes every control in its designed initial state; raises no events.
     virtual void build(QWidget* window) = 0;
+    // A window with a menu bar fills it here; the bar sits above the client
+    // area, which keeps its designed size, and the window grows by its height.
+    virtual bool hasMenuBar() const { return false; }
+    virtual void buildMenuBar(QMenuBar* bar) { (void)bar; }
     virtual void dropControls() = 0;
     // The load handler; runs once per load, while the window is still hidden.
     virtual void onLoad() {}

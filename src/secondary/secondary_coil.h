@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,17 @@ public:
     float windLen() const { return windLen_; }
     float coilRad() const { return coilRad_; }
     float indRaw() const { return indRaw_; }
+
+    // All six at once, in the order of kValueNames.
+    static constexpr std::array<const char*, 6> kValueNames = {
+        "coilDia", "turns", "wireDia", "windLen", "coilRad", "indRaw"};
+    std::array<float, 6> values() const {
+        return {coilDia_, turns_, wireDia_, windLen_, coilRad_, indRaw_};
+    }
+    void setValues(const std::array<float, 6>& v) {
+        coilDia_ = v[0], turns_ = v[1], wireDia_ = v[2], windLen_ = v[3], coilRad_ = v[4],
+        indRaw_ = v[5];
+    }
 
 private:
     float coilDia_ = 0.0f;  // ten-inch units

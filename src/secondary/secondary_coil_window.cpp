@@ -115,4 +115,22 @@ void Form1::onCommand2Click() {
     hide();
 }
 
+Form::Carried Form1::carriedValues() const {
+    Carried carried;
+    const auto values = coil_.values();
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        carried[QString::fromLatin1(SecondaryCoil::kValueNames[i])] = CarriedText(values[i]);
+    }
+    return carried;
+}
+
+void Form1::restoreCarriedValues(const Carried& carried) {
+    auto values = coil_.values();
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        values[i] =
+            CarriedFloat(carried, QString::fromLatin1(SecondaryCoil::kValueNames[i]), values[i]);
+    }
+    coil_.setValues(values);
+}
+
 }  // namespace vantrelo

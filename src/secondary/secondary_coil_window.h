@@ -31,6 +31,8 @@ public:
 
     // The estimate's values; they outlive hiding and the title-bar close.
     const SecondaryCoil& coil() const { return coil_; }
+    Carried carriedValues() const override;
+    void restoreCarriedValues(const Carried& values) override;
 
     void onOption1Click(int index);
     void onWWClick();

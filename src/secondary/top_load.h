@@ -33,6 +33,7 @@ public:
 
     float scaledDia() const { return scaledDia_; }
     float topCap() const { return topCap_; }
+    void setValues(float scaledDia, float topCap) { scaledDia_ = scaledDia, topCap_ = topCap; }
 
 private:
     // Stores scaledDia from the diameter in cm, then topCap, and gives the

@@ -81,4 +81,14 @@ void Form2::onCommand1Click() {
     hide();
 }
 
+Form::Carried Form2::carriedValues() const {
+    return {{QStringLiteral("scaledDia"), CarriedText(topLoad_.scaledDia())},
+            {QStringLiteral("topCap"), CarriedText(topLoad_.topCap())}};
+}
+
+void Form2::restoreCarriedValues(const Carried& carried) {
+    topLoad_.setValues(CarriedFloat(carried, QStringLiteral("scaledDia"), topLoad_.scaledDia()),
+                       CarriedFloat(carried, QStringLiteral("topCap"), topLoad_.topCap()));
+}
+
 }  // namespace vantrelo

@@ -26,6 +26,8 @@ public:
 
     // The calculation's values; they outlive hiding and the title-bar close.
     const TopLoad& topLoad() const { return topLoad_; }
+    Carried carriedValues() const override;
+    void restoreCarriedValues(const Carried& values) override;
 
     void onOption1Click(int index);
     void onText1Click();

@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include <QMenuBar>
+
 #include "capbank/bank_choice_window.h"
 #include "forms/gui_fixture.h"
 #include "primary/primary_choice_window.h"
@@ -155,6 +157,35 @@ TEST_F(MainWindowTest, TabOrder) {
         while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
         EXPECT_EQ(next, expected[i]) << i;
     }
+}
+
+TEST_F(MainWindowTest, MenuBarSitsAboveTheDesignedClientArea) {
+    auto* bar = main().window()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_GT(bar->height(), 0);
+    // The controls keep their designed places inside a client area of the
+    // designed size, which starts below the bar; the window grows by the bar.
+    QWidget* client = ui().T1->parentWidget();
+    EXPECT_EQ(client->geometry(), QRect(0, bar->height(), 439, 377));
+    EXPECT_EQ(ui().T1->x(), 352);
+    EXPECT_EQ(main().window()->size(), QSize(439, 377 + bar->height()));
+    const QStringList titles = [bar] {
+        QStringList t;
+        for (QAction* a : bar->actions()) t << a->text();
+        return t;
+    }();
+    EXPECT_TRUE(titles.contains("文件(&F)")) << titles.join(',').toStdString();
+}
+
+TEST_F(MainWindowTest, CtrlQEndsTheProgramAsQuitDoes) {
+    QAction* quit = nullptr;
+    for (QAction* a : main().window()->findChildren<QAction*>()) {
+        if (a->text() == "退出(&X)") quit = a;
+    }
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(quit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->trigger();
+    EXPECT_EQ(ends, 1);
 }
 
 }  // namespace

@@ -242,6 +242,24 @@ TEST_F(Form1Test, TitleBarCloseResetsTheControlsButKeepsTheWire) {
     EXPECT_EQ(Estimate(), QStringLiteral("24183.09"));
 }
 
+TEST_F(Form1Test, CarriedValuesPutBackTheWireAndEveryValueExactly) {
+    Open();
+    Choose(4);
+    FillCoil(QStringLiteral("10"), QStringLiteral("1000"), {});
+    EXPECT_EQ(Estimate(), QStringLiteral("24183.09"));
+    const auto before = Form().coil().values();
+    const Form::Carried carried = Form().carriedValues();
+    ASSERT_EQ(carried.size(), 6u);
+
+    Choose(0);  // another wire, and another estimate
+    EXPECT_NE(Estimate(), QStringLiteral("24183.09"));
+    Form().restoreCarriedValues(carried);
+    EXPECT_EQ(Form().coil().values(), before);
+    // The custom option at its hint reads no wire: the restored one is used.
+    Choose(kCustom);
+    EXPECT_EQ(Estimate(), QStringLiteral("24183.09"));
+}
+
 TEST_F(Form1Test, FaultIsReportedAndTheWindowGoesOn) {
     Open();
     // No wire, no turns, no height: the turns from the height are 0 / 0.
