@@ -1,0 +1,79 @@
+#include "primary/turns_for_inductance.h"
+
+#include <variant>
+
+#include "numeric/dimension_check.h"
+
+namespace vantrelo {
+
+namespace {
+
+constexpr double kCmPerInch = 2.54;
+
+// Wheeler's inductance in uH of the primary's shape wound with n turns; the
+// shape is checked on construction.
+class WheelerShape {
+public:
+    explicit WheelerShape(const PrimaryCoil& primary) {
+        if (const auto* solenoid = std::get_if<SolenoidPrimary>(&primary)) {
+            spiral_ = false;
+            radius_ = RequireSize(solenoid->diameterCm) / 2.0 / kCmPerInch;
+            pitch_ = RequireSize(solenoid->pitchCm) / kCmPerInch;
+            RequireFinite(solenoid->heightCm);
+        } else {
+            const auto& spiral = std::get<FlatSpiralPrimary>(primary);
+            spiral_ = true;
+            inner_ = RequireSizeOrZero(spiral.innerDiameterCm) / kCmPerInch;
+            pitch_ =
+                (RequireSize(spiral.wireDiameterCm) + RequireSizeOrZero(spiral.gapCm)) / kCmPerInch;
+            RequireFinite(spiral.heightCm);
+        }
+    }
+
+    double At(double n) const {
+        if (!spiral_) {
+            const double height = n * pitch_;
+            return n * n * radius_ * radius_ / (9.0 * radius_ + 10.0 * height);
+        }
+        const double radius = (inner_ + n * pitch_) / 2.0;
+        return n * n * radius * radius / (30.0 * radius - 11.0 * inner_);
+    }
+
+private:
+    bool spiral_ = false;
+    double radius_ = 0.0;  // solenoid, inches
+    double inner_ = 0.0;   // flat spiral's inner diameter, inches
+    double pitch_ = 0.0;   // wire plus gap, inches
+};
+
+double Turns(const PrimaryCoil& primary) {
+    return std::visit([](const auto& coil) { return coil.turns; }, primary);
+}
+
+}  // namespace
+
+double WheelerInductance(const PrimaryCoil& primary) {
+    const WheelerShape shape(primary);
+    return RequireFiniteResult(shape.At(RequireSize(Turns(primary))));
+}
+
+double TurnsForInductance(const PrimaryCoil& primary, double targetUh) {
+    const WheelerShape shape(primary);
+    RequireSize(targetUh);
+    double low = 0.0;
+    double high = kMostPrimaryTurns;
+    if (!(shape.At(high) >= targetUh)) throw CalcFault(FaultKind::InvalidArgument);
+    // Down to a billionth of a turn, or to neighbouring doubles.
+    while (high - low > 1e-9) {
+        const double middle = 0.5 * (low + high);
+        if (middle <= low || middle >= high) break;
+        if (shape.At(middle) < targetUh) {
+            low = middle;
+        } else {
+            high = middle;
+        }
+    }
+    return 0.5 * (low + high);
+}
+
+}  // namespace vantrelo

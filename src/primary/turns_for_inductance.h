@@ -1,0 +1,23 @@
+#pragma once
+
+#include "primary/coil_shapes.h"
+
+namespace vantrelo {
+
+// Inductance in uH of the primary by Wheeler's formulas, lengths in inches
+// (cm / 2.54):
+//   solenoid:     L = N^2 R^2 / (9R + 10H),    R = diameter / 2, H = N x pitch;
+//   flat spiral:  L = N^2 R^2 / (30R - 11Di),  R = (Di + N (W + S)) / 2.
+// Sizes that are not finite and above zero (a gap or an inner diameter may be
+// zero), or a height that is not finite, throw CalcFault (invalid argument).
+double WheelerInductance(const PrimaryCoil& primary);
+
+// The turns, fractional, at which the primary's Wheeler inductance reaches
+// the target in uH; the primary's own turns are not used. The formulas grow
+// with N, so bisection between 0 and kMostPrimaryTurns finds it to far better
+// than 0.01 turn. A target that is not finite and above zero, or beyond the
+// inductance at kMostPrimaryTurns, throws CalcFault (invalid argument), as
+// does a primary that fails the checks above.
+double TurnsForInductance(const PrimaryCoil& primary, double targetUh);
+
+}  // namespace vantrelo

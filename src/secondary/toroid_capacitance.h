@@ -1,0 +1,24 @@
+#pragma once
+
+namespace vantrelo {
+
+// Capacitance in pF of an isolated metal torus of the given outer diameter D
+// and tube diameter d in cm, by the exact series in toroidal coordinates:
+//   C = 8 e0 a x sum over n >= 0 of e_n Q_(n-1/2)(cosh eta) / P_(n-1/2)(cosh eta)
+// with cosh eta = R / r, R = (D - d) / 2, r = d / 2, a = sqrt(R^2 - r^2),
+// e_0 = 1 and e_n = 2 above. Good to the last few digits of a double for any
+// torus with a hole. Sizes that are not finite and above zero, a tube of half
+// the outer diameter or more (no hole), and a hole all but closed (narrower
+// than about 3e-11 of the outer diameter, where the series would need more
+// than two million terms) throw CalcFault (invalid argument).
+double ToroidCapacitance(double outerDiameterCm, double tubeDiameterCm);
+
+// The outer diameter in cm at which a torus of the given tube diameter has
+// the wanted capacitance in pF, by bracketing and bisection. A capacitance
+// beyond reach for that tube (below that of a torus whose hole has all but
+// closed, or one needing an outer diameter ten million times the tube) throws
+// CalcFault (invalid argument), as do sizes that are not finite and above
+// zero.
+double ToroidOuterDiameterFor(double capacitancePf, double tubeDiameterCm);
+
+}  // namespace vantrelo

@@ -1,0 +1,176 @@
+#include "primary/coupling.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "numeric/calc_fault.h"
+#include "primary/turns_for_inductance.h"
+
+namespace vantrelo {
+namespace {
+
+// The secondary of the examples: 10 cm across, 1000 turns of 0.362 mm wire.
+const SecondaryWinding kSecondary{10.0, 36.2, 1000.0, 0.0};
+
+TEST(CouplingCoefficient, CoincidentEqualCoilsAreFullyCoupled) {
+    // A solenoid primary wound exactly over the secondary's turns.
+    const SecondaryWinding coils[] = {
+        kSecondary,
+        {10.0, 40.0, 400.0, 0.0},
+        {20.0, 20.0, 100.0, -3.0},
+        {30.0, 15.0, 50.0, 0.0},
+        {10.0, 20.0, 200.5, 0.0},  // a fractional last turn on both
+    };
+    for (const auto& s : coils) {
+        const PrimaryCoil p =
+            SolenoidPrimary{s.diameterCm, s.turns, s.windingHeightCm / s.turns, s.heightCm};
+        EXPECT_NEAR(CouplingCoefficient(p, s), 1.0, 0.01)
+            << s.diameterCm << " x " << s.windingHeightCm << " cm, " << s.turns << " turns";
+    }
+}
+
+TEST(MutualInductance, OneTurnAroundALongCoilLinksItsWholeFlux) {
+    // A turn of 7 cm radius at the middle of a coil 400 cm long, 5 cm radius,
+    // n turns per metre: M = mu0 n pi a^2, less the flux lost to the ends and
+    // returning outside (6e-4 here). 20,000 turns go 2,000 rings at a time.
+    const PrimaryCoil ring = SolenoidPrimary{14.0, 1.0, 1.0, 0.0};
+    for (double turns : {2000.0, 20000.0}) {
+        const SecondaryWinding longCoil{10.0, 400.0, turns, -200.0};
+        const double n = turns / 4.0;
+        const double flux = 1.25663706212e-6 * n * std::numbers::pi * 0.05 * 0.05 * 1e6;
+        EXPECT_NEAR(MutualInductance(ring, longCoil), flux * (1.0 - 6e-4), 2e-4 * flux) << turns;
+    }
+}
+
+struct TypicalCase {
+    std::string name;
+    PrimaryCoil primary;
+    SecondaryWinding secondary;
+};
+
+TEST(CouplingCoefficient, TypicalCoilsCoupleLoosely) {
+    const TypicalCase cases[] = {
+        {"flat spiral level with the base", FlatSpiralPrimary{15.0, 12.0, 0.6, 0.6, 0.0},
+         kSecondary},
+        {"flat spiral 5 cm below", FlatSpiralPrimary{15.0, 12.0, 0.6, 0.6, -5.0}, kSecondary},
+        {"solenoid below the base", SolenoidPrimary{20.0, 10.0, 1.2, -5.0}, kSecondary},
+        {"large coil", FlatSpiralPrimary{70.0, 12.0, 1.0, 1.0, 0.0}, {58.0, 160.0, 725.0, 0.0}},
+    };
+    for (const auto& c : cases) {
+        const double k = CouplingCoefficient(c.primary, c.secondary);
+        EXPECT_GE(k, 0.05) << c.name;
+        EXPECT_LE(k, 0.25) << c.name;
+    }
+}
+
+TEST(CouplingCoefficient, GrowsAsThePrimaryRisesAlongTheSecondary) {
+    double previous = 0.0;
+    for (double height : {-10.0, -5.0, 0.0, 5.0, 15.0}) {
+        const double k =
+            CouplingCoefficient(FlatSpiralPrimary{15.0, 12.0, 0.6, 0.6, height}, kSecondary);
+        EXPECT_GT(k, previous) << height;
+        previous = k;
+    }
+}
+
+TEST(PrimaryRingInductance, CloseToWheeler) {
+    // Wheeler's formulas treat the winding as a current sheet; the rings of
+    // round wire with gaps come out a few percent lower.
+    const PrimaryCoil primaries[] = {
+        FlatSpiralPrimary{15.0, 12.0, 0.6, 0.6, 0.0},
+        FlatSpiralPrimary{30.0, 8.0, 0.95, 1.0, 0.0},
+        SolenoidPrimary{20.0, 10.0, 1.2, 0.0},
+        SolenoidPrimary{30.0, 8.0, 2.0, 0.0},
+    };
+    for (const auto& p : primaries) {
+        const double wheeler = WheelerInductance(p);
+        const double rings = PrimaryRingInductance(p);
+        EXPECT_LT(rings, wheeler);
+        EXPECT_GT(rings, 0.95 * wheeler);
+    }
+}
+
+TEST(PrimaryRingInductance, FractionalTurnsFallBetweenWholeOnes) {
+    const auto spiral = [](double turns) {
+        return PrimaryRingInductance(FlatSpiralPrimary{15.0, turns, 0.6, 0.6, 0.0});
+    };
+    EXPECT_LT(spiral(12.0), spiral(12.5));
+    EXPECT_LT(spiral(12.5), spiral(13.0));
+    EXPECT_NEAR(spiral(12.0 + 1e-9), spiral(12.0), 1e-6);
+}
+
+TEST(CouplingCoefficient, FaultTable) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const FlatSpiralPrimary spiral{15.0, 12.0, 0.6, 0.6, 0.0};
+    const SolenoidPrimary solenoid{20.0, 10.0, 1.2, 0.0};
+    const auto withSpiral = [](auto change) {
+        FlatSpiralPrimary p{15.0, 12.0, 0.6, 0.6, 0.0};
+        change(p);
+        return PrimaryCoil{p};
+    };
+    const auto withSolenoid = [](auto change) {
+        SolenoidPrimary p{20.0, 10.0, 1.2, 0.0};
+        change(p);
+        return PrimaryCoil{p};
+    };
+    const auto withSecondary = [](auto change) {
+        SecondaryWinding s = kSecondary;
+        change(s);
+        return s;
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> calls = {
+        {"spiral inner < 0",
+         [&] {
+             CouplingCoefficient(withSpiral([](auto& p) { p.innerDiameterCm = -1.0; }), kSecondary);
+         }},
+        {"spiral wire 0",
+         [&] {
+             CouplingCoefficient(withSpiral([](auto& p) { p.wireDiameterCm = 0.0; }), kSecondary);
+         }},
+        {"spiral gap < 0",
+         [&] { CouplingCoefficient(withSpiral([](auto& p) { p.gapCm = -0.1; }), kSecondary); }},
+        {"spiral turns 0",
+         [&] { CouplingCoefficient(withSpiral([](auto& p) { p.turns = 0.0; }), kSecondary); }},
+        {"spiral height NaN",
+         [&] { CouplingCoefficient(withSpiral([=](auto& p) { p.heightCm = nan; }), kSecondary); }},
+        {"solenoid diameter 0",
+         [&] {
+             CouplingCoefficient(withSolenoid([](auto& p) { p.diameterCm = 0.0; }), kSecondary);
+         }},
+        {"solenoid pitch 0",
+         [&] { CouplingCoefficient(withSolenoid([](auto& p) { p.pitchCm = 0.0; }), kSecondary); }},
+        {"solenoid over 1000 turns",
+         [&] { CouplingCoefficient(withSolenoid([](auto& p) { p.turns = 1001.0; }), kSecondary); }},
+        {"secondary diameter < 0",
+         [&] {
+             CouplingCoefficient(spiral, withSecondary([](auto& s) { s.diameterCm = -10.0; }));
+         }},
+        {"secondary winding 0",
+         [&] {
+             CouplingCoefficient(solenoid, withSecondary([](auto& s) { s.windingHeightCm = 0.0; }));
+         }},
+        {"secondary turns 0",
+         [&] { CouplingCoefficient(spiral, withSecondary([](auto& s) { s.turns = 0.0; })); }},
+        {"secondary height NaN",
+         [&] { MutualInductance(spiral, withSecondary([=](auto& s) { s.heightCm = nan; })); }},
+        {"ring inductance, spiral wire NaN",
+         [&] { PrimaryRingInductance(withSpiral([=](auto& p) { p.wireDiameterCm = nan; })); }},
+    };
+    for (const auto& [name, call] : calls) {
+        try {
+            call();
+            ADD_FAILURE() << name << ": no fault";
+        } catch (const CalcFault& fault) {
+            EXPECT_EQ(fault.kind(), FaultKind::InvalidArgument) << name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vantrelo
