@@ -11,6 +11,7 @@
 
 #include "numeric/calc_fault.h"
 #include "primary/turns_for_inductance.h"
+#include "invalid_argument.h"
 
 namespace vantrelo {
 namespace {
@@ -124,7 +125,7 @@ TEST(CouplingCoefficient, FaultTable) {
         change(s);
         return s;
     };
-    const std::vector<std::pair<std::string, std::function<void()>>> calls = {
+    testing::ExpectInvalidArgument({
         {"spiral inner < 0",
          [&] {
              CouplingCoefficient(withSpiral([](auto& p) { p.innerDiameterCm = -1.0; }), kSecondary);
@@ -161,15 +162,7 @@ TEST(CouplingCoefficient, FaultTable) {
          [&] { MutualInductance(spiral, withSecondary([=](auto& s) { s.heightCm = nan; })); }},
         {"ring inductance, spiral wire NaN",
          [&] { PrimaryRingInductance(withSpiral([=](auto& p) { p.wireDiameterCm = nan; })); }},
-    };
-    for (const auto& [name, call] : calls) {
-        try {
-            call();
-            ADD_FAILURE() << name << ": no fault";
-        } catch (const CalcFault& fault) {
-            EXPECT_EQ(fault.kind(), FaultKind::InvalidArgument) << name;
-        }
-    }
+    });
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "numeric/calc_fault.h"
+#include "invalid_argument.h"
 
 namespace vantrelo {
 namespace {
@@ -45,22 +46,14 @@ TEST(MutualInductanceOfRings, SymmetricInTheRingsAndTheSideOfTheGap) {
 TEST(MutualInductanceOfRings, FaultTable) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const std::vector<std::pair<std::string, std::function<void()>>> calls = {
+    testing::ExpectInvalidArgument({
         {"radius 0", [] { MutualInductanceOfRings(0.0, 5.0, 1.0); }},
         {"radius < 0", [] { MutualInductanceOfRings(5.0, -5.0, 1.0); }},
         {"radius NaN", [=] { MutualInductanceOfRings(nan, 5.0, 1.0); }},
         {"distance inf", [=] { MutualInductanceOfRings(5.0, 5.0, inf); }},
         {"distance NaN", [=] { MutualInductanceOfRings(5.0, 5.0, nan); }},
         {"one ring on the other", [] { MutualInductanceOfRings(5.0, 5.0, 0.0); }},
-    };
-    for (const auto& [name, call] : calls) {
-        try {
-            call();
-            ADD_FAILURE() << name << ": no fault";
-        } catch (const CalcFault& fault) {
-            EXPECT_EQ(fault.kind(), FaultKind::InvalidArgument) << name;
-        }
-    }
+    });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "numeric/calc_fault.h"
+#include "invalid_argument.h"
 
 namespace vantrelo {
 namespace {
@@ -56,7 +57,7 @@ TEST(TurnsForInductance, UnreachableTargetsAndBadShapesFault) {
     const PrimaryCoil spiral = FlatSpiralPrimary{15.0, 12.0, 0.6, 0.6, 0.0};
     const PrimaryCoil solenoid = SolenoidPrimary{20.0, 10.0, 1.0, 0.0};
     const double mostSpiral = WheelerInductance(WithTurns(spiral, kMostPrimaryTurns));
-    const std::vector<std::pair<std::string, std::function<void()>>> calls = {
+    testing::ExpectInvalidArgument({
         {"target 0", [&] { TurnsForInductance(spiral, 0.0); }},
         {"target < 0", [&] { TurnsForInductance(solenoid, -20.0); }},
         {"target NaN", [&] { TurnsForInductance(spiral, nan); }},
@@ -83,15 +84,7 @@ TEST(TurnsForInductance, UnreachableTargetsAndBadShapesFault) {
          [&] {
              WheelerInductance(FlatSpiralPrimary{15.0, 0.0, 0.6, 0.6, 0.0});
          }},
-    };
-    for (const auto& [name, call] : calls) {
-        try {
-            call();
-            ADD_FAILURE() << name << ": no fault";
-        } catch (const CalcFault& fault) {
-            EXPECT_EQ(fault.kind(), FaultKind::InvalidArgument) << name;
-        }
-    }
+    });
     // The very top of the range is still reached.
     EXPECT_NEAR(TurnsForInductance(spiral, mostSpiral), kMostPrimaryTurns, 1e-6);
 }

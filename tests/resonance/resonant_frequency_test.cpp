@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "numeric/calc_fault.h"
+#include "invalid_argument.h"
 
 namespace vantrelo {
 namespace {
@@ -43,7 +44,7 @@ TEST(ResonantFrequency, KnownPairsAndBothInversions) {
 TEST(ResonantFrequency, FaultTable) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const std::vector<std::pair<std::string, std::function<void()>>> calls = {
+    testing::ExpectInvalidArgument({
         {"f: L 0", [] { ResonantFrequency(0.0, 100.0); }},
         {"f: C < 0", [] { ResonantFrequency(100.0, -1.0); }},
         {"f: L NaN", [=] { ResonantFrequency(nan, 100.0); }},
@@ -53,15 +54,7 @@ TEST(ResonantFrequency, FaultTable) {
         {"L: f < 0", [] { InductanceForFrequency(-100.0, 100.0); }},
         {"C: f NaN", [=] { CapacitanceForFrequency(nan, 100.0); }},
         {"C: L 0", [] { CapacitanceForFrequency(100.0, 0.0); }},
-    };
-    for (const auto& [name, call] : calls) {
-        try {
-            call();
-            ADD_FAILURE() << name << ": no fault";
-        } catch (const CalcFault& fault) {
-            EXPECT_EQ(fault.kind(), FaultKind::InvalidArgument) << name;
-        }
-    }
+    });
 }
 
 }  // namespace

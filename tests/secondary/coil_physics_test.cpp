@@ -12,6 +12,7 @@
 #include "secondary/current_sheet_inductance.h"
 #include "secondary/self_capacitance.h"
 #include "secondary/sphere_capacitance.h"
+#include "invalid_argument.h"
 
 namespace vantrelo {
 namespace {
@@ -96,7 +97,7 @@ TEST(SphereCapacitance, FourPiE0R) {
 TEST(SecondaryPhysics, SizesThatMakeNoCoilAreInvalid) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const std::vector<std::pair<std::string, std::function<void()>>> calls = {
+    testing::ExpectInvalidArgument({
         {"Medhurst D 0", [] { SelfCapacitanceMedhurst(0.0, 10.0); }},
         {"Medhurst D < 0", [] { SelfCapacitanceMedhurst(-10.0, 10.0); }},
         {"Medhurst h 0", [] { SelfCapacitanceMedhurst(10.0, 0.0); }},
@@ -110,15 +111,7 @@ TEST(SecondaryPhysics, SizesThatMakeNoCoilAreInvalid) {
         {"Nagaoka N 0", [] { SolenoidInductanceNagaoka(10.0, 36.2, 0.0); }},
         {"Nagaoka N NaN", [=] { SolenoidInductanceNagaoka(10.0, 36.2, nan); }},
         {"coefficient 0", [] { NagaokaCoefficient(0.0); }},
-    };
-    for (const auto& [name, call] : calls) {
-        try {
-            call();
-            ADD_FAILURE() << name << ": no fault";
-        } catch (const CalcFault& fault) {
-            EXPECT_EQ(fault.kind(), FaultKind::InvalidArgument) << name;
-        }
-    }
+    });
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "numeric/calc_fault.h"
+#include "invalid_argument.h"
 
 namespace vantrelo {
 namespace {
@@ -92,7 +93,7 @@ TEST(ToroidOuterDiameterFor, RoundTrips) {
 TEST(ToroidCapacitance, FaultTable) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const std::vector<std::pair<std::string, std::function<void()>>> calls = {
+    testing::ExpectInvalidArgument({
         {"tube as wide as the outer", [] { ToroidCapacitance(30.0, 30.0); }},
         {"tube wider than the outer", [] { ToroidCapacitance(30.0, 40.0); }},
         {"tube half the outer: no hole", [] { ToroidCapacitance(30.0, 15.0); }},
@@ -110,15 +111,7 @@ TEST(ToroidCapacitance, FaultTable) {
         // A 25 cm tube cannot make 5 pF: even with the hole closed it has ~24 pF.
         {"inverse C too small", [] { ToroidOuterDiameterFor(5.0, 25.0); }},
         {"inverse C too large", [] { ToroidOuterDiameterFor(1e12, 1.0); }},
-    };
-    for (const auto& [name, call] : calls) {
-        try {
-            call();
-            ADD_FAILURE() << name << ": no fault";
-        } catch (const CalcFault& fault) {
-            EXPECT_EQ(fault.kind(), FaultKind::InvalidArgument) << name;
-        }
-    }
+    });
 }
 
 }  // namespace
