@@ -1,6 +1,7 @@
 // ReadNumber on any bytes: a finite value or an overflow, never anything else;
-// the value is that of the longest number after the leading blanks, as strtod
-// reads it; whatever follows that number does not change it.
+// the value is that of the longest number after the leading blanks (full-width
+// digits and signs read as ASCII), as strtod reads it; whatever follows that
+// number does not change it.
 
 #include <cmath>
 #include <cstddef>

@@ -1,7 +1,8 @@
 // ToNumberStrict on any bytes: it accepts exactly the texts that are one
-// number between blanks, gives then the value ReadNumber and strtod give, and
-// otherwise faults with a type mismatch; beyond the double range it is an
-// overflow. It never returns infinity or not-a-number.
+// number between blanks (full-width digits and signs counting as ASCII),
+// gives then the value ReadNumber and strtod give, and otherwise faults with a
+// type mismatch; beyond the double range it is an overflow. It never returns
+// infinity or not-a-number.
 
 #include <cmath>
 #include <cstddef>

@@ -41,9 +41,9 @@ void SizeCapacitorBank(std::string_view supplyVoltage, std::string_view supplyCu
 
     texts.drzny = FormatDouble(ReadNumber(supplyVoltage));
 
-    // As many in series as the bank voltage allows, rounded down.
-    texts.drzcgs =
-        FormatDouble(Floor(Div(ReadNumber(texts.drzny), ReadNumber(texts.bzny))));
+    // Enough in series that the string stands the bank voltage: rounded up,
+    // so 10000 V on 1600 V capacitors takes 7 (11200 V), never 6 (9600 V).
+    texts.drzcgs = FormatDouble(Ceiling(Div(ReadNumber(texts.drzny), ReadNumber(texts.bzny))));
 
     // Strings side by side so that the bank reaches its capacitance.
     texts.drzbgs = FormatDouble(Floor(Div(
@@ -58,7 +58,11 @@ void SizeCapacitorBank(std::string_view supplyVoltage, std::string_view supplyCu
     }
     if (ToNumberStrict(texts.drzcgs) == 0) texts.drzcgs = FormatInteger(1);
 
-    texts.handOff = FormatDouble(capacitance);
+    // The main window gets the capacitance of the bank as counted, one
+    // capacitor's times the strings over the capacitors per string; drzrl
+    // keeps the capacitance asked for.
+    texts.handOff = FormatDouble(
+        Div(Mul(ReadNumber(unitCapacitance), ReadNumber(texts.drzbgs)), ReadNumber(texts.drzcgs)));
 }
 
 BankTexts SizeCapacitorBank(std::string_view supplyVoltage, std::string_view supplyCurrent,

@@ -20,16 +20,18 @@ struct BankTexts {
     std::string drzny;    // bank voltage (V)
     std::string drzcgs;   // capacitors in series in one string
     std::string drzbgs;   // strings in parallel
-    std::string handOff;  // bank capacitance for T4
+    std::string handOff;  // capacitance of the counted bank, for T4
     bool operator==(const BankTexts&) const = default;
 };
 
 // Sizes the bank from the supply voltage (V) and current (mA), the capacitance
 // of one capacitor (pF), the wanted bank capacitance (pF, "" for automatic)
-// and the standard rating. Each text is written into `texts` as soon as it is
-// known and later steps read it back from there, so when a CalcFault is
-// thrown the texts written before it keep their new values and the rest keep
-// what they held.
+// and the standard rating. The series count rounds up, so that one string
+// stands the supply voltage; the hand-off text is the capacitance of the bank
+// as counted (unit x parallel / series). Each text is written into `texts` as
+// soon as it is known and later steps read it back from there, so when a
+// CalcFault is thrown the texts written before it keep their new values and
+// the rest keep what they held.
 void SizeCapacitorBank(std::string_view supplyVoltage, std::string_view supplyCurrent,
                        std::string_view unitCapacitance, std::string_view bankCapacitance,
                        float standardRating, BankTexts& texts);

@@ -49,4 +49,6 @@ double SquareRoot(double value) {
 
 double Floor(double value) { return std::floor(value); }
 
+double Ceiling(double value) { return std::ceil(value); }
+
 }  // namespace vantrelo

@@ -25,4 +25,7 @@ double SquareRoot(double value);
 // The largest whole number not greater than value.
 double Floor(double value);
 
+// The smallest whole number not less than value.
+double Ceiling(double value);
+
 }  // namespace vantrelo

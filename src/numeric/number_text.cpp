@@ -26,33 +26,104 @@ std::size_t SkipBlanks(std::string_view text, std::size_t pos) {
     return pos;
 }
 
-// Length of the longest number at the start of text: an optional sign,
-// digits with an optional period and fraction (at least one digit in all),
-// and an exponent only when digits follow its letter. 0 when there is none.
-std::size_t NumberRun(std::string_view text) {
-    std::size_t pos = 0;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
-    std::size_t digits = 0;
-    while (pos < text.size() && IsDigit(text[pos])) ++pos, ++digits;
-    if (pos < text.size() && text[pos] == '.') {
-        ++pos;
-        while (pos < text.size() && IsDigit(text[pos])) ++pos, ++digits;
-    }
-    if (digits == 0) return 0;
-    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
-        std::size_t exp = pos + 1;
-        if (exp < text.size() && (text[exp] == '+' || text[exp] == '-')) ++exp;
-        if (exp < text.size() && IsDigit(text[exp])) {
-            while (exp < text.size() && IsDigit(text[exp])) ++exp;
-            pos = exp;
+// A character of a number as its ASCII form, and its length in bytes. A
+// Chinese input method in full-width mode types U+FF10..U+FF19 for the digits
+// and U+FF0B, U+FF0D, U+FF0E, U+FF25, U+FF45 for + - . E e; U+2212 is the
+// minus sign. Any other character keeps its first byte, which is no part of a
+// number when it is not ASCII. At the end of the text the length is 0.
+struct Folded {
+    char c;
+    std::size_t size;
+};
+
+Folded FoldWide(std::string_view text, std::size_t pos) {
+    if (text.size() - pos >= 3) {
+        const auto b0 = static_cast<unsigned char>(text[pos]);
+        const auto b1 = static_cast<unsigned char>(text[pos + 1]);
+        const auto b2 = static_cast<unsigned char>(text[pos + 2]);
+        if (b0 == 0xEF && b1 == 0xBC) {
+            if (b2 >= 0x90 && b2 <= 0x99) return {static_cast<char>('0' + (b2 - 0x90)), 3};
+            switch (b2) {
+                case 0x8B: return {'+', 3};
+                case 0x8D: return {'-', 3};
+                case 0x8E: return {'.', 3};
+                case 0xA5: return {'E', 3};
+                default: break;
+            }
+        } else if (b0 == 0xEF && b1 == 0xBD && b2 == 0x85) {
+            return {'e', 3};
+        } else if (b0 == 0xE2 && b1 == 0x88 && b2 == 0x92) {
+            return {'-', 3};
         }
     }
-    return pos;
+    return {text[pos], 1};
 }
 
-// Converts a run that NumberRun accepted. Too large is an overflow; too small
-// becomes 0 or a subnormal without a fault.
-double ConvertRun(std::string_view run) {
+// The character at pos: with kFold its ASCII form, else its byte as it is.
+template <bool kFold>
+Folded CharAt(std::string_view text, std::size_t pos) {
+    if (pos >= text.size()) return {'\0', 0};
+    if (!kFold || static_cast<unsigned char>(text[pos]) < 0x80) return {text[pos], 1};
+    return FoldWide(text, pos);
+}
+
+// The longest number at the start of text: an optional sign, digits with an
+// optional period and fraction (at least one digit in all), and an exponent
+// only when digits follow its letter. `bytes` is 0 when there is none;
+// `wide` tells whether any of its characters is a full-width one. `stop` is
+// set to where the character that ended the scan begins.
+struct Run {
+    std::size_t bytes = 0;
+    bool wide = false;
+};
+
+template <bool kFold>
+Run Scan(std::string_view text, std::size_t& stop) {
+    std::size_t pos = 0;
+    bool wide = false;
+    Folded f = CharAt<kFold>(text, pos);
+    const auto take = [&] {
+        pos += f.size;
+        wide = wide || f.size > 1;
+        f = CharAt<kFold>(text, pos);
+    };
+    if (f.c == '+' || f.c == '-') take();
+    std::size_t digits = 0;
+    while (IsDigit(f.c)) take(), ++digits;
+    if (f.c == '.') {
+        take();
+        while (IsDigit(f.c)) take(), ++digits;
+    }
+    stop = pos;
+    if (digits == 0) return {};
+    if (f.c == 'e' || f.c == 'E') {
+        // Taken only when digits follow the letter and its sign.
+        const Run without{pos, wide};
+        take();
+        if (f.c == '+' || f.c == '-') take();
+        stop = pos;
+        if (!IsDigit(f.c)) return without;
+        while (IsDigit(f.c)) take();
+        stop = pos;
+    }
+    return {pos, wide};
+}
+
+// Nearly every text is plain ASCII: it is scanned byte by byte, and scanned
+// again with the full-width forms folded only when the byte that ended the
+// first scan is not ASCII. Before that byte both scans read the same.
+Run NumberRun(std::string_view text) {
+    std::size_t stop = 0;
+    const Run ascii = Scan<false>(text, stop);
+    if (stop < text.size() && static_cast<unsigned char>(text[stop]) >= 0x80) {
+        return Scan<true>(text, stop);
+    }
+    return ascii;
+}
+
+// Converts a run of ASCII characters that NumberRun accepted. Too large is an
+// overflow; too small becomes 0 or a subnormal without a fault.
+double ConvertAscii(std::string_view run) {
     std::string_view body = run;
     if (!body.empty() && body.front() == '+') body.remove_prefix(1);
     double value = 0.0;
@@ -66,6 +137,23 @@ double ConvertRun(std::string_view run) {
     value = strtod_l(copy.c_str(), nullptr, c_locale);
     if (std::isinf(value)) throw CalcFault(FaultKind::Overflow);
     return value;
+}
+
+// A run with full-width characters is converted through its ASCII form.
+double ConvertWide(std::string_view run) {
+    std::string ascii;
+    ascii.reserve(run.size());
+    for (std::size_t pos = 0; pos < run.size();) {
+        const Folded f = CharAt<true>(run, pos);
+        ascii.push_back(f.c);
+        pos += f.size;
+    }
+    return ConvertAscii(ascii);
+}
+
+inline double ConvertRun(std::string_view text, Run run) {
+    const std::string_view chars(text.data(), run.bytes);
+    return run.wide ? ConvertWide(chars) : ConvertAscii(chars);
 }
 
 // Writes value rounded to `digits` significant digits. `scientific` holds
@@ -133,19 +221,19 @@ std::string FormatFloat(Float value, int digits) {
 
 double ReadNumber(std::string_view text) {
     const std::string_view rest = text.substr(SkipBlanks(text, 0));
-    const std::size_t run = NumberRun(rest);
-    if (run == 0) return 0.0;
-    return ConvertRun(rest.substr(0, run));
+    const Run run = NumberRun(rest);
+    if (run.bytes == 0) return 0.0;
+    return ConvertRun(rest, run);
 }
 
 double ToNumberStrict(std::string_view text) {
     const std::size_t begin = SkipBlanks(text, 0);
     const std::string_view rest = text.substr(begin);
-    const std::size_t run = NumberRun(rest);
-    if (run == 0 || SkipBlanks(rest, run) != rest.size()) {
+    const Run run = NumberRun(rest);
+    if (run.bytes == 0 || SkipBlanks(rest, run.bytes) != rest.size()) {
         throw CalcFault(FaultKind::TypeMismatch);
     }
-    return ConvertRun(rest.substr(0, run));
+    return ConvertRun(rest, run);
 }
 
 std::string FormatDouble(double value) { return FormatFloat(value, 15); }

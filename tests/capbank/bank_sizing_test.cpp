@@ -7,6 +7,13 @@
 #include "numeric/calc_fault.h"
 
 namespace vantrelo {
+
+// The six texts in their order, for the message of a failed comparison.
+static void PrintTo(const BankTexts& t, std::ostream* os) {
+    *os << "{" << t.bzny << ", " << t.drzrl << ", " << t.drzny << ", " << t.drzcgs << ", "
+        << t.drzbgs << ", T4 " << t.handOff << "}";
+}
+
 namespace {
 
 struct RatingCase {
@@ -55,20 +62,23 @@ struct SizingCase {
 
 TEST(SizeCapacitorBank, WorkedResults) {
     const SizingCase cases[] = {
+        // 10000 V over 1600 V: 6.25, rounded up to 7 in series.
         {"10000", "30", "10000", "", "2000", 4,
-         {"1600", "28647.8227654699", "10000", "6", "17", "28647.8227654699"}},
+         {"1600", "28647.8227654699", "10000", "7", "20", "28571.4285714286"}},
         {"10000", "30", "10000", "", "2000", 1,
-         {"300", "28647.8227654699", "10000", "33", "94", "28647.8227654699"}},
+         {"300", "28647.8227654699", "10000", "34", "97", "28529.4117647059"}},
+        // drzrl keeps the capacitance asked for; T4 gets 10000 x 14 / 7.
         {"10000", "30", "10000", "20000", "2000", 4,
-         {"1600", "20000", "10000", "6", "12", "20000"}},
-        // Step 8 gives no whole string: one string of 200000 / 28647.8... = 6.
+         {"1600", "20000", "10000", "7", "14", "20000"}},
+        // Large capacitors: 7 in series make one string of 28571 pF.
         {"10000", "30", "200000", "", "2000", 4,
-         {"1600", "28647.8227654699", "10000", "6", "1", "28647.8227654699"}},
-        // Supply below the rating: no series count, so one string.
+         {"1600", "28647.8227654699", "10000", "7", "1", "28571.4285714286"}},
+        // Supply below the rating: one in series. Step 8 gives no whole
+        // string, so one string of Floor(1000000 / 477463.7...) = 2.
         {"2000", "100", "1000000", "", "3000", 5,
-         {"3000", "477463.71275783", "2000", "2", "1", "477463.71275783"}},
+         {"3000", "477463.71275783", "2000", "2", "1", "500000"}},
         {"2000", "100", "10000", "", "3000", 5,
-         {"3000", "477463.71275783", "2000", "1", "1", "477463.71275783"}},
+         {"3000", "477463.71275783", "2000", "1", "47", "470000"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SizeCapacitorBank(c.volts, c.milliamps, c.unit, c.bank,
@@ -80,24 +90,42 @@ TEST(SizeCapacitorBank, WorkedResults) {
 
 TEST(SizeCapacitorBank, EdgeCases) {
     const SizingCase cases[] = {
-        // Exactly divisible: the quotient itself; just below: one less.
+        // Exactly divisible: the quotient itself; just below it the same
+        // count; just above it one more.
         {"9600", "30", "10000", "20000", "2000", 4,
          {"1600", "20000", "9600", "6", "12", "20000"}},
         {"9599.99", "30", "10000", "20000", "2000", 4,
-         {"1600", "20000", "9599.99", "5", "10", "20000"}},
+         {"1600", "20000", "9599.99", "6", "12", "20000"}},
+        {"9600.01", "30", "10000", "20000", "2000", 4,
+         {"1600", "20000", "9600.01", "7", "14", "20000"}},
+        // One capacitor is the whole bank: T4 gets its capacitance.
+        {"1600", "30", "10000", "10000", "2000", 4,
+         {"1600", "10000", "1600", "1", "1", "10000"}},
+        // Multiplication first: 4700 x 11 / 9 ends in ...444, where
+        // 4700 x (11 / 9) would end in ...445.
+        {"14000", "30", "4700", "6000", "2000", 4,
+         {"1600", "6000", "14000", "9", "11", "5744.44444444444"}},
         // The typed bank capacitance is read leniently and written back plain.
         {"10000", "30", "10000", " 20000pF", "2000", 4,
-         {"1600", "20000", "10000", "6", "12", "20000"}},
-        // The rating enters through its 7-digit text 493.8268: 10 in series,
-        // where the single 493.82681274... would give 9.
-        {"4938.268", "30", "10000", "20000", "1234.567", 3,
-         {"493.8268", "20000", "4938.268", "10", "20", "20000"}},
-        // A negative series count is left as it is.
+         {"1600", "20000", "10000", "7", "14", "20000"}},
+        // The rating enters through its 7-digit text: 49.999996 (333.3333 x
+        // 0.15 in single) is written "50", so 500 V takes 10 in series, where
+        // the single itself would round 10.0000008 up to 11.
+        {"500", "30", "10000", "20000", "333.3333", 1,
+         {"50", "20000", "500", "10", "20", "20000"}},
+        // A negative series count is left as it is (-6.25 rounds up to -6).
         {"-10000", "30", "10000", "", "2000", 4,
-         {"1600", "-28647.8227654699", "-10000", "-7", "20", "-28647.8227654699"}},
+         {"1600", "-28647.8227654699", "-10000", "-6", "17", "-28333.3333333333"}},
+        // Not one whole string, and Floor(10000 / 20000) = 0 in series,
+        // which becomes 1.
+        {"-10000", "30", "10000", "20000", "2000", 4,
+         {"1600", "20000", "-10000", "1", "1", "10000"}},
         // The supply voltage text is read leniently for the bank voltage.
         {" 10000 ", "30mA", "10000pF", "", "2000", 4,
-         {"1600", "28647.8227654699", "10000", "6", "17", "28647.8227654699"}},
+         {"1600", "28647.8227654699", "10000", "7", "20", "28571.4285714286"}},
+        // Typed in full width, as a Chinese input method does.
+        {"１００００", "３０", "１００００", "", "２０００", 4,
+         {"1600", "28647.8227654699", "10000", "7", "20", "28571.4285714286"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SizeCapacitorBank(c.volts, c.milliamps, c.unit, c.bank,
@@ -141,23 +169,26 @@ TEST(SizeCapacitorBank, FaultsKeepTheTextsWrittenBeforeThem) {
         // Step 7: no type chosen yet.
         {"10000", "30", "10000", "", 0, FaultKind::DivisionByZero,
          {"0", z, "10000", "电容组串联个数", "电容组并联个数", "old T4"}},
-        // Step 8: unit capacitance reads as 0.
+        // Step 8: unit capacitance reads as 0; 0 / 0 when the bank is 0 too.
         {"10000", "30", "", "", 1600, FaultKind::DivisionByZero,
-         {"1600", z, "10000", "6", "电容组并联个数", "old T4"}},
+         {"1600", z, "10000", "7", "电容组并联个数", "old T4"}},
         {"10000", "30", "0", "", 1600, FaultKind::DivisionByZero,
-         {"1600", z, "10000", "6", "电容组并联个数", "old T4"}},
-        {"2000", "30", "0", "", 3000, FaultKind::InvalidOperation,
-         {"3000", "143239.113827349", "2000", "0", "电容组并联个数", "old T4"}},
+         {"1600", z, "10000", "7", "电容组并联个数", "old T4"}},
+        // Below the rating the series count is 1, not 0: no longer 0 / 0.
+        {"2000", "30", "0", "", 3000, FaultKind::DivisionByZero,
+         {"3000", "143239.113827349", "2000", "1", "电容组并联个数", "old T4"}},
+        {"10000", "30", "0", "0", 1600, FaultKind::InvalidOperation,
+         {"1600", "0", "10000", "7", "电容组并联个数", "old T4"}},
         {"10000", "30", "10000", "1e308", 1600, FaultKind::Overflow,
-         {"1600", "1E+308", "10000", "6", "电容组并联个数", "old T4"}},
+         {"1600", "1E+308", "10000", "7", "电容组并联个数", "old T4"}},
         // Step 9: a bank capacitance that reads as 0; the parallel count is
         // already "1" when the series count divides by it.
         {"10000", "30", "10000", "0", 1600, FaultKind::DivisionByZero,
-         {"1600", "0", "10000", "6", "1", "old T4"}},
+         {"1600", "0", "10000", "7", "1", "old T4"}},
         {"10000", "30", "10000", " ", 1600, FaultKind::DivisionByZero,
-         {"1600", "0", "10000", "6", "1", "old T4"}},
+         {"1600", "0", "10000", "7", "1", "old T4"}},
         {"10000", "30", "10000", "abc", 1600, FaultKind::DivisionByZero,
-         {"1600", "0", "10000", "6", "1", "old T4"}},
+         {"1600", "0", "10000", "7", "1", "old T4"}},
     };
     for (const auto& c : cases) {
         BankTexts texts = kPlaceholders;

@@ -210,15 +210,18 @@ TEST_F(BankSizingWindowTest, DoneBeforeChoosingATypeReachesNoOtherWindow) {
 TEST_F(BankSizingWindowTest, WorkedExampleFillsT4AndTheSummary) {
     RunWorkedExample();
     EXPECT_TRUE(recorder.faults.empty());
-    EXPECT_EQ(main().ui().T4->text(), "28647.8227654699");
+    // T4 gets the bank as counted, 10000 pF x 20 / 7; drzrl keeps the
+    // capacitance asked for.
+    EXPECT_EQ(main().ui().T4->text(), "28571.4285714286");
+    EXPECT_EQ(ui().drzrl->text(), "28647.8227654699");
     EXPECT_EQ(ui().bzny->text(), "1600");
     EXPECT_EQ(ui().drzny->text(), "10000");
     EXPECT_TRUE(summary().isVisible());
     EXPECT_TRUE(main().isVisible());
     EXPECT_FALSE(sizing().isVisible());
     EXPECT_EQ(summary().window()->windowTitle(), "该特斯拉线圈关于电容组的参数");
-    EXPECT_EQ(summary().ui().Text1->text(), "6");
-    EXPECT_EQ(summary().ui().Text2->text(), "17");
+    EXPECT_EQ(summary().ui().Text1->text(), "7");  // 10000 / 1600 = 6.25, rounded up
+    EXPECT_EQ(summary().ui().Text2->text(), "20");
     EXPECT_TRUE(summary().ui().Background->isValidPicture());
 
     // Reopened, it is as it was left: wide, locked, the type chosen, and
@@ -238,9 +241,9 @@ TEST_F(BankSizingWindowTest, LaterRunsWriteTheSummaryDirectly) {
     QWidget* summaryWindow = summary().window();
     Click(summary().ui().Command3);  // 关闭
     EXPECT_FALSE(summary().isVisible());
-    EXPECT_EQ(summary().ui().Text1->text(), "6");
+    EXPECT_EQ(summary().ui().Text1->text(), "7");
 
-    // A bank of 1000 pF: no whole string of six fits, so one string of
+    // A bank of 1000 pF: no whole string of seven fits, so one string of
     // 10000 / 1000 capacitors, the parallel count corrected to 1.
     OpenSizing();
     Type(ui().Text5, "1000");
@@ -257,8 +260,8 @@ TEST_F(BankSizingWindowTest, LaterRunsWriteTheSummaryDirectly) {
     Erase(ui().Text5);
     Type(ui().Text5, " 20000pF");
     Click(ui().Command2);
-    EXPECT_EQ(summary().ui().Text1->text(), "6");
-    EXPECT_EQ(summary().ui().Text2->text(), "12");
+    EXPECT_EQ(summary().ui().Text1->text(), "7");
+    EXPECT_EQ(summary().ui().Text2->text(), "14");
     EXPECT_EQ(main().ui().T4->text(), "20000");
     EXPECT_TRUE(recorder.faults.empty());
 }
@@ -276,7 +279,7 @@ TEST_F(BankSizingWindowTest, RatingSurvivesTheTitleBarClose) {
     FillInputs("9600", "30", "", "10000");
     Click(ui().Command2);  // no type clicked since: the rating of before
     EXPECT_TRUE(recorder.faults.empty());
-    EXPECT_EQ(summary().ui().Text1->text(), "6");
+    EXPECT_EQ(summary().ui().Text1->text(), "6");  // 9600 / 1600, exactly
 }
 
 }  // namespace

@@ -54,6 +54,10 @@ TEST(CheckedArithmetic, OrdinaryResults) {
     EXPECT_EQ(Floor(5), 5);
     EXPECT_EQ(Floor(2.7), 2);
     EXPECT_EQ(Floor(-2.5), -3);
+    EXPECT_EQ(Ceiling(6.0000001), 7);
+    EXPECT_EQ(Ceiling(6), 6);
+    EXPECT_EQ(Ceiling(0.1), 1);
+    EXPECT_EQ(Ceiling(-6.25), -6);
     EXPECT_EQ(Power(10, 6), 1000000);
     EXPECT_EQ(Power(-2, 2), 4);
     EXPECT_EQ(Power(-8, 1.0 / 3.0 * 3.0), -8);  // a whole exponent of a negative base

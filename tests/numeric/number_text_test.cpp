@@ -31,13 +31,50 @@ TEST(ReadNumber, ReadsTheLeadingNumberAndIgnoresTheRest) {
     }
 }
 
+// What a Chinese input method types in full-width mode, and the minus sign.
+TEST(ReadNumber, ReadsFullWidthFormsAsTheirAsciiForms) {
+    const ReadCase cases[] = {
+        {"１２", 12},
+        {"1２", 12},                       // mixed: one number, not 1
+        {"１2", 12},
+        {"－５．５ｅ２pF", -550},
+        {"０１２３４５６７８９", 123456789},
+        {"＋８", 8},
+        {"−3", -3},                        // U+2212
+        {"2−3", 2},                        // a minus sign ends the number as "-" does
+        {"1Ｅ３", 1000},
+        {"1ｅ－２", 0.01},
+        {"1Ｅ", 1},                        // no exponent digits: the letter is not taken
+        {"1ｅ＋", 1},
+        {"．５", 0.5},
+        {"５．", 5},
+        {"　１０uH", 10},                  // after an ideographic space
+        {"1，5", 1},                       // the full-width comma is no decimal point
+        {"１，５", 1},
+        {"．", 0},
+        {"－", 0},
+        {"Ｅ５", 0},
+        {"１\xEF\xBC", 1},                 // a cut-off character ends the number
+        {"\xEF\xBC\x91", 1},              // U+FF11 itself, byte by byte
+        {"\xEF\xBC\x9A", 0},              // U+FF1A (full-width colon) is no digit
+        {"\xEF\xBC\x8F" "5", 0},          // U+FF0F (full-width slash)
+        {"\xEF\xBD\x86", 0},              // U+FF46 (full-width f)
+        {"1\xE2\x88\x93" "2", 1},         // U+2213 (minus-or-plus) is no sign
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadNumber(c.text), c.value) << "text: [" << c.text << "]";
+    }
+    EXPECT_TRUE(std::signbit(ReadNumber("－０")));
+    EXPECT_EQ(FormatDouble(ReadNumber("－５．５ｅ２pF")), "-550");  // written back in ASCII
+}
+
 TEST(ReadNumber, KeepsSubnormalsAndTheSignOfZero) {
     EXPECT_EQ(ReadNumber("4.9e-324"), std::numeric_limits<double>::denorm_min());
     EXPECT_TRUE(std::signbit(ReadNumber("-0")));
 }
 
 TEST(ReadNumber, NumberBeyondTheDoubleRangeIsAnOverflow) {
-    for (const char* text : {"1e999", "-1e999", "  2e308abc"}) {
+    for (const char* text : {"1e999", "-1e999", "  2e308abc", "１ｅ９９９", "−2Ｅ308"}) {
         try {
             ReadNumber(text);
             ADD_FAILURE() << text << " did not fault";
@@ -52,11 +89,14 @@ TEST(ToNumberStrict, AcceptsOnlyAWholeNumberBetweenBlanks) {
     const ReadCase good[] = {
         {" 3.5 ", 3.5}, {"42", 42}, {"1E+15", 1e15}, {"1.5E-05", 1.5e-5},
         {"\u30007\u3000", 7}, {"-0.5e1", -5}, {"5.", 5}, {".5", 0.5},
+        {"\u3000１０\u3000", 10}, {"－１Ｅ＋３", -1000}, {"1２", 12}, {" −０．２５ ", -0.25},
+        {"１ｅ－２", 0.01},
     };
     for (const auto& c : good) EXPECT_EQ(ToNumberStrict(c.text), c.value) << c.text;
 
     for (const char* text : {"", " ", "abc", "3x", "2 3", "1e", ".", "inf", "nan", "1,5",
-                             "0x10", "+-1"}) {
+                             "0x10", "+-1", "1，5", "１，５", "１２pF", "１Ｅ", "－", "．",
+                             "1 ２", "１\xEF\xBC"}) {
         try {
             ToNumberStrict(text);
             ADD_FAILURE() << "[" << text << "] did not fault";

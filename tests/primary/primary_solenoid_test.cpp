@@ -14,13 +14,19 @@ struct SolenoidCase {
 
 TEST(PrimarySolenoidInductance, WorkedValues) {
     const SolenoidCase cases[] = {
-        {"20", "10", "1", "3.93700787401575"},
-        {"30", "8", "5", "3.23959505061867"},
-        {"20", "10", "abc", "4.37445319335083"},  // pitch reads as 0, so H is 0
+        {"20", "10", "1", "20.7210940737671"},
+        {"30", "8", "5", "10.5968062403415"},
+        {"20", "10", "abc", "43.7445319335083"},  // pitch reads as 0, so H is 0
         {"0", "10", "1", "0"},
-        {"20cm", "10 turns", "1", "3.93700787401575"},  // trailing text is ignored
+        {"20cm", "10 turns", "1", "20.7210940737671"},  // trailing text is ignored
+        {"２０", "１０", "１", "20.7210940737671"},       // typed in full width
         {" ", "10", "1", "0"},                        // a blank is filled and reads as 0
         {"1e-200", "1", "1", "0"},                    // R squared underflows to 0: no fault
+        // The pitch is scaled as the diameter is (/ 25.4, not / 254): a
+        // pitch of 0.1 cm gives the same H as 1 cm did by / 254.
+        {"20", "10", "0.1", "39.3700787401575"},
+        // The factor 10 after the formula: 0.05^2 / (9 x 0.05) x 10 = 1 / 18.
+        {"2.54", "1", "0", "0.0555555555555556"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PrimarySolenoidInductance(c.diameter, c.turns, c.pitch), c.text)
@@ -40,12 +46,14 @@ TEST(PrimarySolenoidInductance, FaultTable) {
         {"0", "5", "0", FaultKind::InvalidOperation},
         {"x", "y", "z", FaultKind::InvalidOperation},
         // R = -1, H = 0.9: 9R + 10H is exactly 0 under a non-zero numerator.
-        {"-50.8", "9", "25.4", FaultKind::DivisionByZero},
+        {"-50.8", "9", "2.54", FaultKind::DivisionByZero},
         // N squared overflows before the 0 / 0 division is reached.
         {"0", "1e200", "0", FaultKind::Overflow},
         {"1e308", "1", "1", FaultKind::Overflow},           // R squared
         {"1", "1e200", "1e200", FaultKind::Overflow},       // H = P' x N
         {"1e400", "1", "1", FaultKind::Overflow},           // the reading itself
+        // Only the factor 10 leaves the range: the quotient is 1.87E+307.
+        {"53.34", "1.26491106e154", "0", FaultKind::Overflow},
     };
     for (const auto& c : cases) {
         try {

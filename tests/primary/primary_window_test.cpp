@@ -43,6 +43,15 @@ protected:
         Erase(box);
         Type(box, text);
     }
+    // Text as an input method commits it at the end of a box; full-width
+    // characters have no keys of their own.
+    static void Commit(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->end(false);
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QCoreApplication::sendEvent(box, &event);
+    }
     static void FillSolenoid(const QString& d, const QString& n, const QString& w) {
         auto& f = solenoid().ui();
         Retype(f.DD, d);
@@ -80,9 +89,9 @@ TEST_F(PrimaryWindowTest, SolenoidEstimatesFromTheTypedFields) {
         const char *d, *n, *w, *text;
     };
     const Case cases[] = {
-        {"20", "10", "1", "3.93700787401575"},
-        {"30", "8", "5", "3.23959505061867"},
-        {"20", "10", "abc", "4.37445319335083"},  // the pitch reads as 0
+        {"20", "10", "1", "20.7210940737671"},
+        {"30", "8", "5", "10.5968062403415"},
+        {"20", "10", "abc", "43.7445319335083"},  // the pitch reads as 0
         {"0", "10", "1", "0"},
         {" ", "10", "1", "0"},  // a blank is not empty: it reads as 0
     };
@@ -95,7 +104,16 @@ TEST_F(PrimaryWindowTest, SolenoidEstimatesFromTheTypedFields) {
     FillSolenoid("20", "10", "1");
     Click(f.Command1);
     Click(f.Command1);  // again, unchanged inputs: the same text
-    EXPECT_EQ(f.Text1->text(), "3.93700787401575");
+    EXPECT_EQ(f.Text1->text(), "20.7210940737671");
+
+    // An input method in full-width mode: "２０", "1" then "０", "１".
+    FillSolenoid("", "1", "");
+    Commit(f.DD, QStringLiteral("２０"));
+    Commit(f.NN, QStringLiteral("０"));
+    Commit(f.WW, QStringLiteral("１"));
+    ASSERT_EQ(f.NN->text(), QStringLiteral("1０"));
+    Click(f.Command1);
+    EXPECT_EQ(f.Text1->text(), "20.7210940737671");
     EXPECT_TRUE(recorder.faults.empty());
 }
 
@@ -104,7 +122,7 @@ TEST_F(PrimaryWindowTest, SolenoidWithAnEmptyFieldGoesBackToTheMainWindow) {
     auto& f = openSolenoid();
     FillSolenoid("20", "10", "1");
     Click(f.Command1);
-    ASSERT_EQ(f.Text1->text(), "3.93700787401575");
+    ASSERT_EQ(f.Text1->text(), "20.7210940737671");
     QLineEdit* const fields[] = {f.DD, f.NN, f.WW};
     for (std::size_t i = 0; i < std::size(fields); ++i) {
         const QString kept = fields[i]->text();
@@ -113,7 +131,7 @@ TEST_F(PrimaryWindowTest, SolenoidWithAnEmptyFieldGoesBackToTheMainWindow) {
         EXPECT_TRUE(main().isVisible()) << i;
         EXPECT_FALSE(solenoid().isVisible()) << i;
         EXPECT_EQ(main().ui().T3->text(), "7.5") << i;
-        EXPECT_EQ(f.Text1->text(), "3.93700787401575") << i;
+        EXPECT_EQ(f.Text1->text(), "20.7210940737671") << i;
         Type(fields[i], kept);
         openSolenoid();
     }
@@ -129,7 +147,7 @@ TEST_F(PrimaryWindowTest, SolenoidDoneHandsTheEstimateToT3) {
     FillSolenoid("20", "10", "1");
     Click(f.Command1);
     Click(f.Command2);
-    EXPECT_EQ(m.T3->text(), "3.93700787401575");
+    EXPECT_EQ(m.T3->text(), "20.7210940737671");
     EXPECT_TRUE(m.Command5->isEnabled());  // the third field filled by the hand-off
     EXPECT_TRUE(main().isVisible());
     EXPECT_FALSE(solenoid().isVisible());
@@ -139,7 +157,7 @@ TEST_F(PrimaryWindowTest, SolenoidDoneHandsTheEstimateToT3) {
     EXPECT_EQ(f.DD->text(), "20");
     EXPECT_EQ(f.NN->text(), "10");
     EXPECT_EQ(f.WW->text(), "1");
-    EXPECT_EQ(f.Text1->text(), "3.93700787401575");
+    EXPECT_EQ(f.Text1->text(), "20.7210940737671");
 }
 
 TEST_F(PrimaryWindowTest, EmptyEstimatesEmptyT3) {
@@ -160,12 +178,12 @@ TEST_F(PrimaryWindowTest, SolenoidFaultKeepsTheLastEstimateAndGoesOn) {
     FillSolenoid("0", "0", "1");  // 0 / 0
     Click(f.Command1);
     ASSERT_EQ(recorder.faults, std::vector<FaultKind>{FaultKind::InvalidOperation});
-    EXPECT_EQ(f.Text1->text(), "3.93700787401575");
+    EXPECT_EQ(f.Text1->text(), "20.7210940737671");
     EXPECT_EQ(ends, 0);
     EXPECT_TRUE(solenoid().isVisible());
     FillSolenoid("30", "8", "5");
     Click(f.Command1);
-    EXPECT_EQ(f.Text1->text(), "3.23959505061867");
+    EXPECT_EQ(f.Text1->text(), "10.5968062403415");
     EXPECT_EQ(recorder.faults.size(), 1u);
 }
 
