@@ -8,7 +8,7 @@ namespace {
 void LoadFontConfiguration() {
     if (!FcInit()) return;
     // The families the splash window's text is drawn with (see NamedFont).
-    for (const char* family : {"Noto Sans CJK SC", "Noto Serif CJK SC"}) {
+    for (const char* family : {"WenQuanYi Micro Hei", "AR PL UMing CN"}) {
         FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
         if (!pattern) continue;
         FcConfigSubstitute(nullptr, pattern, FcMatchPattern);

@@ -1,8 +1,10 @@
 #include "forms/geometry.h"
 
-#include <QFontMetricsF>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
-#include <algorithm>
 #include <cmath>
 
 namespace vantrelo {
@@ -15,18 +17,38 @@ QRect TwipRect(int left, int top, int width, int height) {
 
 namespace {
 
-// Installed families for each design family, in order of preference. The
-// "SC" families carry Simplified Chinese glyph shapes; without them the
-// fallback would pick Japanese ones.
+// Installed families for each design family, in order of preference, all
+// with Simplified Chinese glyph shapes (without them the fallback would pick
+// Japanese ones). The windows were laid out for faces whose line is about
+// one em high, 12 pixels at 9 points; the faces chosen come closest to that,
+// so that texts fit their boxes at their own sizes. The Noto faces, whose
+// lines are nearly half as high again, only stand in when these are missing.
+const QString kSong = QStringLiteral("AR PL UMing CN");
+const QString kHei = QStringLiteral("WenQuanYi Micro Hei");
+const QString kKai = QStringLiteral("AR PL UKai CN");
+
 QStringList Families(const QString& family) {
-    if (family == QStringLiteral("宋体") || family == QStringLiteral("仿宋_GB2312")) {
-        return {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC")};
+    if (family == QStringLiteral("黑体")) {
+        return {kHei, QStringLiteral("Noto Sans CJK SC")};
     }
     if (family == QStringLiteral("楷体_GB2312")) {
-        return {QStringLiteral("AR PL UKai CN"), QStringLiteral("Noto Serif CJK SC")};
+        return {kKai, QStringLiteral("Noto Serif CJK SC")};
     }
-    // 黑体 and the default.
-    return {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Serif CJK SC")};
+    // 宋体, 仿宋_GB2312 and the default font of the windows.
+    return {kSong, QStringLiteral("Noto Serif CJK SC")};
+}
+
+// The Song face carries glyphs drawn pixel by pixel for 12, 14 and 16
+// pixels, sharper than its thin outlines smoothed; they are drawn as they
+// are, without smoothing, as the classic Song faces are on screen.
+bool HasPixelGlyphs(const QString& family, double points) {
+    if (family == QStringLiteral("黑体") || family == QStringLiteral("楷体_GB2312")) return false;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || !QFontDatabase::hasFamily(kSong)) return false;
+    const double pixels =
+        points * screen->logicalDotsPerInchY() / 72.0 * screen->devicePixelRatio();
+    return std::abs(pixels - 12) < 0.01 || std::abs(pixels - 14) < 0.01 ||
+           std::abs(pixels - 16) < 0.01;
 }
 
 }  // namespace
@@ -36,7 +58,8 @@ QFont NamedFont(const QString& family, double points, bool bold) {
     font.setFamilies(Families(family));
     font.setPointSizeF(points);
     font.setBold(bold);
-    font.setStyleStrategy(QFont::PreferAntialias);
+    font.setStyleStrategy(HasPixelGlyphs(family, points) ? QFont::NoAntialias
+                                                         : QFont::PreferAntialias);
     return font;
 }
 
@@ -47,34 +70,6 @@ QSize WrappedTextSize(const QFont& font, const QString& text, int width) {
         .boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
                       text)
         .size();
-}
-
-QFont FittingFont(const QFont& font, const QString& text, const QSize& box) {
-    const auto fits = [&](const QFont& candidate) {
-        const QSize needed = WrappedTextSize(candidate, text, box.width());
-        return needed.width() <= box.width() && needed.height() <= box.height();
-    };
-    if (box.width() <= 0 || fits(font)) return font;
-
-    // Widths and line heights grow with the point size: from the text's
-    // measurements at the design size, the largest size whose lines fit.
-    const QFontMetricsF metrics(font);
-    const double original = font.pointSizeF();
-    const double smallest = original * 0.8;
-    const double lineWidth = metrics.horizontalAdvance(text);
-    double size = original - 0.25;
-    for (; size > smallest; size -= 0.25) {
-        const double scale = size / original;
-        const double lines = std::max(1.0, std::ceil(lineWidth * scale / box.width()));
-        if (lines * metrics.lineSpacing() * scale <= box.height()) break;
-    }
-    QFont fitted = font;
-    fitted.setPointSizeF(std::max(size, smallest));
-    // The estimate ignores where lines may break: check it, and go smaller if needed.
-    while (!fits(fitted) && fitted.pointSizeF() - 0.25 >= smallest) {
-        fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
-    }
-    return fitted;
 }
 
 }  // namespace vantrelo

@@ -13,16 +13,12 @@ QRect TwipRect(int left, int top, int width, int height);
 
 // A font asked for by the family name a window was designed with (宋体,
 // 黑体, 楷体_GB2312, 仿宋_GB2312), mapped to installed fonts with Simplified
-// Chinese glyph shapes. An empty family gives the program's default font.
+// Chinese glyph shapes, at the size asked for. An empty family gives the
+// program's default font.
 QFont NamedFont(const QString& family, double points, bool bold = false);
-// The default font of every window.
+// The default font of every window: the Song face at 9 points.
 QFont DefaultFont();
 
-// The font for a text that must fit a box, wrapped at its width: the font
-// itself when the text fits, else a slightly smaller one, down to 80 % of
-// its size. Sizes are estimated from one measurement, so that few font
-// sizes are ever loaded.
-QFont FittingFont(const QFont& font, const QString& text, const QSize& box);
 // The size a text takes wrapped at a width.
 QSize WrappedTextSize(const QFont& font, const QString& text, int width);
 

@@ -10,9 +10,10 @@ Form8::Form8() : FormOf(QStringLiteral("初级螺线管式电感线圈"), FrameS
 
 void Form8::buildControls(Form8Controls& ui, QWidget* w) {
     // The drawing lies under everything else: the result box and the unit
-    // captions reach over its left edge.
-    ui.Image1 = new Image(w, TwipRect(4200, -120, 3555, 4395), QStringLiteral(":/solenoid.svg"),
-                          Image::Fit::Stretch);
+    // captions reach over its left edge, and the window cuts off its right
+    // and bottom edges, so this window has a version drawn for what is seen.
+    ui.Image1 = new Image(w, TwipRect(4200, -120, 3555, 4395),
+                          QStringLiteral(":/solenoid_primary.svg"), Image::Fit::Stretch);
 
     const QFont boxFont = NamedFont(QStringLiteral("宋体"), 18);
     const QFont unitFont = NamedFont(QStringLiteral("宋体"), 12);

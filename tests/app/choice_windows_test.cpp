@@ -42,7 +42,7 @@ TEST_F(ChoiceWindowsTest, BankModeOpensDesignerOrSizing) {
     auto& chooser = Forms::get<Form10>();
     EXPECT_EQ(chooser.ui().Command1->text(), "高级");
     EXPECT_EQ(chooser.ui().Command2->text(), "普通");
-    EXPECT_EQ(chooser.ui().Command1->font().families().front(), "Noto Serif CJK SC");
+    EXPECT_EQ(chooser.ui().Command1->font().families().front(), "AR PL UMing CN");
     ChooseBoth<Form10, Form3, Form11>(
         chooser, [](Form10& f) -> QWidget* { return f.ui().Command2; },
         [](Form10& f) -> QWidget* { return f.ui().Command1; });
