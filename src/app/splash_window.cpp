@@ -2,6 +2,7 @@
 
 #include <QPalette>
 
+#include "app/application.h"
 #include "app/link_opener.h"
 #include "app/main_window.h"
 #include "forms/geometry.h"
@@ -62,6 +63,8 @@ void Form5::onLoad() {
     ui().Timer3->setEnabled(true);
 }
 
+void Form5::placeOnScreen() { centreOnScreen(QSize(Px(6000), Px(4005))); }
+
 void Form5::onTimer2() {
     const double width = widthTwips();
     if (width < 6000) {
@@ -70,6 +73,9 @@ void Form5::onTimer2() {
         setWidthTwips(6000);
         ui().Timer1->setEnabled(true);
         ui().Timer2->setEnabled(false);
+        // The main window, which has no load handler, loads hidden during
+        // the pause, so that the pause's end only has to show it.
+        Forms::get<Form4>().window();
     }
 }
 
@@ -87,6 +93,16 @@ void Form5::onTimer1() {
     Forms::get<Form4>().show();
     ui().Timer1->setEnabled(false);
     hide();
+    AfterSplash();
+}
+
+void Form5::closeByTitleBar() {
+    if (!isLoaded()) return;
+    auto& f = ui();
+    for (Timer* timer : {f.Timer1, f.Timer2, f.Timer3}) timer->setEnabled(false);
+    hide();
+    Forms::get<Form4>().show();
+    AfterSplash();
 }
 
 void Form5::onLabel4Click() { CurrentLinkOpener().open(DiscussionUrl()); }

@@ -28,6 +28,10 @@ public:
     static QUrl DiscussionUrl();
 
     void onLoad() override;
+    // Closed by the window manager (Alt+F4): start-up is skipped; the
+    // timers stop, the main window comes up at once, and the splash stays
+    // loaded and hidden as after its pause.
+    void closeByTitleBar() override;
     void onTimer1();
     void onTimer2();
     void onTimer3();
@@ -35,6 +39,9 @@ public:
 
 protected:
     void buildControls(Form5Controls& ui, QWidget* window) override;
+    // Centred at its full size: it grows from its top-left corner into the
+    // middle of the screen.
+    void placeOnScreen() override;
 };
 
 }  // namespace vantrelo

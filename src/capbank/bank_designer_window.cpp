@@ -86,11 +86,11 @@ void Form11::buildControls(Form11Controls& ui, QWidget* w) {
 
 void Form11::onCountChange() {
     auto& f = ui();
-    // Starts from the texts on show, so that when a step faults the fields
-    // it did not reach keep theirs; the fault then goes on to the event's
-    // guard.
-    BankDesign design{f.Text3->textUtf8(), f.Text4->textUtf8(), f.Text5->textUtf8(),
-                      f.Text6->textUtf8(), f.Text7->textUtf8()};
+    // The results start empty, so that when a step faults the results it
+    // did not reach are emptied rather than left stale beside the new
+    // counts; the fault then goes on to the event's guard, which marks the
+    // box typed into, or undoes an arrow button's click.
+    BankDesign design{f.Text3->textUtf8(), f.Text4->textUtf8(), {}, {}, {}};
     try {
         BankFromCounts(f.Text1->textUtf8(), f.Text2->textUtf8(), f.Text3->textUtf8(),
                        f.Text4->textUtf8(), design);

@@ -9,7 +9,6 @@
 #include "capbank/bank_summary_window.h"
 #include "forms/geometry.h"
 #include "forms/hand_off.h"
-#include "numeric/calc_fault.h"
 #include "numeric/checked.h"
 
 namespace vantrelo {
@@ -71,11 +70,9 @@ private:
             .boundingRect(QRect(0, 0, captionRect().width(), 100000), kCaptionFlags, text())
             .height();
     }
-    // Like the labels: a slightly smaller font first (down to 80 %), then as
-    // much height as the caption needs, about the box's centre line.
+    // Like the labels: as much height as the caption needs, about the box's
+    // centre line.
     void fitCaption() {
-        const QFont fitted = FittingFont(font(), text(), QSize(captionRect().width(), height()));
-        if (fitted != font()) setFont(fitted);
         if (neededHeight() > height()) {
             const int grow = neededHeight() - height();
             setGeometry(x(), y() - grow / 2, width(), height() + grow);
@@ -229,17 +226,12 @@ void Form3::onOption2Click(int index) {
 
 void Form3::onCommand2Click() {
     auto& f = ui();
-    // The steps write the hidden fields one by one; when one of them faults,
-    // the fields keep what the steps before it wrote, and the fault goes on
-    // to the event's guard before anything reaches another window.
+    // The hidden fields are written once every step has gone through; a
+    // fault goes on to the event's guard before anything is written here or
+    // reaches another window.
     BankTexts texts = HiddenTexts(f);
-    try {
-        SizeCapacitorBank(f.Text4->textUtf8(), f.Text3->textUtf8(), f.Text2->textUtf8(),
-                          f.Text5->textUtf8(), standardRating, texts);
-    } catch (const CalcFault&) {
-        WriteHiddenTexts(f, texts);
-        throw;
-    }
+    SizeCapacitorBank(f.Text4->textUtf8(), f.Text3->textUtf8(), f.Text2->textUtf8(),
+                      f.Text5->textUtf8(), standardRating, texts);
     WriteHiddenTexts(f, texts);
 
     // The first reference loads the summary, whose load copies these counts.

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QString>
 
+#include "forms/event_snapshot.h"
+
 namespace vantrelo {
 namespace {
 
@@ -34,10 +36,21 @@ FaultReporter& CurrentFaultReporter() {
 void SetFaultReporter(FaultReporter* reporter) { installed = reporter; }
 
 void RunGuarded(const std::function<void()>& handlers) {
+    const EventSnapshot before = EventSnapshot::take();
     try {
         handlers();
     } catch (const CalcFault& fault) {
+        before.restore();
         CurrentFaultReporter().report(fault);
+    }
+}
+
+void RunTyped(const std::function<void()>& handlers,
+              const std::function<void(const CalcFault&)>& inPlace) {
+    try {
+        handlers();
+    } catch (const CalcFault& fault) {
+        inPlace(fault);
     }
 }
 

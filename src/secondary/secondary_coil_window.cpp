@@ -100,9 +100,15 @@ void Form1::onWWClick() {
     if (f.WW->text() == kWirePromptText) f.WW->setText(QString());
 }
 
-// Turns and height exclude each other: entering one empties the other.
-void Form1::onHHChange() { ui().NN->setText(QString()); }
-void Form1::onNNChange() { ui().HH->setText(QString()); }
+// Turns and height exclude each other: entering one empties the other. The
+// emptying is the program's own and no typing: its change empties nothing
+// the user is typing into, so the digit just typed stays.
+void Form1::onHHChange() {
+    if (TextBox::typingInto() != ui().NN) ui().NN->setText(QString());
+}
+void Form1::onNNChange() {
+    if (TextBox::typingInto() != ui().HH) ui().HH->setText(QString());
+}
 
 void Form1::onCommand1Click() {
     auto& f = ui();

@@ -1,6 +1,8 @@
 #include "app/splash_window.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "app/link_opener.h"
 #include "app/main_window.h"
@@ -22,6 +24,7 @@ TEST_F(SplashTest, GrowsInStepsOf200AndSettlesOnItsFullSize) {
     EXPECT_TRUE(splash().ui().Timer3->isEnabled());
     EXPECT_FALSE(splash().ui().Timer1->isEnabled());
     EXPECT_EQ(splash().ui().Timer1->interval(), 2000);
+    EXPECT_TRUE(splash().ui().Timer1->isPrecise());  // 2000 ms to the millisecond, not 5 %
 
     std::vector<double> widths;
     std::vector<double> heights;
@@ -39,6 +42,9 @@ TEST_F(SplashTest, GrowsInStepsOf200AndSettlesOnItsFullSize) {
     EXPECT_EQ(widths[30], 6000);
     EXPECT_FALSE(splash().ui().Timer2->isEnabled());
     EXPECT_TRUE(splash().ui().Timer1->isEnabled());  // the pause starts with the width
+    // The main window loads, hidden, during the pause, so that its end only shows it.
+    EXPECT_TRUE(Forms::get<Form4>().isLoaded());
+    EXPECT_FALSE(Forms::get<Form4>().isVisible());
     // Height: 350 ... 4150, then exactly 4000; it does not start the pause.
     ASSERT_EQ(heights.size(), 21u);
     EXPECT_EQ(heights[19], 4150);
@@ -61,12 +67,41 @@ TEST_F(SplashTest, ThePauseHandsOverToTheMainWindow) {
     splash().show();
     const QPoint corner = splash().window()->pos();
     for (int tick = 0; tick < 31; ++tick) splash().onTimer2();
+    for (int tick = 0; tick < 21; ++tick) splash().onTimer3();
     EXPECT_EQ(splash().window()->pos(), corner);  // grows to the right and down
+    // ... into the middle of the screen.
+    const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((splash().window()->geometry().center() - middle).manhattanLength(), 2);
     splash().onTimer1();
     EXPECT_TRUE(Forms::get<Form4>().isVisible());
     EXPECT_FALSE(splash().isVisible());
     EXPECT_TRUE(splash().isLoaded());
     EXPECT_FALSE(splash().ui().Timer1->isEnabled());
+}
+
+// Alt+F4 or the window manager's close on the splash skips start-up.
+TEST_F(SplashTest, ClosingTheSplashBringsTheMainWindowAtOnceAndStopsItsTimers) {
+    for (int growth = 0; growth < 2; ++growth) {  // while growing, and in the pause
+        SCOPED_TRACE(growth == 0 ? "growing" : "pausing");
+        Forms::reset();
+        splash().show();
+        if (growth == 1) {
+            for (int tick = 0; tick < 31; ++tick) splash().onTimer2();
+            ASSERT_TRUE(splash().ui().Timer1->isEnabled());
+        }
+        const double width = splash().widthTwips();
+        splash().window()->close();
+        EXPECT_TRUE(Forms::get<Form4>().isVisible());
+        EXPECT_FALSE(splash().isVisible());
+        ASSERT_TRUE(splash().isLoaded());
+        EXPECT_FALSE(splash().ui().Timer1->isEnabled());
+        EXPECT_FALSE(splash().ui().Timer2->isEnabled());
+        EXPECT_FALSE(splash().ui().Timer3->isEnabled());
+        QTest::qWait(50);  // no tick comes any more
+        EXPECT_EQ(splash().widthTwips(), width);
+        EXPECT_FALSE(splash().isVisible());
+        EXPECT_EQ(ends, 0);
+    }
 }
 
 TEST_F(SplashTest, CreditsAndLink) {

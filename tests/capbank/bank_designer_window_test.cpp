@@ -120,18 +120,61 @@ TEST_F(BankDesignerWindowTest, ArrowOnACountWithLettersFaultsAndKeepsTheTexts) {
     EXPECT_EQ(Results(), before);
 }
 
-TEST_F(BankDesignerWindowTest, FaultKeepsTheCorrectedCountAndTheResultsBeforeIt) {
+// Typing that runs into a fault shows no box: the results that could not be
+// worked out are emptied, and the count typed into is marked.
+TEST_F(BankDesignerWindowTest, TypingThatFaultsEmptiesTheResultsNotWorkedOutAndMarksTheCount) {
+    Type(main().ui().T4, "123");
     Paste(ui().Text2, "1000");
     Paste(ui().Text4, "1e10");
     EXPECT_EQ(Results(), (std::vector<QString>{"1000", "0", "10000000000"}));
     Paste(ui().Text1, "1e300");
     Paste(ui().Text2, "1500");
     Erase(ui().Text3);  // back to 1, then 1e300 / 1 * 1e10 is beyond the range
-    EXPECT_EQ(recorder.faults, std::vector<FaultKind>{FaultKind::Overflow});
+    EXPECT_TRUE(recorder.faults.empty());
     EXPECT_EQ(ends, 0);
     EXPECT_EQ(ui().Text3->text(), "1");
-    // The voltage was written before the fault; the two after it were not.
-    EXPECT_EQ(Results(), (std::vector<QString>{"1500", "0", "10000000000"}));
+    // The voltage was worked out before the fault; the two after it are
+    // empty, not left as they were.
+    EXPECT_EQ(Results(), (std::vector<QString>{"1500", "", ""}));
+    EXPECT_EQ(ui().Text3->faultMark(), FaultKind::Overflow);
+    EXPECT_TRUE(ui().Text3->toolTip().startsWith("计算出错：溢出\n"));
+    EXPECT_EQ(ui().Text4->faultMark(), std::nullopt);
+
+    // More keys that fault: still no box, still marked.
+    Type(ui().Text3, "2");
+    EXPECT_TRUE(recorder.faults.empty());
+    EXPECT_EQ(ui().Text3->faultMark(), FaultKind::Overflow);
+
+    // "完成" hands what the result box holds: nothing.
+    Click(ui().Command5);
+    EXPECT_EQ(main().ui().T4->text(), "");
+
+    // Mended, the next change of a count works the bank out and clears the mark.
+    Click(main().ui().Command2);
+    Click(Forms::get<Form10>().ui().Command1);
+    Paste(ui().Text1, "2000");
+    EXPECT_EQ(ui().Text3->faultMark(), FaultKind::Overflow);  // no count has changed yet
+    Paste(ui().Text4, "4");
+    EXPECT_EQ(ui().Text3->faultMark(), std::nullopt);
+    EXPECT_EQ(ui().Text3->toolTip(), "");
+    EXPECT_EQ(Results(), (std::vector<QString>{"18000", "666.666666666667", "48"}));
+    EXPECT_TRUE(recorder.faults.empty());
+}
+
+// An arrow button is a click: its fault is reported, and everything it
+// changed is taken back.
+TEST_F(BankDesignerWindowTest, AnArrowThatFaultsTakesBackTheCountAndTheResults) {
+    Paste(ui().Text1, "2000");
+    Paste(ui().Text2, "1000");
+    Paste(ui().Text4, "1e10");
+    const std::vector<QString> before = Results();
+    EXPECT_EQ(before, (std::vector<QString>{"1000", "20000000000000", "10000000000"}));
+    Paste(ui().Text1, "1e300");  // waits for a count change
+    Click(ui().Command3);        // parallel 1e10 + 1: 1e300 x 1e10 overflows
+    EXPECT_EQ(recorder.faults, std::vector<FaultKind>{FaultKind::Overflow});
+    EXPECT_EQ(ui().Text4->text(), "1e10");
+    EXPECT_EQ(Results(), before);
+    EXPECT_EQ(ui().Text4->faultMark(), std::nullopt);  // a click marks no box
 }
 
 TEST_F(BankDesignerWindowTest, DoneHandsTheBankCapacitanceToT4) {

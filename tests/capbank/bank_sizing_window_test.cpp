@@ -1,6 +1,9 @@
 #include "capbank/bank_sizing_window.h"
 
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
+#include <cstdlib>
 #include <vector>
 
 #include "app/main_window.h"
@@ -86,6 +89,23 @@ TEST_F(BankSizingWindowTest, FirstLoadTakesT4AndOpensNarrow) {
     OpenSizing();
     EXPECT_EQ(ui().Text5->text(), "330");
     EXPECT_EQ(sizing().widthTwips(), 2115);
+}
+
+// Centred at the narrow width it first appears with; the types then open
+// to the right of where it stands.
+TEST_F(BankSizingWindowTest, FirstAppearsCentredAtItsNarrowWidth) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect placed = sizing().window()->geometry();  // loaded, not yet shown
+    EXPECT_EQ(placed.width(), 133);                      // (2115 - 120) / 15
+    EXPECT_LE(std::abs(placed.center().x() - screen.center().x()), 1) << placed.x();
+    EXPECT_LE(std::abs(placed.center().y() - screen.center().y()), 1) << placed.y();
+    OpenSizing();
+    EXPECT_EQ(sizing().window()->pos(), placed.topLeft());  // the frame's corner
+    Widen();
+    EXPECT_EQ(sizing().window()->pos(), placed.topLeft());
+    // Loaded again after the title-bar close, it is placed there again.
+    sizing().window()->close();
+    EXPECT_EQ(sizing().window()->geometry(), placed);
 }
 
 TEST_F(BankSizingWindowTest, EachTypeDeratesTheRatingClickedWith) {
@@ -199,10 +219,11 @@ TEST_F(BankSizingWindowTest, DoneBeforeChoosingATypeReachesNoOtherWindow) {
     EXPECT_FALSE(Forms::exists<Form6>());
     EXPECT_EQ(main().ui().T4->text(), "");
     EXPECT_TRUE(sizing().isVisible());
-    // The steps before the series count have written their fields.
-    EXPECT_EQ(ui().bzny->text(), "0");
-    EXPECT_EQ(ui().drzrl->text(), "28647.8227654699");
-    EXPECT_EQ(ui().drzny->text(), "10000");
+    // The steps before the series count worked out three of the hidden
+    // fields; the fault takes them back, so all keep what they held.
+    EXPECT_EQ(ui().bzny->text(), "标准耐压");
+    EXPECT_EQ(ui().drzrl->text(), "电容组容量");
+    EXPECT_EQ(ui().drzny->text(), "电容组耐压");
     EXPECT_EQ(ui().drzcgs->text(), "电容组串联个数");
     EXPECT_EQ(ui().drzbgs->text(), "电容组并联个数");
 }

@@ -120,16 +120,27 @@ TEST_F(Form1Test, TurnsAndHeightEmptyEachOther) {
         EXPECT_EQ(filled->text(), QStringLiteral("1000"));
         EXPECT_TRUE(typed->text().isEmpty());
 
-        // The first digit empties the other box, whose change empties this one.
-        Type(typed, QStringLiteral("3"));
-        EXPECT_TRUE(typed->text().isEmpty());
-        EXPECT_TRUE(filled->text().isEmpty());
-
-        // Now the other box is already empty: the digit stays.
+        // The first digit empties the other box; that emptying is no typing
+        // and leaves the digit just typed where it is.
         Type(typed, QStringLiteral("3"));
         EXPECT_EQ(typed->text(), QStringLiteral("3"));
         EXPECT_TRUE(filled->text().isEmpty());
+        Type(typed, QStringLiteral("6"));
+        EXPECT_EQ(typed->text(), QStringLiteral("36"));
+
+        // Typing into the other box again empties this one.
+        Type(filled, QStringLiteral("5"));
+        EXPECT_EQ(filled->text(), QStringLiteral("5"));
+        EXPECT_TRUE(typed->text().isEmpty());
     }
+}
+
+TEST_F(Form1Test, TurnsAndHeightAssignedByCodeStillEmptyEachOther) {
+    Open();
+    Type(F().NN, QStringLiteral("1000"));
+    F().HH->setText(QStringLiteral("36.2"));  // no typing: both handlers run in full
+    EXPECT_TRUE(F().HH->text().isEmpty());
+    EXPECT_TRUE(F().NN->text().isEmpty());
 }
 
 TEST_F(Form1Test, WorkedEstimatesInAFreshWindow) {
@@ -274,14 +285,41 @@ TEST_F(Form1Test, FaultIsReportedAndTheWindowGoesOn) {
     EXPECT_EQ(Estimate(), QStringLiteral("24183.09"));
 
     // Diameter and turns emptied: radius and winding length are both 0. The
-    // last result stays on show.
+    // last result stays on show, and the values the estimate had set before
+    // the fault are put back.
+    const Form::Carried carried = Form().carriedValues();
     Erase(F().DD);
     Erase(F().NN);
     Click(F().Command1);
     EXPECT_EQ(recorder.faults,
               (std::vector<FaultKind>{FaultKind::InvalidOperation, FaultKind::InvalidOperation}));
     EXPECT_EQ(F().Text1->text(), QStringLiteral("24183.09"));
+    EXPECT_EQ(Form().carriedValues(), carried);
     EXPECT_EQ(ends, 0);
+}
+
+// The estimate writes its values one step after another; a fault in a late
+// step takes the early ones back, so the next click starts where the last
+// good one left off.
+TEST_F(Form1Test, AFaultingEstimateLeavesTheWireOfTheLastOne) {
+    Open();
+    Choose(4);  // 0.362 mm
+    Choose(kCustom);
+    TypeWire(QStringLiteral("0.5"));
+    FillCoil({}, QStringLiteral("1000"), {});  // no diameter, 1000 turns
+    const Form::Carried before = Form().carriedValues();
+    // The early steps read the custom wire of 0.5 mm, then 0 / 0 with no
+    // turns, no height and no diameter.
+    Erase(F().NN);
+    Click(F().Command1);
+    ASSERT_EQ(recorder.faults, std::vector<FaultKind>{FaultKind::InvalidOperation});
+    EXPECT_EQ(Form().carriedValues(), before);
+    // The custom option at its hint reads no wire: the estimate winds with
+    // the wire held, still the 0.31 one, not the 0.5 mm of the faulting click.
+    Choose(kCustom);
+    Fill(F().DD, QStringLiteral("10"));
+    Fill(F().NN, QStringLiteral("1000"));
+    EXPECT_EQ(Estimate(), QStringLiteral("24183.09"));
 }
 
 }  // namespace

@@ -52,6 +52,20 @@ TEST_F(Form2Test, OpensFromTheMainWindowInItsInitialState) {
     EXPECT_EQ(TabWalk(F().Command1, static_cast<int>(expected.size())), expected);
 }
 
+// The focus starts on "完成", the first control of the tab order, so that
+// Enter hands the result over at once.
+TEST_F(Form2Test, OpensWithTheFocusOnDoneWhichEnterClicks) {
+    Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form().window()));
+    EXPECT_EQ(QApplication::focusWidget(), F().Command1);
+    Type(Main().T2, QStringLiteral("7"));
+    Form().window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form().window()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(Form().isVisible());
+    EXPECT_EQ(Main().T2->text(), QStringLiteral(""));  // the empty result
+}
+
 TEST_F(Form2Test, ChoosingAShapePutsBothHintsBackAndShowsOneBox) {
     Open();
     Choose(kSphere);

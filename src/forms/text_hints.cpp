@@ -1,0 +1,112 @@
+#include "forms/text_hints.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <string>
+
+#include "forms/controls.h"
+#include "numeric/number_text.h"
+
+namespace vantrelo {
+namespace {
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), text.size()); }
+
+}  // namespace
+
+QString ReadingHint(const QString& text, const QString& prompt) {
+    if (text.isEmpty() || text == prompt) return {};
+    const std::string utf8 = text.toStdString();
+    try {
+        ToNumberStrict(utf8);
+        return {};  // a number as a whole: read as it stands
+    } catch (const CalcFault&) {
+    }
+    try {
+        return QStringLiteral("按 %1 计算").arg(Text(FormatDouble(ReadNumber(utf8))));
+    } catch (const CalcFault& fault) {
+        return QStringLiteral("这个数超出了可以计算的范围（%1）").arg(Text(FaultName(fault.kind())));
+    }
+}
+
+QString TypingFaultHint(FaultKind kind) {
+    return QStringLiteral("计算出错：%1\n%2").arg(Text(FaultName(kind)), Text(FaultHint(kind)));
+}
+
+bool IsWholeNumber(const QString& text) {
+    try {
+        ToNumberStrict(text.toStdString());
+        return true;
+    } catch (const CalcFault&) {
+        return false;
+    }
+}
+
+// The tooltip and the fault mark of TextBox.
+
+int TextBox::markedBoxes_ = 0;
+
+void TextBox::clearFaultMarks(QWidget* window) {
+    if (markedBoxes_ == 0) return;
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        if (auto* textBox = dynamic_cast<TextBox*>(box)) textBox->setFaultMark(std::nullopt);
+    }
+}
+
+void TextBox::setFaultMark(std::optional<FaultKind> kind) {
+    if (kind == faultMark_) return;
+    markedBoxes_ += (kind ? 1 : 0) - (faultMark_ ? 1 : 0);
+    faultMark_ = kind;
+    refreshToolTip();
+    update();
+}
+
+bool TextBox::textFits() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QMargins margins = textMargins();
+    // QLineEdit keeps two pixels free at either side of the text.
+    const int room = contents.width() - margins.left() - margins.right() - 4;
+    return fontMetrics().horizontalAdvance(text()) <= room;
+}
+
+void TextBox::refreshToolTip() {
+    QString tip;
+    if (faultMark_) {
+        tip = TypingFaultHint(*faultMark_);
+    } else {
+        QStringList lines;
+        if (!text().isEmpty() && !textFits()) lines << text();
+        const QString reading = ReadingHint(text(), prompt_);
+        if (!reading.isEmpty()) lines << reading;
+        tip = lines.join(u'\n');
+    }
+    if (tip != toolTip()) setToolTip(tip);
+}
+
+void TextBox::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    if (!faultMark_) return;
+    QPainter painter(this);
+    painter.setPen(QPen(QColor(220, 0, 0), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
+void TextBox::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    refreshToolTip();
+}
+
+void TextBox::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        refreshToolTip();
+    }
+}
+
+}  // namespace vantrelo
