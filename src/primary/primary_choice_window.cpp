@@ -16,12 +16,32 @@ void Form7::buildControls(Form7Controls& ui, QWidget* w) {
     ui.Command2->onClick([this] { onCommand2Click(); });
 }
 
+namespace {
+const QString kLastChoice = QStringLiteral("lastChoice");
+const QString kChoiceNames[] = {QStringLiteral("none"), QStringLiteral("flatSpiral"),
+                                QStringLiteral("solenoid")};
+}  // namespace
+
+Form::Carried Form7::carriedValues() const {
+    return {{kLastChoice, kChoiceNames[static_cast<int>(lastChoice_)]}};
+}
+
+void Form7::restoreCarriedValues(const Carried& values) {
+    const auto it = values.find(kLastChoice);
+    if (it == values.end()) return;
+    for (int i = 0; i < 3; ++i) {
+        if (it->second == kChoiceNames[i]) lastChoice_ = static_cast<Choice>(i);
+    }
+}
+
 void Form7::onCommand1Click() {
+    lastChoice_ = Choice::FlatSpiral;
     Forms::get<Form9>().show();
     hide();
 }
 
 void Form7::onCommand2Click() {
+    lastChoice_ = Choice::Solenoid;
     Forms::get<Form8>().show();
     hide();
 }

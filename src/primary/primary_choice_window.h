@@ -13,12 +13,22 @@ struct Form7Controls {
 // Chooses the kind of primary coil.
 class Form7 : public FormOf<Form7Controls> {
 public:
+    // The kind last chosen here: the primary the user is working on.
+    enum class Choice { None, FlatSpiral, Solenoid };
+
     Form7();
     void onCommand1Click();
     void onCommand2Click();
+    Choice lastChoice() const { return lastChoice_; }
+    // The kind last chosen, as "lastChoice": "none", "flatSpiral" or "solenoid".
+    Carried carriedValues() const override;
+    void restoreCarriedValues(const Carried& values) override;
 
 protected:
     void buildControls(Form7Controls& ui, QWidget* window) override;
+
+private:
+    Choice lastChoice_ = Choice::None;
 };
 
 }  // namespace vantrelo

@@ -35,8 +35,10 @@ foreach(path IN LISTS sources)
     if(folder STREQUAL "forms" AND target_folder IN_LIST calculators)
       list(APPEND wrong "src/${path}: ${target} (forms/ must not include a calculator folder)")
     endif()
-    # Calculations use the standard library only: no Qt, no forms.
-    if(folder IN_LIST calculation_folders AND NOT name MATCHES "_window$")
+    # Calculations use the standard library only: no Qt, no forms. Windows
+    # (*_window, with parts of one in *_window_*) and the charts drawn in
+    # them (*_chart) are no calculations.
+    if(folder IN_LIST calculation_folders AND NOT name MATCHES "(_window|_window_[a-z_]+|_chart)$")
       if(target MATCHES "^Q" OR target_folder STREQUAL "forms")
         list(APPEND wrong "src/${path}: ${target} (a calculation must not include Qt or forms/)")
       endif()

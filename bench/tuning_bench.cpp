@@ -1,0 +1,160 @@
+// One keystroke in the tuning window, timed from the key press to the end of
+// the repaint it sets off: the check worked out again, the figures, the
+// advice and the chart redrawn. Prints the figures of many keystrokes.
+//
+//   tuning_bench [--keys N]        the figures (offscreen unless
+//                                  QT_QPA_PLATFORM names a platform)
+//   tuning_bench --shots DIR       pictures of the window for an in-tune and
+//                                  an out-of-tune coil (run it again with
+//                                  QT_SCALE_FACTOR=2 for the sharp ones)
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QPixmap>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <numeric>
+#include <vector>
+
+#include "app/application.h"
+#include "forms/forms.h"
+#include "tuning/tuning_chart.h"
+#include "tuning/tuning_window.h"
+
+namespace vantrelo {
+namespace {
+
+// Counts the paints of a widget.
+class PaintCount : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+void Settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+void Put(TextBox* box, const char* text) {
+    box->setText(QString::fromUtf8(text));
+}
+
+// A 10 cm x 1000-turn secondary of 0.362 mm wire under a 30 x 7.5 cm toroid,
+// a 12-turn flat spiral primary of 0.6 cm tube with 0.6 cm gaps from a 15 cm
+// inner diameter, a 28571 pF bank; the tap on `tap` (empty: the last turn).
+TuningWindow& SampleCoil(const char* tap) {
+    TuningWindow& window = Forms::get<TuningWindow>();
+    window.open();
+    auto& u = window.ui();
+    Put(u.SecDiameter, "10");
+    Put(u.SecHeight, "36.2");
+    Put(u.SecTurns, "1000");
+    Put(u.SecBase, "0");
+    QTest::mouseClick(u.TopKind.button(2), Qt::LeftButton);
+    Put(u.ToroidOuter, "30");
+    Put(u.ToroidTube, "7.5");
+    QTest::mouseClick(u.PrimaryKind.button(1), Qt::LeftButton);
+    Put(u.SpiInner, "15");
+    Put(u.SpiTurns, "12");
+    Put(u.SpiWire, "0.6");
+    Put(u.SpiGap, "0.6");
+    Put(u.PrimaryTap, tap);
+    Put(u.BankPf, "28571");
+    window.window()->resize(window.window()->size());
+    Settle();
+    return window;
+}
+
+bool Save(TuningWindow& window, const QString& file) {
+    Settle();
+    const QPixmap picture = window.window()->grab();
+    if (!picture.save(file)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        return false;
+    }
+    std::printf("%s: %d x %d pixels\n", qPrintable(file), picture.width(), picture.height());
+    return true;
+}
+
+int Shots(const QString& folder) {
+    QDir().mkpath(folder);
+    const qreal scale = qApp->devicePixelRatio();
+    const QString suffix = scale > 1.5 ? QStringLiteral("-2x") : QString();
+    bool fine =
+        Save(SampleCoil("7.5"), folder + QStringLiteral("/tuning-in-tune%1.png").arg(suffix));
+    Forms::reset();
+    fine = Save(SampleCoil(""), folder + QStringLiteral("/tuning-out-of-tune%1.png").arg(suffix)) &&
+           fine;
+    return fine ? 0 : 1;
+}
+
+int Keystrokes(int count) {
+    TuningWindow& window = SampleCoil("");
+    auto& u = window.ui();
+    PaintCount chartPaints;
+    u.Chart->viewport()->installEventFilter(&chartPaints);
+    // Typing into the tap box moves the tap, which every figure after Lp,
+    // the advice and the whole chart follow: a digit, then its deletion.
+    u.PrimaryTap->setFocus();
+    QTest::keyClicks(u.PrimaryTap, QStringLiteral("8"));
+    Settle();
+    std::vector<double> ms;
+    ms.reserve(static_cast<std::size_t>(count));
+    const int paintsBefore = chartPaints.paints;
+    for (int i = 0; i < count; ++i) {
+        const bool add = i % 2 == 1;
+        QElapsedTimer clock;
+        clock.start();
+        if (add) {
+            QTest::keyClick(u.PrimaryTap, Qt::Key_8);
+        } else {
+            QTest::keyClick(u.PrimaryTap, Qt::Key_Backspace);
+        }
+        Settle();
+        ms.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    const double mean = std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size());
+    const auto at = [&ms](double share) {
+        return ms[std::min(ms.size() - 1,
+                           static_cast<std::size_t>(share * static_cast<double>(ms.size())))];
+    };
+    std::printf("tuning window, one keystroke: recompute, figures, advice and chart redrawn\n");
+    std::printf("  %d keystrokes, %d chart paints\n", count, chartPaints.paints - paintsBefore);
+    std::printf(
+        "  median %.2f ms, mean %.2f ms, 90th percentile %.2f ms, slowest %.2f ms "
+        "(budget 16 ms)\n",
+        at(0.5), mean, at(0.9), ms.back());
+    return at(0.5) < 16.0 ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace vantrelo
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform cannot raise windows and says so at every show.
+    qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
+    QApplication app(argc, argv);
+    vantrelo::ConfigureApplication();
+    int keys = 200;
+    QString shots;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--keys") == 0) keys = std::max(2, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--shots") == 0) shots = QString::fromLocal8Bit(argv[i + 1]);
+    }
+    const int code = shots.isEmpty() ? vantrelo::Keystrokes(keys) : vantrelo::Shots(shots);
+    vantrelo::Forms::reset();
+    return code;
+}

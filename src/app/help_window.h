@@ -1,0 +1,23 @@
+#pragma once
+
+#include "forms/forms.h"
+
+class QTextBrowser;
+
+namespace vantrelo {
+
+struct HelpControls {
+    QTextBrowser* Browser = nullptr;
+};
+
+// "使用说明" (F1): a short guide to the windows and the tuning window, from
+// the guide page in the resources, in a window of its own.
+class HelpWindow : public FormOf<HelpControls> {
+public:
+    HelpWindow();
+
+protected:
+    void buildControls(HelpControls& ui, QWidget* window) override;
+};
+
+}  // namespace vantrelo

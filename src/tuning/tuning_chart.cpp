@@ -1,0 +1,228 @@
+#include "tuning/tuning_chart.h"
+
+#include <QChart>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsSimpleTextItem>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QPen>
+#include <QScatterSeries>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "forms/geometry.h"
+#include "numeric/calc_fault.h"
+
+namespace vantrelo {
+namespace {
+
+const QColor kPrimaryColour(0, 90, 200);
+const QColor kSecondaryColour(200, 40, 40);
+const QColor kTuningColour(0, 150, 60);
+
+QString Figure(double value, int significant) {
+    return QString::fromStdString(FormatFigure(value, significant));
+}
+
+QValueAxis* MakeAxis(const QString& title, const QFont& font) {
+    auto* axis = new QValueAxis;
+    axis->setTitleText(title);
+    axis->setTitleFont(font);
+    axis->setLabelsFont(font);
+    axis->setLabelFormat(QStringLiteral("%g"));
+    return axis;
+}
+
+}  // namespace
+
+TuningChart::TuningChart(QWidget* parent)
+    : QChartView(parent),
+      chart_(new QChart),
+      primary_(new QLineSeries),
+      beyond_(new QLineSeries),
+      secondary_(new QLineSeries),
+      tuning_(new QScatterSeries),
+      tap_(new QScatterSeries),
+      turnsAxis_(MakeAxis(QStringLiteral("初级匝数"), DefaultFont())),
+      frequencyAxis_(MakeAxis(QStringLiteral("频率 (kHz)"), DefaultFont())) {
+    setRenderHint(QPainter::Antialiasing);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+    setMinimumSize(320, 220);
+    setChart(chart_);  // the view owns the chart, the chart its series and axes
+
+    chart_->setMargins(QMargins(4, 4, 4, 4));
+    chart_->setBackgroundRoundness(0);
+    chart_->legend()->setFont(DefaultFont());
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+
+    primary_->setName(QStringLiteral("初级"));
+    primary_->setPen(QPen(kPrimaryColour, 2));
+    beyond_->setName(QStringLiteral("超出末匝"));  // the dashes say it; not in the legend
+    beyond_->setPen(QPen(kPrimaryColour, 2, Qt::DashLine));
+    secondary_->setName(QStringLiteral("次级"));
+    secondary_->setPen(QPen(kSecondaryColour, 2));
+    tuning_->setName(QStringLiteral("调谐点"));
+    tuning_->setColor(kTuningColour);
+    tuning_->setBorderColor(Qt::white);
+    tuning_->setMarkerSize(11);
+    tap_->setName(QStringLiteral("抽头"));
+    tap_->setColor(kPrimaryColour);
+    tap_->setBorderColor(Qt::white);
+    tap_->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    tap_->setMarkerSize(9);
+
+    chart_->addAxis(turnsAxis_, Qt::AlignBottom);
+    chart_->addAxis(frequencyAxis_, Qt::AlignLeft);
+    for (QXYSeries* series : {static_cast<QXYSeries*>(primary_), static_cast<QXYSeries*>(beyond_),
+                              static_cast<QXYSeries*>(secondary_), static_cast<QXYSeries*>(tap_),
+                              static_cast<QXYSeries*>(tuning_)}) {
+        chart_->addSeries(series);
+        series->attachAxis(turnsAxis_);
+        series->attachAxis(frequencyAxis_);
+    }
+
+    readOut_ = new QGraphicsSimpleTextItem(chart_);
+    readOut_->setFont(DefaultFont());
+    readOut_->setZValue(20);
+    placeholder_ = new QGraphicsSimpleTextItem(chart_);
+    placeholder_->setFont(DefaultFont());
+    placeholder_->setBrush(QColor(110, 110, 110));
+    placeholder_->setText(QStringLiteral("填好次级、顶端电极和初级，这里画出调谐曲线"));
+    placeholder_->setZValue(20);
+    cursor_ = new QGraphicsEllipseItem(-4, -4, 8, 8, chart_);
+    cursor_->setPen(QPen(kPrimaryColour, 1.5));
+    cursor_->setBrush(Qt::white);
+    cursor_->setZValue(21);
+    cursor_->hide();
+
+    showResults(TuningResults{});
+}
+
+void TuningChart::showResults(const TuningResults& r) {
+    results_ = r;
+    const std::vector<CurvePoint>& curve = r.curve;
+    const std::optional<double>& loaded = r.loadedKHz;
+    readOut_->setText(QString());
+    cursor_->hide();
+
+    QList<QPointF> inside;
+    QList<QPointF> beyond;
+    const double last = r.primaryTurns.value_or(0.0);
+    for (const CurvePoint& p : curve) {
+        (p.turns <= last ? inside : beyond).append(QPointF(p.turns, p.frequencyKHz));
+    }
+    // The dashed stretch starts where the solid one ends.
+    if (!beyond.isEmpty() && !inside.isEmpty()) beyond.prepend(inside.back());
+    primary_->replace(inside);
+    beyond_->replace(beyond);
+
+    QList<QPointF> tap;
+    if (r.primaryKHz && r.tapTurns && !curve.empty())
+        tap.append(QPointF(*r.tapTurns, *r.primaryKHz));
+    tap_->replace(tap);
+
+    const bool drawn = !curve.empty();
+    const double maxTurns = drawn ? curve.back().turns : 10.0;
+    QList<QPointF> level;
+    if (drawn && loaded) level = {QPointF(0.0, *loaded), QPointF(maxTurns, *loaded)};
+    secondary_->replace(level);
+    QList<QPointF> point;
+    if (drawn && loaded && r.tuningTurns) point.append(QPointF(*r.tuningTurns, *loaded));
+    tuning_->replace(point);
+
+    // The frequency scale keeps the loaded secondary and the primary's own
+    // frequency well inside; the curve climbs out of it towards few turns.
+    double top = 100.0;
+    if (drawn) {
+        top = std::max(r.primaryKHz.value_or(0.0), loaded.value_or(0.0)) * 1.8;
+        if (!(top > 0.0) || !std::isfinite(top)) top = 100.0;
+    }
+    turnsAxis_->setRange(0.0, maxTurns);
+    frequencyAxis_->setRange(0.0, top);
+    turnsAxis_->applyNiceNumbers();
+    frequencyAxis_->applyNiceNumbers();
+
+    // The legend names only what is drawn.
+    for (QXYSeries* series : {static_cast<QXYSeries*>(primary_), static_cast<QXYSeries*>(beyond_),
+                              static_cast<QXYSeries*>(secondary_), static_cast<QXYSeries*>(tap_),
+                              static_cast<QXYSeries*>(tuning_)}) {
+        for (QLegendMarker* marker : chart_->legend()->markers(series)) {
+            marker->setVisible(series->count() > 0 && series != beyond_);
+        }
+    }
+    placeholder_->setVisible(!drawn);
+    placeReadOut();
+}
+
+// Worked out afresh for the turns, not read off the drawn curve.
+std::optional<double> TuningChart::primaryAt(double turns) const {
+    const std::vector<CurvePoint>& curve = results_.curve;
+    if (curve.size() < 2 || turns < curve.front().turns || turns > curve.back().turns) {
+        return std::nullopt;
+    }
+    try {
+        return PrimaryFrequencyAt(*results_.primaryCoil, turns, *results_.bankPf);
+    } catch (const CalcFault&) {
+        return std::nullopt;
+    }
+}
+
+QString TuningChart::readOutAt(double turns) const {
+    const std::optional<double> fp = primaryAt(turns);
+    if (!fp) return QString();
+    QString text = QStringLiteral("%1 匝：初级 %2 kHz")
+                       .arg(QString::fromStdString(FormatFixed(turns, 2)), Figure(*fp, 5));
+    if (results_.loadedKHz) {
+        text += QStringLiteral("，次级 %1 kHz").arg(Figure(*results_.loadedKHz, 5));
+    }
+    return text;
+}
+
+QString TuningChart::readOut() const {
+    return readOut_->text();
+}
+
+void TuningChart::mouseMoveEvent(QMouseEvent* event) {
+    QChartView::mouseMoveEvent(event);
+    const QPointF scene = mapToScene(event->position().toPoint());
+    const QPointF inChart = chart_->mapFromScene(scene);
+    QString text;
+    if (chart_->plotArea().contains(inChart)) {
+        const double turns = chart_->mapToValue(inChart, primary_).x();
+        text = readOutAt(turns);
+        if (!text.isEmpty()) {
+            cursor_->setPos(chart_->mapToPosition(QPointF(turns, *primaryAt(turns)), primary_));
+            cursor_->setVisible(chart_->plotArea().contains(cursor_->pos()));
+        }
+    }
+    if (text.isEmpty()) cursor_->hide();
+    readOut_->setText(text);
+    placeReadOut();
+}
+
+void TuningChart::leaveEvent(QEvent* event) {
+    QChartView::leaveEvent(event);
+    readOut_->setText(QString());
+    cursor_->hide();
+}
+
+void TuningChart::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    placeReadOut();
+}
+
+// The read-out in the plot's top right corner, the note in its middle.
+void TuningChart::placeReadOut() {
+    const QRectF plot = chart_->plotArea();
+    const QRectF text = readOut_->boundingRect();
+    readOut_->setPos(plot.right() - text.width() - 6, plot.top() + 4);
+    const QRectF note = placeholder_->boundingRect();
+    placeholder_->setPos(plot.center() - QPointF(note.width() / 2, note.height() / 2));
+}
+
+}  // namespace vantrelo

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "numeric/calc_fault.h"
+#include "primary/coil_shapes.h"
+
+namespace vantrelo {
+
+// The tuning check: does the loaded secondary ring where the primary does,
+// and what should change if not. Every figure is worked out from the coil
+// physics in the windows' units (cm, uH, pF, kHz):
+//   Ls     Wheeler's formula in single precision, the way the secondary
+//          window writes it (and so the text T1 gets), and beside it the
+//          current-sheet (Nagaoka) value, which the frequencies and k use;
+//   Cself  Medhurst; Ctop the isolated sphere or torus (an upper bound: on a
+//          coil a top load adds less than its isolated value);
+//   fs     1 / (2 pi sqrt(Ls (Cself + Ctop))), bare and loaded;
+//   Lp     Wheeler's formulas of the primary up to its tap (the last turn
+//          unless a tap is given); fp with the bank;
+//   k      the ring model of the secondary and the primary up to its tap;
+//   turns  the turns up to which the primary's Wheeler inductance rings with
+//          the bank at the loaded fs: where the tap belongs.
+
+enum class TopLoadShape { None, Sphere, Toroid };
+enum class PrimaryShape { Solenoid, FlatSpiral };
+
+// The boxes of the check, each a number in the units named.
+enum class TuningInput {
+    SecondaryDiameter,  // cm
+    WindingHeight,      // cm
+    SecondaryTurns,
+    WindingBase,       // height of the winding's bottom above the primary, cm
+    SphereDiameter,    // cm
+    ToroidOuter,       // cm
+    ToroidTube,        // cm
+    SolenoidDiameter,  // cm
+    SolenoidTurns,
+    SolenoidPitch,  // wire plus gap, cm
+    SpiralInner,    // inner diameter, cm
+    SpiralTurns,
+    SpiralWire,       // cm
+    SpiralGap,        // cm
+    PrimaryTap,       // the turn the tap is on, counted from the start; none for the last turn
+    BankCapacitance,  // pF
+    Count
+};
+inline constexpr std::size_t kTuningInputCount = static_cast<std::size_t>(TuningInput::Count);
+
+struct TuningInputs {
+    TopLoadShape topLoad = TopLoadShape::None;
+    PrimaryShape primary = PrimaryShape::Solenoid;
+    // Each box's number; none for a box left empty (an empty winding base
+    // counts as 0).
+    std::array<std::optional<double>, kTuningInputCount> values{};
+
+    std::optional<double>& operator[](TuningInput input) {
+        return values[static_cast<std::size_t>(input)];
+    }
+    const std::optional<double>& operator[](TuningInput input) const {
+        return values[static_cast<std::size_t>(input)];
+    }
+};
+
+// A box whose number the check cannot use: the fault and, where the fault's
+// own name says too little, why.
+struct InputFault {
+    TuningInput input;
+    FaultKind kind;
+    std::string reason;  // Chinese, UTF-8; may be empty
+};
+
+enum class AdviceKind {
+    InTune,            // within +-3 %
+    MoveTapOut,        // the primary rings high: more turns in use
+    MoveTapIn,         // the primary rings low: fewer turns in use
+    BeyondLastTurn,    // the tuning point lies past the primary's last turn
+    CouplingTooTight,  // k above 0.2
+};
+
+struct Advice {
+    AdviceKind kind;
+    std::string text;  // one line, Chinese, UTF-8
+};
+
+// The primary's frequency at a number of turns, for the chart.
+struct CurvePoint {
+    double turns;
+    double frequencyKHz;
+};
+
+struct TuningResults {
+    std::vector<InputFault> faults;
+
+    std::optional<double> lsWheelerUh;
+    std::string lsWheelerText;  // as the secondary window writes it into T1
+    std::optional<double> lsCurrentSheetUh;
+    std::optional<double> selfCapacitancePf;
+    std::optional<double> topCapacitancePf;  // isolated; 0 without a top load
+    std::optional<double> bareKHz;
+    std::optional<double> loadedKHz;
+    std::optional<double> lpUh;  // up to the tap
+    std::string lpText;          // as the primary's own window writes it into T3
+    std::optional<double> primaryKHz;
+    std::optional<double> detuningPercent;  // (fp - fs) / fs x 100
+    std::optional<double> coupling;
+    std::optional<double> tuningTurns;
+    // The primary does not reach the loaded fs even at kMostPrimaryTurns.
+    bool tuningOutOfReach = false;
+    std::optional<double> primaryTurns;  // the turns the primary has, to its last
+    std::optional<double> tapTurns;      // the turns in use, up to the tap
+
+    std::vector<Advice> advice;
+    // fp against the turns from near 0 to the primary's last turn, or on to
+    // the tuning point when that lies beyond; empty when fp is not known.
+    std::vector<CurvePoint> curve;
+    // The primary and the bank the curve is drawn for.
+    std::optional<PrimaryCoil> primaryCoil;
+    std::optional<double> bankPf;
+
+    bool hasFault(TuningInput input) const;
+};
+
+// Limits of the advice.
+inline constexpr double kInTunePercent = 3.0;
+inline constexpr double kTightestCoupling = 0.2;
+inline constexpr int kCurvePoints = 161;
+
+TuningResults CheckTuning(const TuningInputs& inputs);
+
+// The primary's resonant frequency in kHz with the bank when it is tapped at
+// the given turns (Wheeler's inductance of its first `turns` turns).
+double PrimaryFrequencyAt(const PrimaryCoil& primary, double turns, double bankPf);
+
+// Whether the check reads the input with the shapes chosen (a sphere's
+// diameter only for a sphere, and so on).
+bool UsesInput(const TuningInputs& inputs, TuningInput input);
+
+// A box's text as the check reads it: blanks alone are no number (none);
+// anything else must be a number as a whole (CalcFault type mismatch, or
+// overflow beyond the double range).
+std::optional<double> ReadTuningBox(std::string_view text);
+
+// A figure as the tuning window shows it: `significant` digits, plain
+// decimal notation, no trailing zeros after the point ("186.52", "0.0123").
+std::string FormatFigure(double value, int significant);
+// A figure with a fixed number of decimals ("12.34"); never "-0.0".
+std::string FormatFixed(double value, int decimals);
+// A number as a box gets it when it is filled in for the user: the shortest
+// text that reads back as the same single-precision value ("1047.2441").
+std::string SingleText(float value);
+
+}  // namespace vantrelo

@@ -1,0 +1,281 @@
+#include "tuning/tuning_window.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QToolTip>
+#include <algorithm>
+#include <vector>
+
+#include "forms/hand_off.h"
+#include "numeric/number_text.h"
+#include "secondary/toroid_capacitance.h"
+#include "tuning/tuning_chart.h"
+
+namespace vantrelo {
+
+TuningBox::TuningBox(QWidget* parent, const QString& initialText)
+    : TextBox(parent, QRect(), initialText) {
+    // Connected after the text box's own hints, so it comes after them.
+    connect(this, &QLineEdit::textChanged, this, [this] { keepFaultTip(); });
+}
+
+void TuningBox::showFault(const QString& description) {
+    if (description == fault_) return;
+    fault_ = description;
+    setToolTip(description);
+    update();
+}
+
+void TuningBox::keepFaultTip() {
+    if (!fault_.isEmpty() && toolTip() != fault_) setToolTip(fault_);
+}
+
+void TuningBox::resizeEvent(QResizeEvent* event) {
+    TextBox::resizeEvent(event);
+    keepFaultTip();
+}
+
+void TuningBox::changeEvent(QEvent* event) {
+    TextBox::changeEvent(event);
+    keepFaultTip();
+}
+
+bool TuningBox::event(QEvent* event) {
+    // The fault's description stands in for the box's other hints while
+    // the fault lasts.
+    if (event->type() == QEvent::ToolTip && !fault_.isEmpty()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), fault_, this);
+        return true;
+    }
+    return TextBox::event(event);
+}
+
+void TuningBox::paintEvent(QPaintEvent* event) {
+    TextBox::paintEvent(event);
+    if (fault_.isEmpty()) return;
+    QPainter painter(this);
+    painter.setPen(QPen(QColor(220, 0, 0), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
+namespace {
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+TuningWindow::TuningWindow()
+    : FormOf(QStringLiteral("调谐检查"), FrameStyle::Sizeable, QSize(14700, 9300)) {}
+
+void TuningWindow::onLoad() {
+    typed_.clear();
+    topKindChosen_ = false;
+    primaryKindChosen_ = false;
+    chooseTopKind(0);
+    choosePrimaryKind(0);
+    recompute();
+}
+
+TuningBox* TuningWindow::box(TuningInput input) {
+    auto& u = ui();
+    switch (input) {
+        case TuningInput::SecondaryDiameter:
+            return u.SecDiameter;
+        case TuningInput::WindingHeight:
+            return u.SecHeight;
+        case TuningInput::SecondaryTurns:
+            return u.SecTurns;
+        case TuningInput::WindingBase:
+            return u.SecBase;
+        case TuningInput::SphereDiameter:
+            return u.SphereDiameter;
+        case TuningInput::ToroidOuter:
+            return u.ToroidOuter;
+        case TuningInput::ToroidTube:
+            return u.ToroidTube;
+        case TuningInput::SolenoidDiameter:
+            return u.SolDiameter;
+        case TuningInput::SolenoidTurns:
+            return u.SolTurns;
+        case TuningInput::SolenoidPitch:
+            return u.SolPitch;
+        case TuningInput::SpiralInner:
+            return u.SpiInner;
+        case TuningInput::SpiralTurns:
+            return u.SpiTurns;
+        case TuningInput::SpiralWire:
+            return u.SpiWire;
+        case TuningInput::SpiralGap:
+            return u.SpiGap;
+        case TuningInput::PrimaryTap:
+            return u.PrimaryTap;
+        case TuningInput::BankCapacitance:
+            return u.BankPf;
+        case TuningInput::Count:
+            break;
+    }
+    return nullptr;
+}
+
+void TuningWindow::onInputChange(TuningBox* box) {
+    if (prefilling_) return;
+    typed_.insert(box);
+    // The wanted capacitance is no input of the check: its mark from
+    // "求外径" goes as soon as it is mended.
+    if (box == ui().ToroidWanted) box->showFault(QString());
+    recompute();
+}
+
+void TuningWindow::onTopKindClick(int index) {
+    topKindChosen_ = true;
+    chooseTopKind(index);
+    recompute();
+}
+
+void TuningWindow::onPrimaryKindClick(int index) {
+    primaryKindChosen_ = true;
+    choosePrimaryKind(index);
+    recompute();
+}
+
+void TuningWindow::chooseTopKind(int index) {
+    auto& u = ui();
+    for (int i = 0; i < 3; ++i) u.TopKind.button(i)->setChecked(i == index);
+    u.TopPages->setCurrentIndex(index);
+}
+
+void TuningWindow::choosePrimaryKind(int index) {
+    auto& u = ui();
+    for (int i = 0; i < 2; ++i) u.PrimaryKind.button(i)->setChecked(i == index);
+    u.PrimaryPages->setCurrentIndex(index);
+}
+
+// "求外径": the outer diameter that gives the wanted capacitance with the
+// tube as it stands. A wanted value or a tube it cannot work with is marked
+// like any other fault, and the outer diameter is left alone.
+void TuningWindow::onFindOuterClick() {
+    auto& u = ui();
+    std::optional<double> wanted;
+    std::optional<double> tube;
+    try {
+        wanted = ReadTuningBox(u.ToroidWanted->textUtf8());
+        tube = ReadTuningBox(u.ToroidTube->textUtf8());
+        if (!wanted || !tube) return;
+        const double outer = ToroidOuterDiameterFor(*wanted, *tube);
+        u.ToroidWanted->showFault(QString());
+        u.ToroidOuter->setText(Text(FormatFigure(outer, 6)));
+    } catch (const CalcFault& fault) {
+        u.ToroidWanted->showFault(
+            QStringLiteral("%1\n求不出外径：这个管径下得不到这个电容，请检查想要的电容和管径。\n%2")
+                .arg(Text(std::string(FaultName(fault.kind()))),
+                     Text(std::string(FaultHint(fault.kind())))));
+    }
+}
+
+void TuningWindow::recompute() {
+    auto& u = ui();
+    TuningInputs in;
+    in.topLoad = static_cast<TopLoadShape>(std::max(0, u.TopKind.selected()));
+    in.primary = u.PrimaryKind.selected() == 1 ? PrimaryShape::FlatSpiral : PrimaryShape::Solenoid;
+    std::vector<InputFault> unread;
+    for (std::size_t i = 0; i < kTuningInputCount; ++i) {
+        const auto input = static_cast<TuningInput>(i);
+        if (!UsesInput(in, input)) continue;
+        try {
+            in[input] = ReadTuningBox(box(input)->textUtf8());
+        } catch (const CalcFault& fault) {
+            unread.push_back({input, fault.kind(), {}});
+        }
+    }
+    results_ = CheckTuning(in);
+    results_.faults.insert(results_.faults.begin(), unread.begin(), unread.end());
+    showResults();
+}
+
+namespace {
+
+QString Describe(const InputFault& fault) {
+    QString text = Text(std::string(FaultName(fault.kind)));
+    if (!fault.reason.empty()) text += QStringLiteral("：") + Text(fault.reason);
+    return text + u'\n' + Text(std::string(FaultHint(fault.kind)));
+}
+
+void Show(QLineEdit* field, const QString& text) {
+    if (field->text() == text) return;
+    field->setText(text);
+    field->setCursorPosition(0);
+}
+
+void Show(QLineEdit* field, const std::optional<double>& value, int significant) {
+    Show(field, value ? Text(FormatFigure(*value, significant)) : QString());
+}
+
+}  // namespace
+
+void TuningWindow::showResults() {
+    auto& u = ui();
+    const TuningResults& r = results_;
+    for (std::size_t i = 0; i < kTuningInputCount; ++i) {
+        const auto input = static_cast<TuningInput>(i);
+        const auto fault = std::find_if(r.faults.begin(), r.faults.end(),
+                                        [input](const InputFault& f) { return f.input == input; });
+        box(input)->showFault(fault == r.faults.end() ? QString() : Describe(*fault));
+    }
+
+    Show(u.ResLsWheeler, Text(r.lsWheelerText));
+    Show(u.ResLsSheet, r.lsCurrentSheetUh, 7);
+    Show(u.ResCself, r.selfCapacitancePf, 4);
+    Show(u.ResCtop, r.topCapacitancePf, 4);
+    Show(u.ResBare, r.bareKHz, 5);
+    Show(u.ResLoaded, r.loadedKHz, 5);
+    Show(u.ResLp, r.lpUh, 5);
+    Show(u.ResPrimary, r.primaryKHz, 5);
+    const auto fixed = [](const std::optional<double>& value, int decimals, bool sign = false) {
+        if (!value) return QString();
+        const QString text = Text(FormatFixed(*value, decimals));
+        return sign && !text.startsWith(u'-') ? u'+' + text : text;
+    };
+    Show(u.ResDetuning, fixed(r.detuningPercent, 1, true));
+    Show(u.ResCoupling, fixed(r.coupling, 3));
+    Show(u.ResTurns, r.tuningOutOfReach ? QStringLiteral("超过 1000") : fixed(r.tuningTurns, 2));
+
+    QStringList lines;
+    for (const Advice& advice : r.advice) lines << Text(advice.text);
+    if (!r.faults.empty()) lines << QStringLiteral("标红的输入框有误：鼠标停在框上可以看到原因。");
+    if (!r.detuningPercent) {
+        lines << QStringLiteral("填好次级、顶端电极、初级和电容组，这里就给出调谐建议。");
+    }
+    u.Advice->setText(lines.join(u'\n'));
+    // Green when in tune, rust when something should change.
+    const bool allWell = !r.advice.empty() && r.faults.empty() &&
+                         std::all_of(r.advice.begin(), r.advice.end(),
+                                     [](const Advice& a) { return a.kind == AdviceKind::InTune; });
+    const bool change = !r.advice.empty() && !allWell;
+    QPalette palette = u.Advice->palette();
+    palette.setColor(QPalette::WindowText,
+                     allWell  ? QColor(0, 120, 40)
+                     : change ? QColor(170, 60, 0)
+                              : QApplication::palette().color(QPalette::WindowText));
+    u.Advice->setPalette(palette);
+    u.Chart->showResults(r);
+    u.FillMain->setEnabled(!r.lsWheelerText.empty() ||
+                           (r.selfCapacitancePf && r.topCapacitancePf) || !r.lpText.empty());
+}
+
+void TuningWindow::onFillMainClick() {
+    const TuningResults& r = results_;
+    if (!r.lsWheelerText.empty()) HandOff().write(MainField::T1, Text(r.lsWheelerText));
+    if (r.selfCapacitancePf && r.topCapacitancePf) {
+        HandOff().write(MainField::T2,
+                        Text(FormatDouble(*r.selfCapacitancePf + *r.topCapacitancePf)));
+    }
+    if (!r.lpText.empty()) HandOff().write(MainField::T3, Text(r.lpText));
+    HandOff().showMain();
+}
+
+}  // namespace vantrelo

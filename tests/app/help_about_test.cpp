@@ -1,0 +1,109 @@
+// The main window's "工具" and "帮助" menus, the guide and the About window.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextBrowser>
+#include <QUrl>
+#include <vector>
+
+#include "app/about_window.h"
+#include "app/help_window.h"
+#include "app/link_opener.h"
+#include "app/main_window.h"
+#include "app/splash_window.h"
+#include "forms/gui_fixture.h"
+#include "tuning/tuning_window.h"
+
+namespace vantrelo {
+namespace {
+
+class RecordingOpener : public LinkOpener {
+public:
+    void open(const QUrl& url) override { opened.push_back(url); }
+    std::vector<QUrl> opened;
+};
+
+class MenuTest : public testing::GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        SetLinkOpener(&links);
+        Forms::get<Form4>().show();
+    }
+    void TearDown() override {
+        SetLinkOpener(nullptr);
+        GuiTest::TearDown();
+    }
+    static QAction* Action(const char* name) {
+        return Forms::get<Form4>().window()->findChild<QAction*>(QString::fromLatin1(name));
+    }
+    RecordingOpener links;
+};
+
+TEST_F(MenuTest, ToolsAndHelpFollowTheFileMenu) {
+    QMenuBar* bar = Forms::get<Form4>().window()->findChild<QMenuBar*>();
+    ASSERT_TRUE(bar);
+    QStringList titles;
+    for (QAction* entry : bar->actions()) titles << entry->text();
+    ASSERT_GE(titles.size(), 3);
+    EXPECT_EQ(titles[0], "文件(&F)");
+    EXPECT_EQ(titles.mid(titles.size() - 2), QStringList({"工具(&T)", "帮助(&H)"}));
+    const struct {
+        const char* name;
+        const char* text;
+        QKeySequence shortcut;
+    } entries[] = {
+        {"mnuTuning", "调谐检查…(&T)", QKeySequence(Qt::CTRL | Qt::Key_T)},
+        {"mnuHelp", "使用说明(&H)", QKeySequence(Qt::Key_F1)},
+        {"mnuAbout", "关于 Vantrelo(&A)", QKeySequence()},
+    };
+    for (const auto& e : entries) {
+        QAction* action = Action(e.name);
+        ASSERT_TRUE(action) << e.name;
+        EXPECT_EQ(action->text(), QString::fromUtf8(e.text));
+        EXPECT_EQ(action->shortcut(), e.shortcut) << e.name;
+    }
+}
+
+TEST_F(MenuTest, F1ShowsTheGuide) {
+    Action("mnuHelp")->trigger();
+    HelpWindow& help = Forms::get<HelpWindow>();
+    ASSERT_TRUE(help.isVisible());
+    EXPECT_EQ(help.window()->windowTitle(), "使用说明");
+    const QString guide = help.ui().Browser->toPlainText();
+    for (const char* part : {"次级线圈电感计算", "调谐检查", "Ctrl+T", "填入主界面", "耦合过紧"}) {
+        EXPECT_TRUE(guide.contains(QString::fromUtf8(part))) << part;
+    }
+    // A web address in the guide goes to the link opener.
+    emit help.ui().Browser->anchorClicked(QUrl(QStringLiteral("https://example.org/")));
+    ASSERT_EQ(links.opened.size(), 1u);
+    EXPECT_EQ(links.opened[0], QUrl(QStringLiteral("https://example.org/")));
+    // An anchor inside the guide stays inside.
+    emit help.ui().Browser->anchorClicked(QUrl(QStringLiteral("#tuning")));
+    EXPECT_EQ(links.opened.size(), 1u);
+}
+
+TEST_F(MenuTest, AboutIsAnOrdinaryWindow) {
+    Action("mnuAbout")->trigger();
+    AboutWindow& about = Forms::get<AboutWindow>();
+    ASSERT_TRUE(about.isVisible());
+    EXPECT_EQ(about.window()->windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    auto& u = about.ui();
+    EXPECT_EQ(u.Version->text(), QStringLiteral("版本 %1").arg(QStringLiteral(VANTRELO_VERSION)));
+    EXPECT_EQ(u.Authors->text(), "Vantrelo 开发组");
+    EXPECT_TRUE(u.Licence->text().contains(QStringLiteral("GPL-3.0-or-later")));
+    EXPECT_EQ(u.Discussion->text(), Form5::DiscussionUrl().toString());
+    Click(u.Discussion);
+    ASSERT_EQ(links.opened.size(), 1u);
+    EXPECT_EQ(links.opened[0], Form5::DiscussionUrl());
+    // The main window goes on working while it is open.
+    Action("mnuTuning")->trigger();
+    EXPECT_TRUE(Forms::get<TuningWindow>().isVisible());
+    Click(u.Close);
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_TRUE(recorder.faults.empty());
+}
+
+}  // namespace
+}  // namespace vantrelo
