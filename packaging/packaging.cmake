@@ -8,6 +8,11 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/${VANTRELO_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${VANTRELO_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The design files' MIME type (application/x-vantrelo, *.vantrelo); the
+# desktop entry opens them. Debian's triggers update the MIME database.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/${VANTRELO_APP_ID}.mime.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME ${VANTRELO_APP_ID}.xml)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/vantrelo.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${VANTRELO_APP_ID}.svg)
@@ -28,7 +33,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What shlibdeps cannot see: the SVG plugins Qt loads at run time and the
 # fonts with Simplified Chinese glyphs.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-noto-cjk, fonts-arphic-ukai")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6svg6, fonts-arphic-uming, fonts-wqy-microhei, fonts-arphic-ukai, fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
@@ -43,6 +49,17 @@ if(VANTRELO_BUILD_TESTS)
     set_tests_properties(packaging.desktop_entry PROPERTIES FAIL_REGULAR_EXPRESSION "error|warning")
   else()
     message(WARNING "desktop-file-validate not found: the desktop entry is not checked")
+  endif()
+  find_program(UPDATE_MIME_DATABASE update-mime-database)
+  if(UPDATE_MIME_DATABASE)
+    add_test(NAME packaging.mime_type
+             COMMAND ${CMAKE_COMMAND} -DUPDATE_MIME_DATABASE=${UPDATE_MIME_DATABASE}
+                     -DMIME_XML=${CMAKE_CURRENT_LIST_DIR}/${VANTRELO_APP_ID}.mime.xml
+                     -DDESKTOP=${CMAKE_CURRENT_LIST_DIR}/${VANTRELO_APP_ID}.desktop
+                     -DWORK=${CMAKE_CURRENT_BINARY_DIR}/mime-check
+                     -P ${CMAKE_CURRENT_LIST_DIR}/check_mime_type.cmake)
+  else()
+    message(WARNING "update-mime-database not found: the MIME type is not checked")
   endif()
   if(APPSTREAMCLI)
     add_test(NAME packaging.metainfo

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
+#include <utility>
 
+#include "app/design_session.h"
 #include "app/main_window.h"
 #include "app/splash_window.h"
 #include "forms/forms.h"
@@ -23,6 +26,23 @@ void ConfigureApplication() {
     InstallMainWindowHandOff();
 }
 
-void StartProgram() { Forms::get<Form5>().show(); }
+namespace {
+QString& PendingDesignFile() {
+    static QString file;
+    return file;
+}
+}  // namespace
+
+void StartProgram(const QString& designFile) {
+    PendingDesignFile() = designFile;
+    Forms::get<Form5>().show();
+}
+
+void AfterSplash() {
+    const QString file = std::exchange(PendingDesignFile(), QString());
+    if (file.isEmpty()) return;
+    // Once the main window is up and drawn.
+    QTimer::singleShot(0, qApp, [file] { DesignSession::instance().openFile(file); });
+}
 
 }  // namespace vantrelo

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QString>
+
 namespace vantrelo {
 
 // Names, icon, default font and the quit policy of the application object.
 void ConfigureApplication();
 // Starts the program: loads and shows the splash window, which hands over to
-// the main window.
-void StartProgram();
+// the main window; then the design file, when one is given, is opened.
+void StartProgram(const QString& designFile = QString());
+// The splash window has handed over to the main window.
+void AfterSplash();
 
 }  // namespace vantrelo

@@ -2,12 +2,16 @@
 
 #include <QMenuBar>
 
+#include "app/about_window.h"
+#include "app/design_session.h"
+#include "app/help_window.h"
 #include "capbank/bank_choice_window.h"
 #include "forms/geometry.h"
 #include "primary/primary_choice_window.h"
 #include "resonance/resonance.h"
 #include "secondary/secondary_coil_window.h"
 #include "secondary/top_load_window.h"
+#include "tuning/tuning_window.h"
 
 namespace vantrelo {
 
@@ -60,9 +64,47 @@ void Form4::buildControls(Form4Controls& ui, QWidget* w) {
 
 void Form4::buildMenuBar(QMenuBar* bar) {
     QMenu* file = bar->addMenu(QStringLiteral("文件(&F)"));
+    DesignSession& design = DesignSession::instance();
+    AddMenuAction(file, QStringLiteral("新建(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N),
+                  [&design] { design.newDesign(); })
+        ->setObjectName(QStringLiteral("mnuNew"));
+    AddMenuAction(file, QStringLiteral("打开…(&O)"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                  [&design] { design.open(); })
+        ->setObjectName(QStringLiteral("mnuOpen"));
+    AddMenuAction(file, QStringLiteral("保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                  [&design] { design.save(); })
+        ->setObjectName(QStringLiteral("mnuSave"));
+    AddMenuAction(file, QStringLiteral("另存为…(&A)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                  [&design] { design.saveAs(); })
+        ->setObjectName(QStringLiteral("mnuSaveAs"));
+    QMenu* recent = file->addMenu(QStringLiteral("最近打开(&R)"));
+    recent->setObjectName(QStringLiteral("mnuRecent"));
+    QObject::connect(recent, &QMenu::aboutToShow, recent,
+                     [&design, recent] { design.fillRecentMenu(recent); });
+    file->addSeparator();
+    AddMenuAction(file, QStringLiteral("导出报告…(&E)"), QKeySequence(Qt::CTRL | Qt::Key_E),
+                  [&design] { design.exportReport(); })
+        ->setObjectName(QStringLiteral("mnuReport"));
+    file->addSeparator();
     AddMenuAction(file, QStringLiteral("退出(&X)"), QKeySequence(Qt::CTRL | Qt::Key_Q),
-                  [this] { onCommand6Click(); });
+                  [this] { onCommand6Click(); })
+        ->setObjectName(QStringLiteral("mnuQuit"));
+
+    QMenu* tools = bar->addMenu(QStringLiteral("工具(&T)"));
+    AddMenuAction(tools, QStringLiteral("调谐检查…(&T)"), QKeySequence(Qt::CTRL | Qt::Key_T),
+                  [] { Forms::get<TuningWindow>().open(); })
+        ->setObjectName(QStringLiteral("mnuTuning"));
+    QMenu* help = bar->addMenu(QStringLiteral("帮助(&H)"));
+    AddMenuAction(help, QStringLiteral("使用说明(&H)"), QKeySequence(Qt::Key_F1),
+                  [] { Forms::get<HelpWindow>().show(); })
+        ->setObjectName(QStringLiteral("mnuHelp"));
+    AddMenuAction(help, QStringLiteral("关于 Vantrelo(&A)"), QKeySequence(),
+                  [] { Forms::get<AboutWindow>().show(); })
+        ->setObjectName(QStringLiteral("mnuAbout"));
 }
+
+// With unsaved changes in an open design file, the user is asked first.
+bool Form4::mayClose() { return DesignSession::instance().mayDiscard(); }
 
 void Form4::closeByTitleBar() { Forms::end(); }
 
@@ -96,7 +138,9 @@ TextBox* Form4::field(MainField name) {
     return f.T1;
 }
 
-void Form4::onCommand6Click() { Forms::end(); }
+void Form4::onCommand6Click() {
+    if (DesignSession::instance().mayDiscard()) Forms::end();
+}
 
 void Form4::onCommand7Click() {
     auto& f = ui();

@@ -37,6 +37,7 @@ struct Form4Controls {
 class Form4 : public FormOf<Form4Controls> {
 public:
     Form4();
+    bool mayClose() override;
     void closeByTitleBar() override;
 
     void onCommand1Click();

@@ -1,6 +1,8 @@
 #include "forms/controls.h"
 
+#include <QCache>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMenu>
 #include <QPainter>
@@ -10,8 +12,25 @@
 
 #include "forms/fault_guard.h"
 #include "forms/geometry.h"
+#include "forms/text_hints.h"
 
 namespace vantrelo {
+
+namespace {
+
+TextBox* typing = nullptr;
+
+Handler& ChangeListener() {
+    static Handler listener;
+    return listener;
+}
+
+void TellChange() {
+    if (ChangeListener()) ChangeListener()();
+}
+}  // namespace
+
+void SetChangeListener(Handler listener) { ChangeListener() = std::move(listener); }
 
 TextBox::TextBox(QWidget* parent, const QRect& geometry, const QString& initialText)
     : QLineEdit(parent) {
@@ -19,21 +38,68 @@ TextBox::TextBox(QWidget* parent, const QRect& geometry, const QString& initialT
     QLineEdit::setText(initialText);
     setCursorPosition(0);
     setTextMargins(1, 0, 1, 0);
+    if (!initialText.isEmpty() && !IsWholeNumber(initialText)) prompt_ = initialText;
+    refreshToolTip();
     // Typed text arrives here; assigned text goes through setText below.
     connect(this, &QLineEdit::textEdited, this, [this] {
-        if (change_) RunGuarded(change_);
+        TellChange();
+        typed();
     });
+    // Every change of the text, undo and redo included, brings the hints up to date.
+    connect(this, &QLineEdit::textChanged, this, [this] { refreshToolTip(); });
+}
+
+TextBox::~TextBox() {
+    if (faultMark_) --markedBoxes_;
+    if (typing == this) typing = nullptr;
 }
 
 void TextBox::setText(const QString& text) {
     if (text == QLineEdit::text()) return;
+    restoreText(text);
+    TellChange();
+    changed();
+}
+
+void TextBox::restoreText(const QString& text) {
     {
         const QSignalBlocker blocker(this);
         QLineEdit::setText(text);
         // Show the start of an assigned text, as a long number reads from its first digits.
         if (!hasFocus()) setCursorPosition(0);
     }
-    if (change_) change_();
+    refreshToolTip();
+}
+
+TextBox* TextBox::typingInto() { return typing; }
+
+void TextBox::typed() {
+    if (!change_) return;
+    TextBox* const outer = typing;
+    typing = this;
+    RunTyped([this] { changed(); },
+             [this](const CalcFault& fault) { setFaultMark(fault.kind()); });
+    typing = outer;
+}
+
+void TextBox::changed() {
+    if (!change_) return;
+    change_();
+    clearFaultMarks(window());
+}
+
+bool TextBox::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QAction* action : window()->findChildren<QAction*>()) {
+            if (action->isEnabled() && action->shortcut() == pressed) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QLineEdit::event(event);
 }
 
 void TextBox::focusInEvent(QFocusEvent* event) {
@@ -61,6 +127,48 @@ CommandButton::CommandButton(QWidget* parent, const QRect& geometry, const QStri
     });
 }
 
+void CommandButton::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (enter && modifiers == Qt::NoModifier) {
+        // One click for each press; a held key does not repeat it.
+        if (!event->isAutoRepeat()) click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+namespace {
+
+// Hands the arrow keys pressed on an option button to its group.
+class ArrowKeys : public QObject {
+public:
+    ArrowKeys(QObject* parent, std::function<bool(int key)> arrow)
+        : QObject(parent), arrow_(std::move(arrow)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            return arrow_(key->key());
+        default:
+            return false;
+        }
+    }
+
+private:
+    std::function<bool(int key)> arrow_;
+};
+
+}  // namespace
+
 void OptionGroup::add(int index, QRadioButton* button) {
     buttons_.emplace_back(index, button);
     button->setAutoExclusive(false);
@@ -68,8 +176,39 @@ void OptionGroup::add(int index, QRadioButton* button) {
         // One chosen button in the group, like an exclusive group that may
         // also start with none chosen.
         for (auto& [i, b] : buttons_) b->setChecked(i == index);
+        TellChange();
         if (click_) RunGuarded([this, index] { click_(index); });
     });
+    button->installEventFilter(new ArrowKeys(button, [this, button](int key) {
+        return moveChoice(button, key == Qt::Key_Down || key == Qt::Key_Right ? +1 : -1);
+    }));
+}
+
+bool OptionGroup::moveChoice(QRadioButton* from, int step) {
+    // The buttons in the order of their indices, the way the group reads.
+    std::vector<std::pair<int, QRadioButton*>> order = buttons_;
+    std::sort(order.begin(), order.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto at = std::find_if(order.begin(), order.end(),
+                                 [from](const auto& entry) { return entry.second == from; });
+    if (at == order.end()) return false;
+    const int count = static_cast<int>(order.size());
+    int position = static_cast<int>(at - order.begin());
+    // Past the last button the choice comes round to the first; buttons out
+    // of reach are passed over.
+    for (int tries = 1; tries < count; ++tries) {
+        position = (position + step + count) % count;
+        QRadioButton* next = order[static_cast<size_t>(position)].second;
+        if (!next->isVisible() || !next->isEnabled()) continue;
+        next->setFocus(Qt::TabFocusReason);
+        if (!next->isChecked()) {
+            next->click();
+        } else {
+            emit next->clicked(true);
+        }
+        return true;
+    }
+    return true;  // the only button there is: nothing to move to
 }
 
 QRadioButton* OptionGroup::button(int index) const {
@@ -100,6 +239,9 @@ void SetTabOrder(std::initializer_list<QWidget*> order) {
         if (previous) QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
+    // The window is not shown yet: this only names the control that gets
+    // the focus when it first becomes active.
+    if (order.size() != 0) (*order.begin())->setFocus(Qt::OtherFocusReason);
 }
 
 QRadioButton* MakeOption(QWidget* parent, const QRect& geometry, const QString& caption) {
@@ -142,33 +284,66 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+namespace {
+
+// Rendered pictures by resource, fit, size and pixel ratio. Windows are
+// opened again and again at the same sizes, and the larger drawings take
+// several milliseconds each to render.
+QCache<QString, QPixmap>& RenderedPictures() {
+    static QCache<QString, QPixmap> cache(64 * 1024);  // cost in KiB
+    return cache;
+}
+
+}  // namespace
+
 Image::Image(QWidget* parent, const QRect& geometry, const QString& resource, Fit fit)
-    : QWidget(parent), resource_(resource), fit_(fit),
-      renderer_(std::make_unique<QSvgRenderer>(resource)) {
+    : QWidget(parent), resource_(resource), fit_(fit) {
     setGeometry(geometry);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-Image::~Image() = default;
+bool Image::isValidPicture() const { return QSvgRenderer(resource_).isValid(); }
 
-bool Image::isValidPicture() const { return renderer_->isValid(); }
+QPixmap Image::rendered(qreal pixelRatio) const {
+    const QString key = QStringLiteral("%1|%2|%3x%4|%5")
+                            .arg(resource_)
+                            .arg(fit_ == Fit::Stretch ? 's' : 'n')
+                            .arg(width())
+                            .arg(height())
+                            .arg(pixelRatio);
+    if (const QPixmap* kept = RenderedPictures().object(key)) return *kept;
+
+    QPixmap pixmap(size() * pixelRatio);
+    pixmap.setDevicePixelRatio(pixelRatio);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer renderer(resource_);
+    {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (fit_ == Fit::Stretch) {
+            renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
+            renderer.render(&painter, QRectF(rect()));
+        } else {
+            renderer.render(&painter, QRectF(QPointF(0, 0), renderer.defaultSize()));
+        }
+    }
+    const qsizetype kib = pixmap.width() * pixmap.height() * 4 / 1024 + 1;
+    RenderedPictures().insert(key, new QPixmap(pixmap), kib);
+    return pixmap;
+}
 
 void Image::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (fit_ == Fit::Stretch) {
-        renderer_->setAspectRatioMode(Qt::IgnoreAspectRatio);
-        renderer_->render(&painter, QRectF(rect()));
-    } else {
-        renderer_->render(&painter, QRectF(QPointF(0, 0), renderer_->defaultSize()));
-    }
+    painter.drawPixmap(0, 0, rendered(devicePixelRatioF()));
 }
 
 Line::Line(QWidget* parent, int x1, int y1, int x2, int y2, QColor color)
     : QWidget(parent), color_(color) {
     const QPoint a(Px(x1), Px(y1));
     const QPoint b(Px(x2), Px(y2));
-    const QRect box = QRect(a, b).normalized().adjusted(0, 0, 1, 1);
+    // Both end points lie inside the widget, whichever way the line runs.
+    const QRect box(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                    QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
     setGeometry(box);
     from_ = a - box.topLeft();
     to_ = b - box.topLeft();
@@ -183,6 +358,7 @@ void Line::paintEvent(QPaintEvent*) {
 
 Timer::Timer(QObject* parent, int intervalMs) : QObject(parent) {
     timer_.setInterval(intervalMs);
+    timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, this, [this] {
         if (tick_) RunGuarded(tick_);
     });

@@ -1,7 +1,7 @@
 #pragma once
 
 // The controls the windows are made of. Each one raises its events through
-// RunGuarded, and code reaches another control's handler only through our
+// RunGuarded (typed text through RunTyped), and code reaches another control's handler only through our
 // own calls, never through Qt signals, so nested handlers run synchronously
 // and a calculation fault unwinds to the guard of the user's event.
 
@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -18,51 +19,100 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
-class QMenu;
-class QSvgRenderer;
+#include "numeric/calc_fault.h"
 
+class QMenu;
 namespace vantrelo {
 
 using Handler = std::function<void()>;
 
+// Told of every change of a text box's text, typed or assigned, and of every
+// option chosen; a text put back by restoreText() tells nothing. The design
+// file's unsaved mark listens here. nullptr stops telling.
+void SetChangeListener(Handler listener);
+
 // A text box. Its change handler runs for typed and assigned text alike,
 // never for an assignment of the text it already holds, and never for the
 // initial text it gets while its window loads.
+//
+// Its tooltip shows the whole text when the box is too narrow for it, and
+// the number the program reads from a text that is not a number as a whole
+// ("按 10 计算"). An initial text that is not a number is the box's prompt
+// and gets no such hint.
 class TextBox : public QLineEdit {
 public:
     TextBox(QWidget* parent, const QRect& geometry, const QString& initialText = {});
+    ~TextBox() override;
 
     // Assigns the text; if it changed, runs the change handler at once.
     void setText(const QString& text);
     std::string textUtf8() const { return text().toStdString(); }
     void setText(const std::string& text) { setText(QString::fromStdString(text)); }
+    // Puts a text back without a change event: no handler runs.
+    void restoreText(const QString& text);
 
     void onChange(Handler handler) { change_ = std::move(handler); }
     // Raised by a mouse click inside the box; keyboard focus raises none.
     void onClick(Handler handler) { click_ = std::move(handler); }
 
+    // The box the user is typing into while the change handlers of that
+    // typing run (nested ones included), else nullptr. The program's own
+    // writes elsewhere are no typing.
+    static TextBox* typingInto();
+
+    // A fault that typing into this box set off: a red frame, and a tooltip
+    // naming the fault and what to check, in place of the other hints. The
+    // next change handled without a fault in the same window clears it.
+    std::optional<FaultKind> faultMark() const { return faultMark_; }
+    void setFaultMark(std::optional<FaultKind> kind);
+    // Clears the marks of a window's boxes: a change there was handled
+    // without a fault, so its results are whole again.
+    static void clearFaultMarks(QWidget* window);
+
 protected:
+    // A key that is a shortcut of the window's menus goes to the menu, even
+    // where a text box would take it (Ctrl+E, the end of the line on X11).
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void typed();
+    void changed();
+    void refreshToolTip();
+    bool textFits() const;
+
     Handler change_;
     Handler click_;
+    QString prompt_;
+    std::optional<FaultKind> faultMark_;
+    // How many boxes carry a mark, so that clearing costs nothing while none does.
+    static int markedBoxes_;
 };
 
+// A button that the mouse, Space, Enter and Return click alike.
 class CommandButton : public QPushButton {
 public:
     CommandButton(QWidget* parent, const QRect& geometry, const QString& caption);
     void onClick(Handler handler) { click_ = std::move(handler); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Handler click_;
 };
 
 // Option buttons that share one handler, which receives the index of the
-// button chosen. The group may start with no button chosen.
+// button chosen. The group may start with no button chosen. The arrow keys
+// move the choice to the next or the previous button of the group, as a
+// click does.
 class OptionGroup {
 public:
     void add(int index, QRadioButton* button);
@@ -72,6 +122,9 @@ public:
     int selected() const;
 
 private:
+    // An arrow key on `from`: the choice moves `step` buttons on.
+    bool moveChoice(QRadioButton* from, int step);
+
     std::vector<std::pair<int, QRadioButton*>> buttons_;
     std::function<void(int)> click_;
 };
@@ -80,7 +133,8 @@ private:
 QAction* AddMenuAction(QMenu* menu, const QString& text, const QKeySequence& shortcut,
                        Handler handler);
 
-// The keyboard focus moves through these widgets in this order.
+// The keyboard focus moves through these widgets in this order; the first
+// has the focus when the window first comes up.
 void SetTabOrder(std::initializer_list<QWidget*> order);
 
 QRadioButton* MakeOption(QWidget* parent, const QRect& geometry, const QString& caption);
@@ -101,14 +155,16 @@ private:
 };
 
 // A picture from the resources, stretched to the control or at its natural
-// size from the control's top-left corner.
+// size from the control's top-left corner. Each picture is rendered once per
+// size and pixel ratio and kept, so that showing a window again only copies it.
 class Image : public QWidget {
 public:
     enum class Fit { Stretch, Natural };
     Image(QWidget* parent, const QRect& geometry, const QString& resource, Fit fit);
-    ~Image() override;
     QString resource() const { return resource_; }
     bool isValidPicture() const;
+    // The picture as painted at the control's size and the given pixel ratio.
+    QPixmap rendered(qreal pixelRatio) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -116,7 +172,6 @@ protected:
 private:
     QString resource_;
     Fit fit_;
-    std::unique_ptr<QSvgRenderer> renderer_;
 };
 
 // A straight line between two points of the window, in twips.
@@ -141,6 +196,8 @@ public:
     void setEnabled(bool enabled);
     bool isEnabled() const { return timer_.isActive(); }
     int interval() const { return timer_.interval(); }
+    // Ticks keep to the millisecond, not to the 5 % of a coarse timer.
+    bool isPrecise() const { return timer_.timerType() == Qt::PreciseTimer; }
     void onTick(Handler handler) { tick_ = std::move(handler); }
 
 private:

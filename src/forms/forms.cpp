@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,10 @@ namespace vantrelo {
 FormWindow::FormWindow(Form& form) : QWidget(nullptr), form_(form) {}
 
 void FormWindow::closeEvent(QCloseEvent* event) {
+    if (!form_.mayClose()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     form_.closeByTitleBar();
 }
@@ -46,17 +51,26 @@ Qt::WindowFlags FlagsFor(FrameStyle frame) {
     return Qt::Window;
 }
 
-// The CJK fonts are wider and their lines taller than the boxes the windows
-// were drawn for. A label whose text would be cut off first gets a slightly
-// smaller font (down to 80 %), then as much height as its text needs; an
-// option button or a text box that is lower than its text grows about its
-// centre line.
+// Every font keeps the size its window gives it. A label whose text would
+// be cut off gets up to one character's width more where that makes it fit
+// (a line that missed by a pixel would otherwise push a whole line down),
+// else as much height as its text needs; an option button or a text box
+// that is lower than its text grows about its centre line.
 void FitTextsToBoxes(QWidget* window) {
     for (QLabel* label : window->findChildren<QLabel*>()) {
         if (label->text().isEmpty()) continue;
-        const QFont fitted = FittingFont(label->font(), label->text(), label->size());
-        if (fitted != label->font()) label->setFont(fitted);
-        const int needed = WrappedTextSize(fitted, label->text(), label->width()).height();
+        const auto neededHeight = [label](int width) {
+            return WrappedTextSize(label->font(), label->text(), width).height();
+        };
+        if (neededHeight(label->width()) <= label->height()) continue;
+        const int widest = label->width() + QFontInfo(label->font()).pixelSize();
+        for (int width = label->width() + 1; width <= widest; ++width) {
+            if (neededHeight(width) <= label->height()) {
+                label->resize(width, label->height());
+                break;
+            }
+        }
+        const int needed = neededHeight(label->width());
         if (needed > label->height()) label->resize(label->width(), needed);
     }
     for (QRadioButton* option : window->findChildren<QRadioButton*>()) {
@@ -129,15 +143,20 @@ void Form::load() {
     } else {
         window->resize(size);
     }
-    // Every window first appears at the centre of the screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
-    }
     build(client);
     FitTextsToBoxes(client);
     loaded_ = true;
     onLoad();
+    placeOnScreen();
+}
+
+void Form::placeOnScreen() { centreOnScreen(window_->size()); }
+
+void Form::centreOnScreen(QSize size) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        window_->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    }
 }
 
 QString Form::CarriedText(float value) {
@@ -159,6 +178,11 @@ QWidget* Form::window() {
 
 void Form::show() {
     QWidget* w = window();
+    // A minimised window would stay on the task bar only; a maximised one
+    // keeps its size.
+    if (w->windowState() & Qt::WindowMinimized) {
+        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    }
     if (!w->isVisible()) w->show();
     w->raise();
     w->activateWindow();
@@ -259,5 +283,22 @@ void Forms::end() {
 void Forms::setEndAction(std::function<void()> action) { EndAction() = std::move(action); }
 
 void Forms::reset() { instances().clear(); }
+
+void Forms::drop(Form& form) {
+    auto& forms = instances();
+    for (auto it = forms.begin(); it != forms.end(); ++it) {
+        if (it->second.get() == &form) {
+            forms.erase(it);
+            return;
+        }
+    }
+}
+
+std::vector<Form*> Forms::all() {
+    std::vector<Form*> forms;
+    forms.reserve(instances().size());
+    for (auto& [type, form] : instances()) forms.push_back(form.get());
+    return forms;
+}
 
 }  // namespace vantrelo

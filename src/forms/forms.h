@@ -26,6 +26,7 @@
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 namespace vantrelo {
 
@@ -57,19 +58,25 @@ public:
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
-    // Loads the window if needed (hidden), then makes it visible and brings
-    // it to the front; showing a visible window only brings it to the front.
+    // Loads the window if needed (hidden), then makes it visible, restores
+    // it when it is minimised (a maximised one stays maximised) and brings it
+    // to the front as the active window; showing a visible window only
+    // brings it to the front.
     void show();
     // Makes the window invisible; it stays loaded with everything in it.
     void hide();
     // The title-bar close button: drops the controls and their texts. The
     // next reference loads the window again and runs its load handler again.
     virtual void closeByTitleBar();
+    // Asked before the title-bar close goes ahead; false keeps the window.
+    virtual bool mayClose() { return true; }
 
     bool isLoaded() const { return loaded_; }
     bool isVisible() const { return window_ && window_->isVisible(); }
     // A reference to the window: loads it first.
     QWidget* window();
+    // The window while it is loaded, else nullptr; never loads it.
+    QWidget* loadedWindow() const { return loaded_ ? window_.data() : nullptr; }
 
     // The window's outer size in twips: its client area plus the borders and
     // the title bar its frame style has (a sizeable frame's borders are 60
@@ -103,6 +110,12 @@ protected:
     // The load handler; runs once per load, while the window is still hidden.
     virtual void onLoad() {}
     void load();
+    // Places a window that has just been loaded, after its load handler: at
+    // the centre of the screen at the size it then has, the size it first
+    // appears with.
+    virtual void placeOnScreen();
+    // Moves the window so that a window of this size (pixels) would be centred.
+    void centreOnScreen(QSize size);
 
 private:
     void unload();
@@ -163,6 +176,11 @@ public:
     // Destroys every window instance (before the application object goes,
     // and between tests).
     static void reset();
+    // Every window instance created so far, loaded or not.
+    static std::vector<Form*> all();
+    // Destroys one window instance, its window and variables: the next
+    // reference creates it afresh. Not from within the window's own events.
+    static void drop(Form& form);
 
 private:
     static std::unordered_map<std::type_index, std::unique_ptr<Form>>& instances();

@@ -115,14 +115,48 @@ TEST_F(MainWindowTest, AFaultIsReportedAndEverythingStays) {
     EXPECT_EQ(recorder.faults.size(), 1u);
 }
 
-TEST_F(MainWindowTest, AFaultInTheFrequencyKeepsTheSolvedField) {
+// The solver writes T4 before the frequency faults; the fault takes that
+// back, so that the user can mend T1 and calculate again.
+TEST_F(MainWindowTest, AFaultInTheFrequencyTakesBackTheSolvedField) {
     Type(ui().T1, "-1");
     Type(ui().T2, "1");
     Type(ui().T3, "1");
     Click(ui().Command5);
-    EXPECT_EQ(ui().T4->text(), "-1");
-    EXPECT_TRUE(ui().Text1->text().isEmpty());
     EXPECT_EQ(recorder.faults, std::vector<FaultKind>{FaultKind::InvalidArgument});
+    EXPECT_EQ(ui().T4->text(), "");
+    EXPECT_EQ(ui().Text1->text(), "");
+    EXPECT_TRUE(calcEnabled());
+
+    Erase(ui().T1);
+    Type(ui().T1, "1");
+    Click(ui().Command5);
+    EXPECT_EQ(recorder.faults.size(), 1u);
+    EXPECT_EQ(ui().T4->text(), "1");
+    EXPECT_EQ(ui().Text1->text(), "159235.668789809");
+}
+
+TEST_F(MainWindowTest, AFaultTakesBackTheButtonsCaption) {
+    Type(ui().T1, "1");
+    Type(ui().T2, "1");
+    Type(ui().T3, "-1");
+    Type(ui().T4, "1");
+    Click(ui().Command5);  // four fields: "计算...", then the frequency faults
+    EXPECT_EQ(recorder.faults, std::vector<FaultKind>{FaultKind::InvalidArgument});
+    EXPECT_EQ(ui().Command5->text(), "计算");
+    EXPECT_EQ(ui().Text1->text(), "");
+}
+
+TEST_F(MainWindowTest, DoneBringsAMinimisedMainWindowBack) {
+    Click(ui().Command1);
+    auto& coil = Forms::get<Form1>();
+    ASSERT_TRUE(coil.isVisible());
+    main().window()->showMinimized();
+    ASSERT_TRUE(main().window()->windowState() & Qt::WindowMinimized);
+    Click(coil.ui().Command2);
+    EXPECT_FALSE(main().window()->windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(main().window()));
+    EXPECT_FALSE(coil.isVisible());
 }
 
 TEST_F(MainWindowTest, NavigationShowsEachWindowAndKeepsTheMainWindow) {

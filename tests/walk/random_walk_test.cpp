@@ -3,7 +3,9 @@
 // the bench might do them in any order. After every action it checks that
 // no text box changed unless the user typed into it or the action's own
 // handlers write it, that no text box vanished except with its own window,
-// and that every fault reached the error box with a kind it knows.
+// and that every fault reached the error box with a kind it knows. A click
+// or tick that faulted changed no text box at all; typing never reports a
+// fault by the box, and a box it marked stands beside emptied results.
 //
 // VANTRELO_WALK_SEED=<n> replays one walk; VANTRELO_WALK_ACTIONS=<n> sets
 // the number of actions of each walk.
@@ -14,6 +16,7 @@
 #include <QInputMethodEvent>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
 #include <chrono>
@@ -27,6 +30,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/design_session.h"
 #include "app/link_opener.h"
 #include "app/splash_window.h"
 #include "forms/gui_fixture.h"
@@ -140,6 +144,13 @@ std::map<BoxId, BoxState> Snapshot() {
     return boxes;
 }
 
+// The values every window that exists carries outside its controls.
+std::map<std::string, Form::Carried> CarriedValues() {
+    std::map<std::string, Form::Carried> carried;
+    for (const WalkWindow& w : Windows()) carried[w.name] = w.form().carriedValues();
+    return carried;
+}
+
 // The offscreen platform cannot raise windows, and garbage text has no
 // font for some scripts; both would be said tens of thousands of times.
 QtMessageHandler previousHandler = nullptr;
@@ -194,10 +205,42 @@ private:
     std::thread thread_;
 };
 
+using Texts = std::map<BoxId, QString>;
+
+Texts TextsOf(const std::map<BoxId, BoxState>& boxes) {
+    Texts texts;
+    for (const auto& [id, state] : boxes) texts[id] = state.box ? state.box->text() : QString();
+    return texts;
+}
+
+// The design file's boxes: one file, and the question about unsaved changes
+// answered 保存, 不保存 and 取消 in turn. What 保存 saves is kept.
+class WalkDialogs : public DesignDialogs {
+public:
+    Answer askToSave(QWidget*, const QString&) override {
+        ++asked;
+        last = kAnswers[asked % 3];
+        if (last == Answer::Save) savedAtQuestion = TextsOf(Snapshot());
+        return last;
+    }
+    QString fileToOpen(QWidget*, const QString&) override { return file; }
+    QString fileToSave(QWidget*, const QString&) override { return file; }
+    QString reportFile(QWidget*, const QString&) override { return {}; }
+    void showProblem(QWidget*, const QString&, const QString&) override { ++problems; }
+
+    static constexpr Answer kAnswers[] = {Answer::Save, Answer::Discard, Answer::Cancel};
+    QString file;
+    unsigned long asked = 0, problems = 0;
+    Answer last = Answer::Cancel;
+    Texts savedAtQuestion;
+};
+
 struct Figures {
     unsigned long actions = 0, edits = 0, boxClicks = 0, clicks = 0, ticks = 0, closes = 0,
                   sessions = 1, ends = 0;
     std::map<FaultKind, unsigned long> faults;
+    unsigned long marks = 0;  // typing that left its box marked
+    unsigned long saves = 0, opens = 0, news = 0, questions = 0;
     std::set<std::string> windowsLoaded;
     std::set<std::string> actionsSeen;
 };
@@ -208,16 +251,47 @@ protected:
         GuiTest::SetUp();
         SetLinkOpener(&links);
         previousHandler = qInstallMessageHandler(QuietHandler);
+        ASSERT_TRUE(folder.isValid());
+        dialogs.file = folder.filePath(QStringLiteral("walk.vantrelo"));
+        SetDesignDialogs(&dialogs);
     }
     void TearDown() override {
+        SetDesignDialogs(nullptr);
+        DesignSession::instance().forget();
         qInstallMessageHandler(previousHandler);
         SetLinkOpener(nullptr);
         GuiTest::TearDown();
     }
 
+    // The program starts again: no design file is open, the file on disk stays.
     static void StartSession() {
         Forms::reset();
+        DesignSession::instance().forget();
         Forms::get<Form5>().show();
+    }
+
+    // After New or Open went ahead: every box as New leaves it (the main
+    // window's fields empty, no other window loaded), or as the design was
+    // saved, box for box.
+    void DesignOnScreen(const std::string& action, const std::string& where, Figures& fig) {
+        const Texts now = TextsOf(Snapshot());
+        if (action == "Form4.mnuNew.click") {
+            ++fig.news;
+            for (const auto& [id, text] : now) {
+                ASSERT_TRUE(id.starts_with("Form4.") && text.isEmpty())
+                    << id << " holds \"" << text.toStdString() << "\" after New at " << where;
+            }
+            return;
+        }
+        ++fig.opens;
+        for (const auto& [id, text] : saved_) {
+            const auto it = now.find(id);
+            ASSERT_TRUE(it != now.end()) << id << " saved but not opened at " << where;
+            ASSERT_EQ(it->second, text) << id << " saved and opened at " << where;
+        }
+        for (const auto& [id, text] : now) {
+            ASSERT_TRUE(saved_.count(id)) << id << " opened but never saved at " << where;
+        }
     }
 
     // One user action; returns its name.
@@ -276,10 +350,18 @@ protected:
             if (roll < 96 && !clickables.empty()) {
                 const NamedClickable& c = Pick(rng, clickables);
                 const std::string action = c.id + ".click";
-                // Leaving the program is rare, so that sessions get long.
+                // Leaving the program is rare, so that sessions get long;
+                // so is giving up the windows for a new or the saved design.
                 if (EndsProgram(action) && !Chance(rng, 0.1)) continue;
+                if ((action == "Form4.mnuNew.click" || action == "Form4.mnuOpen.click") &&
+                    !Chance(rng, 0.25))
+                    continue;
                 Begin(dog, action, fig.clicks);
-                Click(c.widget);
+                if (c.action) {
+                    c.action->trigger();
+                } else {
+                    Click(c.widget);
+                }
                 return action;
             }
             if (roll >= 96 && v->window->hasTitleBar) {
@@ -389,9 +471,11 @@ protected:
         front_ = "Form5";
         for (unsigned long step = 1; step <= count; ++step) {
             const auto before = Snapshot();
+            const auto carriedBefore = CarriedValues();
             const size_t faultsBefore = recorder.faults.size();
             const int endsBefore = ends;
             const std::set<std::string> visibleBefore = VisibleWindows();
+            const unsigned long askedBefore = dialogs.asked, problemsBefore = dialogs.problems;
 
             const std::string action = Act(rng, fig, dog);
             // Windows closed by their title bar go now, as the event loop
@@ -415,6 +499,25 @@ protected:
             // One fault at most for each input event: its handlers stop at the first.
             ASSERT_LE(recorder.faults.size(), faultsBefore + static_cast<size_t>(events_))
                 << "more faults than input events at " << where.str();
+            const bool faulted = recorder.faults.size() > faultsBefore;
+            // Typing shows its faults beside the box, never one box per key.
+            ASSERT_FALSE(faulted && action.ends_with(".edit"))
+                << "typing reported a fault by the error box at " << where.str();
+
+            // The question about unsaved changes: 取消 keeps everything as it was.
+            const bool asked = dialogs.asked != askedBefore;
+            const bool cancelled = asked && dialogs.last == DesignDialogs::Answer::Cancel;
+            if (asked) ++fig.questions;
+            if (asked && dialogs.last == DesignDialogs::Answer::Save) saved_ = dialogs.savedAtQuestion;
+            ASSERT_EQ(dialogs.problems, problemsBefore + (action == "Form4.mnuOpen.click" && !cancelled &&
+                                                          !haveSaved_ && !asked))
+                << "a design file box at " << where.str();
+            if (action == "Form4.mnuSave.click" || action == "Form4.mnuSaveAs.click" ||
+                (asked && dialogs.last == DesignDialogs::Answer::Save)) {
+                if (!asked) saved_ = TextsOf(Snapshot());
+                haveSaved_ = true;
+                ++fig.saves;
+            }
 
             if (ends != endsBefore) {
                 ASSERT_TRUE(EndsProgram(action)) << "the program ended at " << where.str();
@@ -424,7 +527,14 @@ protected:
                 front_ = "Form5";
                 continue;
             }
-            ASSERT_FALSE(EndsProgram(action)) << "the program went on at " << where.str();
+            ASSERT_FALSE(EndsProgram(action) && !cancelled) << "the program went on at " << where.str();
+
+            const bool replaced = !cancelled && (action == "Form4.mnuNew.click" ||
+                                                 (action == "Form4.mnuOpen.click" && haveSaved_));
+            if (replaced) {
+                DesignOnScreen(action, where.str(), fig);
+                if (HasFailure()) return;
+            }
 
             const std::string typedInto = action.size() > 5 && action.ends_with(".edit")
                                               ? action.substr(0, action.size() - 5)
@@ -433,18 +543,32 @@ protected:
             const std::string closedWindow =
                 action.ends_with(".close") ? action.substr(0, action.size() - 6) : "";
             for (const auto& [id, state] : before) {
+                if (replaced) break;
                 if (!state.box) {
                     ASSERT_EQ(id.substr(0, id.find('.')), closedWindow)
                         << id << " vanished (text \"" << state.text.toStdString() << "\") at "
                         << where.str();
                     continue;
                 }
-                if (state.box->text() == state.text || id == typedInto || written.count(id))
-                    continue;
+                if (state.box->text() == state.text) continue;
+                // A fault takes back everything the action's handlers did.
+                if (!faulted && (id == typedInto || written.count(id))) continue;
                 ADD_FAILURE() << id << " changed from \"" << state.text.toStdString() << "\" to \""
-                              << state.box->text().toStdString() << "\" at " << where.str();
+                              << state.box->text().toStdString() << "\" at " << where.str()
+                              << (faulted ? " (the action faulted)" : "");
                 return;
             }
+            // ... and the values the windows carry from click to click.
+            if (faulted) {
+                ASSERT_TRUE(CarriedValues() == carriedBefore)
+                    << "a window's carried values changed although the action faulted at "
+                    << where.str();
+            }
+            const auto typed = before.find(typedInto);
+            const bool typedTextChanged = typed != before.end() && typed->second.box &&
+                                          typed->second.box->text() != typed->second.text;
+            CheckFaultMarks(action, where.str(), typedTextChanged, fig);
+            if (HasFailure()) return;
 
             for (const WalkWindow& w : Windows())
                 if (w.form().isLoaded()) fig.windowsLoaded.insert(w.name);
@@ -454,7 +578,38 @@ protected:
         }
     }
 
+    // Only typing that computes marks a box. Typing that has just marked
+    // it leaves results that end in empty ones: those worked out before the
+    // fault, then those emptied. (Later the user may type into them.)
+    static void CheckFaultMarks(const std::string& action, const std::string& where,
+                                bool typedTextChanged, Figures& fig) {
+        const auto now = Snapshot();
+        for (const auto& [id, state] : now) {
+            if (!state.box || !state.box->faultMark()) continue;
+            const std::vector<BoxId>& results = ResultsOfTyping(id + ".edit");
+            ASSERT_FALSE(results.empty()) << id << " is marked at " << where;
+            if (action != id + ".edit" || !typedTextChanged) continue;
+            ++fig.marks;
+            bool emptied = false;
+            for (const BoxId& result : results) {
+                const auto it = now.find(result);
+                ASSERT_TRUE(it != now.end() && it->second.box) << result << " at " << where;
+                const bool empty = it->second.box->text().isEmpty();
+                ASSERT_FALSE(emptied && !empty)
+                    << result << " stands after an emptied result beside the marked " << id
+                    << " at " << where;
+                emptied = emptied || empty;
+            }
+            ASSERT_TRUE(emptied) << "no result emptied beside the marked " << id << " at " << where;
+        }
+    }
+
     SilentLinkOpener links;
+    WalkDialogs dialogs;
+    QTemporaryDir folder;
+    // The boxes' texts as the design file holds them.
+    Texts saved_;
+    bool haveSaved_ = false;
     // The input events of the last action.
     int events_ = 1;
     std::string front_ = "Form5";
@@ -496,7 +651,9 @@ void Print(unsigned long seed, const Figures& fig, const std::set<std::string>& 
         out << ' ' << FaultName(kind) << ' ' << n;
         total += n;
     }
-    out << " (" << total << " in all)\n";
+    out << " (" << total << " in all); typing marked its box " << fig.marks << " times\n";
+    out << "  design file: " << fig.saves << " saves, " << fig.opens << " opened back, " << fig.news
+        << " news, " << fig.questions << " questions about unsaved changes\n";
     out << "  windows loaded: " << fig.windowsLoaded.size() << " of " << Windows().size()
         << "; kinds of action taken: " << fig.actionsSeen.size() << " of " << all.size() << '\n';
     std::string missing;

@@ -1,7 +1,11 @@
 #include "walk/walk_windows.h"
 
+#include <QMenuBar>
 #include <map>
+#include <utility>
 
+#include "app/about_window.h"
+#include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/splash_window.h"
 #include "capbank/bank_choice_window.h"
@@ -13,6 +17,7 @@
 #include "primary/primary_solenoid_window.h"
 #include "secondary/secondary_coil_window.h"
 #include "secondary/top_load_window.h"
+#include "tuning/tuning_window.h"
 
 namespace vantrelo::walk {
 namespace {
@@ -31,6 +36,13 @@ public:
     }
     Collector& click(const char* name, QWidget* widget) {
         controls_.clickables.push_back({window_ + "." + name, widget});
+        return *this;
+    }
+    // The menu entry of the window's menu bar with this object name.
+    Collector& menu(const char* name, QWidget* window) {
+        QAction* action = window->findChild<QAction*>(QString::fromLatin1(name));
+        controls_.clickables.push_back(
+            {window_ + "." + name, window->findChild<QMenuBar*>(), action});
         return *this;
     }
     Collector& options(const char* name, const OptionGroup& group, int first, int last) {
@@ -62,6 +74,19 @@ WalkWindow Window(const char* name, bool hasTitleBar,
                       }};
 }
 
+// The tuning window's inputs by name.
+std::vector<std::pair<const char*, TextBox*>> TuningBoxes(TuningControls& u) {
+    return {{"SecDiameter", u.SecDiameter}, {"SecHeight", u.SecHeight},
+            {"SecTurns", u.SecTurns},       {"SecBase", u.SecBase},
+            {"SphereDiameter", u.SphereDiameter}, {"ToroidOuter", u.ToroidOuter},
+            {"ToroidTube", u.ToroidTube},   {"ToroidWanted", u.ToroidWanted},
+            {"SolDiameter", u.SolDiameter}, {"SolTurns", u.SolTurns},
+            {"SolPitch", u.SolPitch},       {"SpiInner", u.SpiInner},
+            {"SpiTurns", u.SpiTurns},       {"SpiWire", u.SpiWire},
+            {"SpiGap", u.SpiGap},           {"PrimaryTap", u.PrimaryTap},
+            {"BankPf", u.BankPf}};
+}
+
 std::vector<WalkWindow> MakeWindows() {
     std::vector<WalkWindow> w;
     w.push_back(Window<Form5>("Form5", false, [](Form5& f, Collector& c) {
@@ -77,6 +102,11 @@ std::vector<WalkWindow> MakeWindows() {
         c.click("Command1", u.Command1).click("Command2", u.Command2).click("Command3", u.Command3);
         c.click("Command4", u.Command4).click("Command5", u.Command5).click("Command6", u.Command6);
         c.click("Command7", u.Command7);
+        c.menu("mnuTuning", f.window()).menu("mnuHelp", f.window()).menu("mnuAbout", f.window());
+        // The design file: saving changes no text; New and Open are checked
+        // on their own (DesignOnScreen).
+        c.menu("mnuNew", f.window()).menu("mnuOpen", f.window());
+        c.menu("mnuSave", f.window()).menu("mnuSaveAs", f.window());
     }));
     w.push_back(Window<Form7>("Form7", false, [](Form7& f, Collector& c) {
         c.click("Command1", f.ui().Command1).click("Command2", f.ui().Command2);
@@ -130,6 +160,16 @@ std::vector<WalkWindow> MakeWindows() {
         c.click("Command1", u.Command1).click("Command2", u.Command2);
         c.click("Command3", u.Command3).click("Command4", u.Command4);
         c.click("Command5", u.Command5);
+    }));
+    w.push_back(Window<TuningWindow>("TuningWindow", true, [](TuningWindow& f, Collector& c) {
+        auto& u = f.ui();
+        for (const auto& [name, box] : TuningBoxes(u)) c.box(name, box);
+        c.options("TopKind", u.TopKind, 0, 2).options("PrimaryKind", u.PrimaryKind, 0, 1);
+        c.click("FindOuter", u.FindOuter).click("FillMain", u.FillMain);
+    }));
+    w.push_back(Window<HelpWindow>("HelpWindow", true, [](HelpWindow& f, Collector&) { f.ui(); }));
+    w.push_back(Window<AboutWindow>("AboutWindow", true, [](AboutWindow& f, Collector& c) {
+        c.click("Discussion", f.ui().Discussion).click("Close", f.ui().Close);
     }));
     return w;
 }
@@ -188,6 +228,15 @@ const std::map<std::string, std::set<BoxId>>& WriteTable() {
         {"Form11.Command3.click", kDesignerResults},
         {"Form11.Command4.click", kDesignerResults},
         {"Form11.Command5.click", {"Form4.T4"}},
+        // Tuning: opening it again fills the inputs not typed into from the
+        // other windows; "求外径" the outer diameter; "填入主界面" T1..T3.
+        {"Form4.mnuTuning.click",
+         {"TuningWindow.SecDiameter", "TuningWindow.SecHeight", "TuningWindow.SecTurns",
+          "TuningWindow.SphereDiameter", "TuningWindow.SolDiameter", "TuningWindow.SolTurns",
+          "TuningWindow.SolPitch", "TuningWindow.SpiInner", "TuningWindow.SpiTurns",
+          "TuningWindow.SpiWire", "TuningWindow.SpiGap", "TuningWindow.BankPf"}},
+        {"TuningWindow.FindOuter.click", {"TuningWindow.ToroidOuter"}},
+        {"TuningWindow.FillMain.click", {"Form4.T1", "Form4.T2", "Form4.T3"}},
     };
     return table;
 }
@@ -216,10 +265,17 @@ bool MayFault(const std::string& action) {
         "Form1.Option1.click",   "Form1.Command1.click",  "Form2.Command2.click",
         "Form8.Command1.click",  "Form9.Command2.click",  "Form3.Option2.click",
         "Form3.Command2.click",  "Form3.Timer1.tick",     "Form3.Timer2.tick",
-        "Form11.Text3.edit",     "Form11.Text4.edit",     "Form11.Command1.click",
-        "Form11.Command2.click", "Form11.Command3.click", "Form11.Command4.click",
+        "Form11.Command1.click", "Form11.Command2.click", "Form11.Command3.click",
+        "Form11.Command4.click",
     };
     return faulting.count(TableKey(action)) != 0;
+}
+
+const std::vector<BoxId>& ResultsOfTyping(const std::string& action) {
+    // The designer's counts: voltage, capacitance, then the count of capacitors.
+    static const std::vector<BoxId> designer = {"Form11.Text6", "Form11.Text5", "Form11.Text7"};
+    static const std::vector<BoxId> none;
+    return action == "Form11.Text3.edit" || action == "Form11.Text4.edit" ? designer : none;
 }
 
 }  // namespace vantrelo::walk

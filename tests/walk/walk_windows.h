@@ -5,6 +5,7 @@
 // table of which text boxes each action's handlers may write.
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -26,9 +27,12 @@ struct NamedBox {
     bool working = false;  // a hidden working field, out of the user's reach
 };
 // A button, an option button or a clickable label; a click raises its event.
+// A menu entry is chosen as its menu or its shortcut chooses it; its widget
+// is the menu bar, reachable while that is.
 struct NamedClickable {
-    std::string id;  // "Form4.Command5", "Form1.Option1(7)", "Form5.Label4"
+    std::string id;  // "Form4.Command5", "Form1.Option1(7)", "Form5.Label4", "Form4.mnuTuning"
     QWidget* widget;
+    QAction* action = nullptr;
 };
 struct NamedTimer {
     std::string id;  // "Form3.Timer1"
@@ -51,7 +55,7 @@ struct WalkWindow {
     std::function<WindowControls()> controls;
 };
 
-// The eleven windows.
+// The eleven windows, the tuning window, the guide and the About window.
 const std::vector<WalkWindow>& Windows();
 
 // The handlers' writes. An action is named by what the user did:
@@ -67,7 +71,14 @@ const std::set<BoxId>& BoxesWrittenBy(const std::string& action);
 // Actions after which the program has ended ("退出", the main window's close).
 bool EndsProgram(const std::string& action);
 
-// Actions whose handlers may raise a calculation fault.
+// Clicks, keys and ticks whose handlers may raise a calculation fault; the
+// error box reports it, and the windows are as they were before the action.
 bool MayFault(const std::string& action);
+
+// Typing whose change handlers may run into a calculation fault. No box
+// reports it: the box typed into is marked, and the results the handlers
+// could not work out are emptied. The answer is those results in the order
+// they are worked out (the last one is never left standing), or none.
+const std::vector<BoxId>& ResultsOfTyping(const std::string& action);
 
 }  // namespace vantrelo::walk

@@ -1,0 +1,195 @@
+#include "app/design_file.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QStringList>
+#include <cmath>
+#include <limits>
+
+namespace vantrelo {
+namespace {
+
+// The widest window is about 14000 twips; a width far beyond any screen
+// is not a width the program wrote.
+constexpr double kWidthLimit = 1e6;
+// Option groups number their buttons from 0 or 1; -1 is "none chosen".
+constexpr int kChoiceLimit = 999;
+
+// A refusal on its way out of the nested readers.
+struct Refusal {
+    QString reason;
+};
+
+QString Where(const QStringList& path) {
+    return QStringLiteral("“%1”").arg(path.join(u'.'));
+}
+
+[[noreturn]] void Refuse(const QString& reason) {
+    throw Refusal{reason};
+}
+
+[[noreturn]] void WrongType(const QStringList& path, const QString& wanted) {
+    Refuse(QStringLiteral("字段%1的类型不对：应为%2。").arg(Where(path), wanted));
+}
+
+QJsonValue Field(const QJsonObject& object, const QString& key, const QStringList& path) {
+    const auto it = object.constFind(key);
+    if (it == object.constEnd()) {
+        Refuse(QStringLiteral("缺少字段%1。").arg(Where(path + QStringList{key})));
+    }
+    return it.value();
+}
+
+void CheckLength(const QString& text, const QStringList& path) {
+    if (text.size() > kDesignTextLimit) {
+        Refuse(QStringLiteral("字段%1的文本有 %2 个字符，超过了文本框能容纳的 %3 个。")
+                   .arg(Where(path))
+                   .arg(text.size())
+                   .arg(kDesignTextLimit));
+    }
+}
+
+QJsonObject ObjectAt(const QJsonValue& value, const QStringList& path) {
+    if (!value.isObject()) WrongType(path, QStringLiteral("对象"));
+    return value.toObject();
+}
+
+QString TextAt(const QJsonValue& value, const QStringList& path) {
+    if (!value.isString()) WrongType(path, QStringLiteral("文本"));
+    QString text = value.toString();
+    CheckLength(text, path);
+    return text;
+}
+
+bool BoolAt(const QJsonValue& value, const QStringList& path) {
+    if (!value.isBool()) WrongType(path, QStringLiteral("true 或 false"));
+    return value.toBool();
+}
+
+// A whole number between `low` and `high`.
+int WholeAt(const QJsonValue& value, const QStringList& path, int low, int high) {
+    const double number = value.isDouble() ? value.toDouble() : std::nan("");
+    if (!(number >= low && number <= high) || number != std::floor(number)) {
+        WrongType(path, high == std::numeric_limits<int>::max()
+                            ? QStringLiteral("不小于 %1 的整数").arg(low)
+                            : QStringLiteral("%1 到 %2 之间的整数").arg(low).arg(high));
+    }
+    return static_cast<int>(number);
+}
+
+// An object whose every member is read by `read`, into a map by name.
+template <class T, class Read>
+std::map<QString, T> MapAt(const QJsonObject& window, const QString& key, const QStringList& path,
+                           Read read) {
+    const QStringList here = path + QStringList{key};
+    const QJsonObject object = ObjectAt(Field(window, key, path), here);
+    std::map<QString, T> map;
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        const QStringList at = here + QStringList{it.key()};
+        CheckLength(it.key(), at);
+        map[it.key()] = read(it.value(), at);
+    }
+    return map;
+}
+
+WindowDesign ReadWindow(const QJsonObject& object, const QStringList& path) {
+    WindowDesign window;
+    window.loaded = BoolAt(Field(object, QStringLiteral("loaded"), path),
+                           path + QStringList{QStringLiteral("loaded")});
+    window.texts = MapAt<QString>(object, QStringLiteral("texts"), path, TextAt);
+    window.choices = MapAt<int>(object, QStringLiteral("choices"), path,
+                                [](const QJsonValue& v, const QStringList& at) {
+                                    return WholeAt(v, at, -1, kChoiceLimit);
+                                });
+    window.enabled = MapAt<bool>(object, QStringLiteral("enabled"), path, BoolAt);
+    window.shown = MapAt<bool>(object, QStringLiteral("shown"), path, BoolAt);
+    window.carried = MapAt<QString>(object, QStringLiteral("carried"), path, TextAt);
+    const auto width = object.constFind(QStringLiteral("width"));
+    if (width != object.constEnd()) {
+        const double w = width.value().isDouble() ? width.value().toDouble() : std::nan("");
+        if (!(w >= 0 && w <= kWidthLimit)) {
+            WrongType(path + QStringList{QStringLiteral("width")},
+                      QStringLiteral("0 到 %1 之间的数").arg(kWidthLimit, 0, 'f', 0));
+        }
+        window.width = w;
+    }
+    return window;
+}
+
+Design ReadRoot(const QJsonObject& root) {
+    const QStringList top;
+    const QJsonValue format = Field(root, QStringLiteral("format"), top);
+    if (!format.isString()) WrongType({QStringLiteral("format")}, QStringLiteral("文本"));
+    if (format.toString() != QLatin1String(kDesignFormat)) {
+        Refuse(QStringLiteral("这不是 Vantrelo 的设计文件（格式名是“%1”，应为“%2”）。")
+                   .arg(format.toString().left(80), QLatin1String(kDesignFormat)));
+    }
+    const int version = WholeAt(Field(root, QStringLiteral("version"), top),
+                                {QStringLiteral("version")}, 1, std::numeric_limits<int>::max());
+    if (version > kDesignVersion) {
+        Refuse(QStringLiteral("这个文件由更新版本的 Vantrelo 保存（格式版本 %1），"
+                              "本程序只能打开格式版本 %2 及以前的文件。请先更新程序。")
+                   .arg(version)
+                   .arg(kDesignVersion));
+    }
+    const QStringList windowsPath{QStringLiteral("windows")};
+    const QJsonObject windows = ObjectAt(Field(root, QStringLiteral("windows"), top), windowsPath);
+    Design design;
+    for (auto it = windows.constBegin(); it != windows.constEnd(); ++it) {
+        const QStringList path = windowsPath + QStringList{it.key()};
+        CheckLength(it.key(), path);
+        design.windows[it.key()] = ReadWindow(ObjectAt(it.value(), path), path);
+    }
+    return design;
+}
+
+template <class T>
+QJsonObject ToObject(const std::map<QString, T>& map) {
+    QJsonObject object;
+    for (const auto& [name, value] : map) object.insert(name, value);
+    return object;
+}
+
+}  // namespace
+
+DesignReading ReadDesign(const QByteArray& bytes) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        return {std::nullopt,
+                QStringLiteral("这不是设计文件：内容不是有效的 JSON（第 %1 个字节附近出错）。")
+                    .arg(error.offset)};
+    }
+    if (!document.isObject()) {
+        return {std::nullopt, QStringLiteral("这不是设计文件：最外层不是一个 JSON 对象。")};
+    }
+    try {
+        return {ReadRoot(document.object()), QString()};
+    } catch (const Refusal& refusal) {
+        return {std::nullopt, refusal.reason};
+    }
+}
+
+QByteArray WriteDesign(const Design& design) {
+    QJsonObject windows;
+    for (const auto& [name, window] : design.windows) {
+        QJsonObject object;
+        object.insert(QStringLiteral("loaded"), window.loaded);
+        object.insert(QStringLiteral("texts"), ToObject(window.texts));
+        object.insert(QStringLiteral("choices"), ToObject(window.choices));
+        object.insert(QStringLiteral("enabled"), ToObject(window.enabled));
+        object.insert(QStringLiteral("shown"), ToObject(window.shown));
+        object.insert(QStringLiteral("carried"), ToObject(window.carried));
+        if (window.width) object.insert(QStringLiteral("width"), *window.width);
+        windows.insert(name, object);
+    }
+    QJsonObject root;
+    root.insert(QStringLiteral("format"), QLatin1String(kDesignFormat));
+    root.insert(QStringLiteral("version"), kDesignVersion);
+    root.insert(QStringLiteral("windows"), windows);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+}  // namespace vantrelo

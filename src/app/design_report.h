@@ -1,0 +1,59 @@
+#pragma once
+
+// The printable report of a design: its name and date, every value of every
+// window that holds one, with units, grouped by secondary, top load,
+// primary, capacitor bank and resonance, and the pictures of the coil kinds
+// the design uses. It is made from a Design, so it only reads the windows.
+
+#include <QDate>
+#include <QImage>
+#include <QString>
+#include <vector>
+
+#include "app/design_file.h"
+
+namespace vantrelo {
+
+struct ReportRow {
+    QString label;
+    QString value;  // the text as it stands, or a note such as "（未填写）"
+    QString unit;
+};
+
+struct ReportGroup {
+    QString heading;
+    std::vector<ReportRow> rows;
+};
+
+// A picture from the program's resources (an SVG), or one drawn for the
+// report (a chart).
+struct ReportPicture {
+    QString resource;
+    QImage image;
+    QString caption;
+    bool wide = false;  // the width of the page, not of half of it
+};
+
+struct Report {
+    QString name;
+    QDate date;
+    std::vector<ReportGroup> groups;
+    std::vector<ReportPicture> pictures;
+};
+
+// A row with neither value nor unit is a line of text across the table.
+//
+// The report of a design. Windows the design does not hold, or holds
+// closed, have no rows. The tuning window's inputs come last.
+Report MakeReport(const Design& design, const QString& name, const QDate& date);
+
+// Adds what the tuning window shows, when it is loaded: its figures and its
+// advice as two more groups, and its chart as a picture. Only reads.
+void AddTuningResults(Report& report);
+
+// Writes the report as an A4 PDF, all or nothing (QSaveFile); the fonts are
+// the windows' own. False, with the reason in `problem`, when the file
+// cannot be written.
+bool WriteReportPdf(const Report& report, const QString& path, QString* problem);
+
+}  // namespace vantrelo

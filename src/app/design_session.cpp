@@ -1,0 +1,299 @@
+#include "app/design_session.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include "app/design_file.h"
+#include "app/design_report.h"
+#include "app/design_windows.h"
+#include "app/main_window.h"
+#include "forms/controls.h"
+
+namespace vantrelo {
+namespace {
+
+const QString kTitle = QStringLiteral(" 主界面");
+const QString kRecentKey = QStringLiteral("recentFiles");
+// No design file is near this size; a bigger file is not read at all.
+constexpr qint64 kLargestFile = 64 * 1024 * 1024;
+
+QString Filter() {
+    return QStringLiteral("Vantrelo 设计 (*.%1);;所有文件 (*)").arg(QLatin1String(kDesignSuffix));
+}
+
+// The settings of the program; tests run with Qt's test locations.
+QSettings Settings() {
+    return QSettings(QStringLiteral("Vantrelo"), QStringLiteral("Vantrelo"));
+}
+
+QString WithSuffix(const QString& path, const QString& suffix) {
+    return QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) == 0
+               ? path
+               : path + u'.' + suffix;
+}
+
+QString DocumentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+DesignDialogs* installed = nullptr;
+
+}  // namespace
+
+DesignDialogs::Answer DesignDialogs::askToSave(QWidget* parent, const QString& fileName) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Vantrelo"),
+                    QStringLiteral("保存对设计的修改吗？"), QMessageBox::NoButton, parent);
+    box.setInformativeText(QStringLiteral("“%1”有尚未保存的修改。").arg(fileName));
+    QPushButton* save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("不保存"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) return Answer::Save;
+    if (box.clickedButton() == discard) return Answer::Discard;
+    return Answer::Cancel;
+}
+
+QString DesignDialogs::fileToOpen(QWidget* parent, const QString& folder) {
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("打开设计"), folder, Filter());
+}
+
+QString DesignDialogs::fileToSave(QWidget* parent, const QString& suggestion) {
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("保存设计"), suggestion, Filter());
+}
+
+QString DesignDialogs::reportFile(QWidget* parent, const QString& suggestion) {
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("导出报告"), suggestion,
+                                        QStringLiteral("PDF 文件 (*.pdf)"));
+}
+
+void DesignDialogs::showProblem(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    box.exec();
+}
+
+DesignDialogs& CurrentDesignDialogs() {
+    static DesignDialogs qt;
+    return installed ? *installed : qt;
+}
+
+void SetDesignDialogs(DesignDialogs* dialogs) {
+    installed = dialogs;
+}
+
+DesignSession& DesignSession::instance() {
+    static DesignSession session;
+    return session;
+}
+
+DesignSession::DesignSession() {
+    SetChangeListener([this] { changed(); });
+}
+
+QWidget* DesignSession::parentWindow() const {
+    QWidget* active = QApplication::activeWindow();
+    return active ? active : Forms::get<Form4>().window();
+}
+
+QString DesignSession::title() const {
+    if (path_.isEmpty()) return kTitle;
+    return kTitle + QStringLiteral(" — ") + QFileInfo(path_).fileName() +
+           (modified_ ? QStringLiteral(" *") : QString());
+}
+
+void DesignSession::updateTitle() {
+    // The main window is loaded from the splash's hand-over to the end; the
+    // title never loads it.
+    if (!Forms::exists<Form4>()) return;
+    QWidget* main = Forms::get<Form4>().loadedWindow();
+    if (main && main->windowTitle() != title()) main->setWindowTitle(title());
+}
+
+void DesignSession::changed() {
+    if (applying_ || path_.isEmpty()) return;
+    modified_ = true;
+    updateTitle();
+    // An event whose fault is undone puts the main window's title back with
+    // its texts; the title follows the mark again once the event is over.
+    if (!titleQueued_) {
+        titleQueued_ = true;
+        QTimer::singleShot(0, qApp, [this] {
+            titleQueued_ = false;
+            updateTitle();
+        });
+    }
+}
+
+void DesignSession::forget() {
+    path_.clear();
+    modified_ = false;
+}
+
+void DesignSession::setFile(const QString& path) {
+    path_ = path;
+    modified_ = false;
+    updateTitle();
+}
+
+bool DesignSession::mayDiscard() {
+    if (path_.isEmpty() || !modified_) return true;
+    switch (CurrentDesignDialogs().askToSave(parentWindow(), QFileInfo(path_).fileName())) {
+        case DesignDialogs::Answer::Save:
+            return save();
+        case DesignDialogs::Answer::Discard:
+            return true;
+        case DesignDialogs::Answer::Cancel:
+            return false;
+    }
+    return false;
+}
+
+void DesignSession::newDesign() {
+    if (!mayDiscard()) return;
+    applying_ = true;
+    ClearDesign();
+    applying_ = false;
+    path_.clear();
+    modified_ = false;
+    updateTitle();
+}
+
+void DesignSession::open() {
+    if (!mayDiscard()) return;
+    const QString folder = path_.isEmpty() ? DocumentsFolder() : QFileInfo(path_).absolutePath();
+    const QString path = CurrentDesignDialogs().fileToOpen(parentWindow(), folder);
+    if (!path.isEmpty()) openFile(path);
+}
+
+void DesignSession::openRecent(const QString& path) {
+    if (!mayDiscard()) return;
+    if (!openFile(path) && !QFileInfo::exists(path)) forgetRecent(path);
+}
+
+bool DesignSession::openFile(const QString& path) {
+    const auto refuse = [&](const QString& why) {
+        CurrentDesignDialogs().showProblem(
+            parentWindow(), QStringLiteral("无法打开设计"),
+            QStringLiteral("无法打开“%1”：\n%2").arg(QDir::toNativeSeparators(path), why));
+        return false;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return refuse(file.errorString());
+    if (file.size() > kLargestFile) {
+        return refuse(QStringLiteral("文件有 %1 字节，太大了，不是设计文件。").arg(file.size()));
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return refuse(file.errorString());
+    const DesignReading reading = ReadDesign(bytes);
+    if (!reading.design) return refuse(reading.refusal);
+    if (const QString misfit = CheckDesignFits(*reading.design); !misfit.isEmpty()) {
+        return refuse(misfit);
+    }
+    applying_ = true;
+    ApplyDesign(*reading.design);
+    applying_ = false;
+    setFile(QFileInfo(path).absoluteFilePath());
+    remember(path_);
+    return true;
+}
+
+bool DesignSession::save() {
+    if (path_.isEmpty()) return saveAs();
+    return writeTo(path_);
+}
+
+bool DesignSession::saveAs() {
+    const QString suggestion = path_.isEmpty() ? DocumentsFolder() + QStringLiteral("/线圈设计.") +
+                                                     QLatin1String(kDesignSuffix)
+                                               : path_;
+    const QString chosen = CurrentDesignDialogs().fileToSave(parentWindow(), suggestion);
+    if (chosen.isEmpty()) return false;
+    return writeTo(WithSuffix(chosen, QLatin1String(kDesignSuffix)));
+}
+
+bool DesignSession::writeTo(const QString& path) {
+    const QByteArray bytes = WriteDesign(CaptureDesign());
+    QSaveFile file(path);
+    const bool written =
+        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!written) {
+        CurrentDesignDialogs().showProblem(
+            parentWindow(), QStringLiteral("无法保存设计"),
+            QStringLiteral(
+                "设计没有保存到“%1”：\n%2\n\n原来的文件（如果有）没有改动，窗口里的内容都还在。")
+                .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return false;
+    }
+    setFile(QFileInfo(path).absoluteFilePath());
+    remember(path_);
+    return true;
+}
+
+void DesignSession::exportReport() {
+    const QString name =
+        path_.isEmpty() ? QStringLiteral("未命名设计") : QFileInfo(path_).completeBaseName();
+    const QString folder = path_.isEmpty() ? DocumentsFolder() : QFileInfo(path_).absolutePath();
+    const QString chosen = CurrentDesignDialogs().reportFile(
+        parentWindow(), folder + u'/' + name + QStringLiteral(".pdf"));
+    if (chosen.isEmpty()) return;
+    const QString path = WithSuffix(chosen, QStringLiteral("pdf"));
+    Report report = MakeReport(CaptureDesign(), name, QDate::currentDate());
+    AddTuningResults(report);
+    QString problem;
+    if (!WriteReportPdf(report, path, &problem)) {
+        CurrentDesignDialogs().showProblem(
+            parentWindow(), QStringLiteral("无法导出报告"),
+            QStringLiteral("报告没有写到“%1”：\n%2").arg(QDir::toNativeSeparators(path), problem));
+    }
+}
+
+QStringList DesignSession::recentFiles() const {
+    QStringList files = Settings().value(kRecentKey).toStringList();
+    if (files.size() > kRecentLimit) files.erase(files.begin() + kRecentLimit, files.end());
+    return files;
+}
+
+void DesignSession::remember(const QString& path) {
+    QStringList files = recentFiles();
+    files.removeAll(path);
+    files.prepend(path);
+    if (files.size() > kRecentLimit) files.erase(files.begin() + kRecentLimit, files.end());
+    Settings().setValue(kRecentKey, files);
+}
+
+void DesignSession::forgetRecent(const QString& path) {
+    QStringList files = recentFiles();
+    files.removeAll(path);
+    Settings().setValue(kRecentKey, files);
+}
+
+void DesignSession::fillRecentMenu(QMenu* menu) {
+    menu->clear();
+    const QStringList files = recentFiles();
+    if (files.isEmpty()) {
+        menu->addAction(QStringLiteral("（无）"))->setEnabled(false);
+        return;
+    }
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = files[i];
+        QString shown = QDir::toNativeSeparators(path);
+        shown.replace(u'&', QStringLiteral("&&"));
+        AddMenuAction(menu, QStringLiteral("&%1 %2").arg(i + 1).arg(shown), QKeySequence(),
+                      [this, path] { openRecent(path); });
+    }
+}
+
+}  // namespace vantrelo

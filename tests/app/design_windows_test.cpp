@@ -1,0 +1,279 @@
+// Design files and the windows: saving captures every window, opening puts
+// every text, choice and state back as it stood, and a file that is no
+// design changes nothing.
+
+#include "app/design_windows.h"
+
+#include <QFileInfo>
+
+#include "app/application.h"
+#include "app/design_file.h"
+#include "app/splash_window.h"
+#include "design_fixture.h"
+#include "primary/primary_choice_window.h"
+#include "tuning/tuning_window.h"
+
+namespace vantrelo {
+namespace {
+
+using testing::Differences;
+using testing::Everything;
+
+class DesignWindowsTest : public testing::DesignTest {};
+
+TEST_F(DesignWindowsTest, FullDesignComesBackAsItWasSaved) {
+    FillEveryWindow();
+    const testing::WindowState saved = Everything();
+    // The fill reached every window and left its marks.
+    ASSERT_EQ(Forms::get<Form3>().widthTwips(), 10111);
+    ASSERT_FALSE(Forms::get<Form3>().ui().Text1->isEnabled());
+    ASSERT_FALSE(Forms::get<Form6>().ui().Text1->text().isEmpty());
+    ASSERT_NE(Forms::get<Form3>().standardRating, 0.0f);
+    const float wire = Forms::get<Form1>().coil().wireDia();
+
+    ASSERT_TRUE(saveAs(QStringLiteral("coil.vantrelo")));
+    Click(main().ui().Command7);  // 清空所有: the file keeps what was saved
+    dialogs.answer = testing::ScriptedDialogs::Answer::Discard;
+    session().newDesign();
+    EXPECT_FALSE(Forms::exists<Form1>());
+    EXPECT_FALSE(Forms::exists<Form3>());
+    EXPECT_TRUE(main().ui().Text1->text().isEmpty());
+
+    dialogs.openPath = path(QStringLiteral("coil.vantrelo"));
+    session().open();
+    EXPECT_TRUE(dialogs.problems.empty());
+    EXPECT_EQ(Differences(saved, Everything()), "");
+    EXPECT_EQ(Forms::get<Form1>().coil().wireDia(), wire);
+    // Windows that were not loaded come back loaded but hidden.
+    EXPECT_FALSE(Forms::get<Form1>().isVisible());
+    EXPECT_FALSE(Forms::get<Form11>().isVisible());
+    EXPECT_EQ(title(), " 主界面 — coil.vantrelo");
+}
+
+TEST_F(DesignWindowsTest, WindowsOnScreenKeepTheirPlaceAndTakeTheFile) {
+    auto& coil = Forms::get<Form1>();
+    coil.show();
+    Type(coil.ui().DD, QStringLiteral("10"));
+    ASSERT_TRUE(saveAs(QStringLiteral("a.vantrelo")));
+    Type(coil.ui().DD, QStringLiteral("5"));
+    Type(main().ui().T3, QStringLiteral("7"));
+    dialogs.answer = testing::ScriptedDialogs::Answer::Discard;
+    dialogs.openPath = path(QStringLiteral("a.vantrelo"));
+    session().open();
+    // The window is made again from its designed state, and shown again.
+    auto& again = Forms::get<Form1>();
+    EXPECT_TRUE(again.isVisible());
+    EXPECT_EQ(again.ui().DD->text(), "10");
+    EXPECT_EQ(main().ui().T3->text(), "");
+}
+
+TEST_F(DesignWindowsTest, OpeningRunsNoHandlerAndKeepsResultsAsWritten) {
+    // Turns and height exclude each other in the window's handlers; the
+    // designer's results do not match its counts; "计算" follows its rule.
+    Write(path(QStringLiteral("odd.vantrelo")), R"({
+        "format": "vantrelo-design", "version": 1,
+        "windows": {
+            "Form1": {"loaded": true, "texts": {"NN": "1000", "HH": "5", "Text1": "123"},
+                      "choices": {"Option1": 2}, "enabled": {}, "shown": {}, "carried": {}},
+            "Form11": {"loaded": true, "texts": {"Text1": "1000", "Text2": "100", "Text3": "2",
+                       "Text4": "3", "Text5": "999"}, "choices": {}, "enabled": {},
+                       "shown": {}, "carried": {}},
+            "Form4": {"loaded": true, "texts": {"T1": "1", "T2": "2", "T3": "3", "T4": ""},
+                      "choices": {}, "enabled": {"Command5": false}, "shown": {},
+                      "carried": {}}
+        }})");
+    ASSERT_TRUE(session().openFile(path(QStringLiteral("odd.vantrelo"))));
+    auto& coil = Forms::get<Form1>().ui();
+    EXPECT_EQ(coil.NN->text(), "1000");
+    EXPECT_EQ(coil.HH->text(), "5");
+    EXPECT_EQ(coil.Text1->text(), "123");
+    EXPECT_TRUE(coil.Option1.button(2)->isChecked());
+    // A choice put back is no click: the wire carried stays as it was.
+    EXPECT_EQ(Forms::get<Form1>().coil().wireDia(), 0.0f);
+    EXPECT_EQ(Forms::get<Form11>().ui().Text5->text(), "999");
+    EXPECT_TRUE(main().ui().Command5->isEnabled());  // three fields hold text
+    EXPECT_FALSE(session().isModified());
+}
+
+TEST_F(DesignWindowsTest, CalculateFollowsItsRuleAfterOpening) {
+    struct Case {
+        const char* fields;  // T1..T4, "-" for empty
+        bool savedEnabled;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"1 2 - -", true, true},  // two fields: the rule leaves it as it was
+        {"1 2 - -", false, false},
+        {"- - - -", true, false},  // all empty: disabled
+        {"1 2 3 -", false, true},  // three: enabled
+    };
+    for (const Case& c : cases) {
+        Design design;
+        WindowDesign& w = design.windows[QStringLiteral("Form4")];
+        const QStringList fields = QString::fromLatin1(c.fields).split(u' ');
+        for (int i = 0; i < 4; ++i) {
+            w.texts[QStringLiteral("T%1").arg(i + 1)] = fields[i] == "-" ? QString() : fields[i];
+        }
+        w.enabled[QStringLiteral("Command5")] = c.savedEnabled;
+        Write(path(QStringLiteral("rule.vantrelo")), WriteDesign(design));
+        ASSERT_TRUE(session().openFile(path(QStringLiteral("rule.vantrelo"))));
+        EXPECT_EQ(main().ui().Command5->isEnabled(), c.enabled)
+            << c.fields << " " << c.savedEnabled;
+    }
+}
+
+// The tuning window's inputs come back as the user's own: opening the window
+// afterwards fills none of them in from the other windows, and its figures
+// are those of the inputs.
+TEST_F(DesignWindowsTest, TuningInputsComeBackAsTheUsersOwn) {
+    FillEveryWindow();
+    auto& t = Forms::get<TuningWindow>().ui();
+    Erase(t.SecDiameter);
+    Type(t.SecDiameter, QStringLiteral("12"));  // over the secondary's 10
+    const QString loaded = t.ResLoaded->text();
+    const QString advice = t.Advice->text();
+    ASSERT_TRUE(saveAs(QStringLiteral("tuned.vantrelo")));
+    dialogs.answer = testing::ScriptedDialogs::Answer::Discard;
+    session().newDesign();
+    ASSERT_TRUE(session().openFile(path(QStringLiteral("tuned.vantrelo"))));
+    auto& tuning = Forms::get<TuningWindow>();
+    EXPECT_FALSE(tuning.isVisible());
+    EXPECT_EQ(tuning.ui().ResLoaded->text(), loaded);
+    EXPECT_EQ(tuning.ui().Advice->text(), advice);
+    EXPECT_TRUE(tuning.ui().TopKind.button(2)->isChecked());
+    tuning.open();  // Ctrl+T
+    EXPECT_EQ(tuning.ui().SecDiameter->text(), "12");
+    EXPECT_EQ(tuning.ui().ToroidOuter->text(), "40");
+}
+
+TEST_F(DesignWindowsTest, AWindowClosedByItsTitleBarComesBackClosedWithItsVariables) {
+    auto& coil = Forms::get<Form1>();
+    coil.show();
+    Click(coil.ui().Option1.button(4));
+    Type(coil.ui().DD, QStringLiteral("10"));
+    Type(coil.ui().NN, QStringLiteral("1000"));
+    Click(coil.ui().Command1);
+    coil.window()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto carried = coil.carriedValues();
+    ASSERT_NE(carried.at(QStringLiteral("indRaw")), "0");
+    ASSERT_TRUE(saveAs(QStringLiteral("closed.vantrelo")));
+
+    session().newDesign();
+    ASSERT_FALSE(Forms::exists<Form1>());
+    ASSERT_TRUE(session().openFile(path(QStringLiteral("closed.vantrelo"))));
+    EXPECT_TRUE(Forms::exists<Form1>());
+    EXPECT_FALSE(Forms::get<Form1>().isLoaded());
+    EXPECT_EQ(Forms::get<Form1>().carriedValues(), carried);
+}
+
+// The primary kind chosen last tells the tuning window which primary to
+// take; it comes back with the design, and New forgets it.
+TEST_F(DesignWindowsTest, ThePrimaryKindChosenLastComesBack) {
+    Click(main().ui().Command4);
+    Click(Forms::get<Form7>().ui().Command1);  // 蚊香式
+    ASSERT_EQ(Forms::get<Form7>().lastChoice(), Form7::Choice::FlatSpiral);
+    ASSERT_TRUE(saveAs(QStringLiteral("spiral.vantrelo")));
+    session().newDesign();
+    EXPECT_EQ(Forms::get<Form7>().lastChoice(), Form7::Choice::None);
+    ASSERT_TRUE(session().openFile(path(QStringLiteral("spiral.vantrelo"))));
+    EXPECT_EQ(Forms::get<Form7>().lastChoice(), Form7::Choice::FlatSpiral);
+}
+
+TEST_F(DesignWindowsTest, NewEmptiesEveryWindowAndResetsTheVariables) {
+    FillEveryWindow();
+    session().newDesign();
+    for (QLineEdit* box :
+         {main().ui().T1, main().ui().T2, main().ui().T3, main().ui().T4, main().ui().Text1}) {
+        EXPECT_EQ(box->text(), "");
+    }
+    EXPECT_EQ(main().ui().Command5->text(), "计算");
+    EXPECT_FALSE(main().ui().Command5->isEnabled());
+    EXPECT_EQ(title(), " 主界面");
+    // The next reference makes each window afresh, as at start.
+    EXPECT_EQ(Forms::get<Form1>().coil().wireDia(), 0.0f);
+    EXPECT_EQ(Forms::get<Form3>().standardRating, 0.0f);
+    EXPECT_EQ(Forms::get<Form11>().ui().Text3->text(), "1");
+}
+
+// A refused file: a box that says why, and nothing changed anywhere.
+TEST_F(DesignWindowsTest, EveryKindOfBadFileIsRefusedAndChangesNothing) {
+    FillEveryWindow();
+    ASSERT_TRUE(saveAs(QStringLiteral("good.vantrelo")));
+    Type(main().ui().T2, QStringLiteral("9"));
+    const testing::WindowState before = Everything();
+    const QString titleBefore = title();
+    QByteArray good = Read(path(QStringLiteral("good.vantrelo")));
+    struct Bad {
+        const char* what;
+        QByteArray bytes;
+        const char* saying;
+    };
+    QByteArray newer = good;
+    newer.replace("\"version\": 1", "\"version\": 7");
+    QByteArray otherFormat = good;
+    otherFormat.replace("vantrelo-design", "vantrelo-layout");
+    QByteArray missing = good;
+    missing.replace("\"texts\"", "\"textz\"");
+    QByteArray wrongType = good;
+    wrongType.replace("\"loaded\": true", "\"loaded\": \"yes\"");
+    QByteArray tooLong = good;
+    tooLong.replace("\"T2\": \"", "\"T2\": \"" + QByteArray(32768, '1'));
+    QByteArray noSuchChoice = good;
+    noSuchChoice.replace("\"Option2\": 4", "\"Option2\": 6");
+    const Bad bad[] = {
+        {"not JSON", "%PDF-1.4\n", "不是有效的 JSON"},
+        {"a newer version", newer, "更新版本"},
+        {"another format", otherFormat, "不是 Vantrelo 的设计文件"},
+        {"a missing field", missing, "缺少字段"},
+        {"a field of the wrong type", wrongType, "类型不对"},
+        {"a text too long", tooLong, "超过了"},
+        {"a choice the window does not have", noSuchChoice, "没有第 6 项"},
+    };
+    for (const Bad& b : bad) {
+        dialogs.problems.clear();
+        Write(path(QStringLiteral("bad.vantrelo")), b.bytes);
+        EXPECT_FALSE(session().openFile(path(QStringLiteral("bad.vantrelo")))) << b.what;
+        ASSERT_EQ(dialogs.problems.size(), 1u) << b.what;
+        EXPECT_TRUE(dialogs.problems[0].contains(QString::fromUtf8(b.saying)))
+            << b.what << ": " << dialogs.problems[0].toStdString();
+        EXPECT_EQ(Differences(before, Everything()), "") << b.what;
+        EXPECT_EQ(title(), titleBefore) << b.what;
+        EXPECT_EQ(session().filePath(),
+                  QFileInfo(path(QStringLiteral("good.vantrelo"))).absoluteFilePath());
+    }
+    dialogs.problems.clear();
+    EXPECT_FALSE(session().openFile(path(QStringLiteral("no such file.vantrelo"))));
+    EXPECT_EQ(dialogs.problems.size(), 1u);
+    EXPECT_EQ(Differences(before, Everything()), "");
+}
+
+TEST_F(DesignWindowsTest, TheCommandLineFileOpensOnceTheSplashHandsOver) {
+    Design design;
+    design.windows[QStringLiteral("Form4")].texts[QStringLiteral("T1")] =
+        QStringLiteral("24183.09");
+    Write(path(QStringLiteral("start.vantrelo")), WriteDesign(design));
+    Forms::reset();
+    StartProgram(path(QStringLiteral("start.vantrelo")));
+    EXPECT_TRUE(session().filePath().isEmpty());  // not while the splash shows
+    Forms::get<Form5>().onTimer1();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Forms::get<Form4>().ui().T1->text(), "24183.09");
+    EXPECT_EQ(title(), " 主界面 — start.vantrelo");
+    EXPECT_TRUE(dialogs.problems.empty());
+}
+
+TEST_F(DesignWindowsTest, ABadCommandLineFileIsSaidAndTheProgramGoesOn) {
+    Write(path(QStringLiteral("start.vantrelo")), "not a design");
+    Forms::reset();
+    StartProgram(path(QStringLiteral("start.vantrelo")));
+    Forms::get<Form5>().onTimer1();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.problems.size(), 1u);
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_EQ(title(), " 主界面");
+    EXPECT_EQ(ends, 0);
+}
+
+}  // namespace
+}  // namespace vantrelo
