@@ -39,8 +39,11 @@ QValueAxis* MakeAxis(const QString& title, const QFont& font) {
 }  // namespace
 
 TuningChart::TuningChart(QWidget* parent)
-    : QChartView(parent),
-      chart_(new QChart),
+    // Handing the chart to the constructor: a view made without one makes
+    // a default chart, and setChart() would let that one go without
+    // deleting it.
+    : QChartView(new QChart, parent),
+      chart_(QChartView::chart()),
       primary_(new QLineSeries),
       beyond_(new QLineSeries),
       secondary_(new QLineSeries),
@@ -53,7 +56,7 @@ TuningChart::TuningChart(QWidget* parent)
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     setMinimumSize(320, 220);
-    setChart(chart_);  // the view owns the chart, the chart its series and axes
+    // The view owns the chart, the chart its series and axes.
 
     chart_->setMargins(QMargins(4, 4, 4, 4));
     chart_->setBackgroundRoundness(0);

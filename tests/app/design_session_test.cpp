@@ -204,9 +204,11 @@ TEST_F(DesignSessionTest, SavingAddsTheSuffixAndReplacesTheFileWhole) {
 }
 
 TEST_F(DesignSessionTest, RecentFilesKeepTheLastEightNewestFirst) {
+    // The list is kept in this test process's own settings folder, never
+    // in the user's.
     EXPECT_TRUE(QSettings(QStringLiteral("Vantrelo"), QStringLiteral("Vantrelo"))
                     .fileName()
-                    .contains(QStringLiteral("qttest")));
+                    .startsWith(QDir::tempPath()));
     for (int i = 1; i <= 10; ++i) {
         Type(main().ui().T1, QString::number(i % 10));
         ASSERT_TRUE(saveAs(QStringLiteral("d%1.vantrelo").arg(i)));
