@@ -5,7 +5,7 @@
 # hand-off to T1..T3, the design saved (Ctrl+S) and its report (Ctrl+E), then
 # "退出" with exit code 0; then the program started again with the design
 # file finds every value, and asks before an unsaved change is given up.
-# Usage (under an X server, e.g. xvfb-run -s "-screen 0 1024x768x24"):
+# Usage (under an X server, e.g. xvfb-run -s "-screen 0 1024x768x24 -noreset"):
 #   session.sh <vantrelo executable> <folder for screenshots> <tuning_expected>
 set -euo pipefail
 exe=$1
@@ -297,7 +297,9 @@ echo "ok: exit code 0"
 
 # The program started again with the file, as a file manager starts it: after
 # the splash every value is back, in the main window and in the windows
-# behind it.
+# behind it. The display must answer first (an X server without -noreset
+# resets when its last client leaves).
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 "$exe" "$design" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
