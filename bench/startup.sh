@@ -2,7 +2,8 @@
 # Start-up figures: time from starting the process to the first paint of its
 # first window, and peak memory, for Vantrelo beside a minimal Qt Widgets
 # program, each run the same number of times in the same session.
-# Usage: bench/startup.sh [build-dir] [runs]   (needs a display: use xvfb-run)
+# Usage: bench/startup.sh [build-dir] [runs]   (needs a display: xvfb-run -a -s -noreset, so that
+#        the X server does not reset between runs and refuse the next one)
 set -euo pipefail
 build=${1:-build}
 runs=${2:-15}
