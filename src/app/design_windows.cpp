@@ -220,18 +220,18 @@ void DescribeForm11(Form11& form, Parts& p) {
 // so that opening the window later fills none of them in from elsewhere.
 void DescribeTuning(TuningWindow& form, Parts& p) {
     auto& u = form.ui();
-    std::vector<TuningBox*> inputs;
+    std::vector<TextBox*> inputs;
     for (std::size_t i = 0; i < kTuningInputCount; ++i) {
         inputs.push_back(form.box(static_cast<TuningInput>(i)));
     }
     inputs.push_back(u.ToroidWanted);
-    for (TuningBox* input : inputs) p.box(input->objectName(), input);
+    for (TextBox* input : inputs) p.box(input->objectName(), input);
     p.options("TopKind", u.TopKind, 0, 2).options("PrimaryKind", u.PrimaryKind, 0, 1);
     p.afterwards([&form, inputs](const WindowDesign&) {
         auto& f = form.ui();
         if (f.TopKind.selected() >= 0) form.onTopKindClick(f.TopKind.selected());
         if (f.PrimaryKind.selected() >= 0) form.onPrimaryKindClick(f.PrimaryKind.selected());
-        for (TuningBox* input : inputs) form.onInputChange(input);
+        for (TextBox* input : inputs) form.onInputChange(input);
     });
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 // The controls the windows are made of. Each one raises its events through
-// RunGuarded (typed text through RunTyped), and code reaches another control's handler only through our
-// own calls, never through Qt signals, so nested handlers run synchronously
-// and a calculation fault unwinds to the guard of the user's event.
+// RunGuarded (typed text through RunTyped), and code reaches another control's handler only through
+// our own calls, never through Qt signals, so nested handlers run synchronously and a calculation
+// fault unwinds to the guard of the user's event.
 
 #include <QAction>
 #include <QGroupBox>
@@ -72,6 +72,14 @@ public:
     // without a fault, so its results are whole again.
     static void clearFaultMarks(QWidget* window);
 
+    // What the window finds wrong with this box's number (a tube too thick
+    // for its toroid): the same red frame, with the description as the
+    // tooltip. It stays, whatever else changes, until the window shows
+    // another one or clears it with an empty text. A typing fault, being
+    // the newer news, comes first in the tooltip.
+    void showFault(const QString& description);
+    const QString& fault() const { return fault_; }
+
 protected:
     // A key that is a shortcut of the window's menus goes to the menu, even
     // where a text box would take it (Ctrl+E, the end of the line on X11).
@@ -92,6 +100,7 @@ private:
     Handler click_;
     QString prompt_;
     std::optional<FaultKind> faultMark_;
+    QString fault_;
     // How many boxes carry a mark, so that clearing costs nothing while none does.
     static int markedBoxes_;
 };

@@ -45,7 +45,7 @@ bool IsWholeNumber(const QString& text) {
     }
 }
 
-// The tooltip and the fault mark of TextBox.
+// The tooltip and the fault marks of TextBox.
 
 int TextBox::markedBoxes_ = 0;
 
@@ -64,6 +64,13 @@ void TextBox::setFaultMark(std::optional<FaultKind> kind) {
     update();
 }
 
+void TextBox::showFault(const QString& description) {
+    if (description == fault_) return;
+    fault_ = description;
+    refreshToolTip();
+    update();
+}
+
 bool TextBox::textFits() const {
     QStyleOptionFrame option;
     initStyleOption(&option);
@@ -78,6 +85,8 @@ void TextBox::refreshToolTip() {
     QString tip;
     if (faultMark_) {
         tip = TypingFaultHint(*faultMark_);
+    } else if (!fault_.isEmpty()) {
+        tip = fault_;
     } else {
         QStringList lines;
         if (!text().isEmpty() && !textFits()) lines << text();
@@ -90,7 +99,7 @@ void TextBox::refreshToolTip() {
 
 void TextBox::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
-    if (!faultMark_) return;
+    if (!faultMark_ && fault_.isEmpty()) return;
     QPainter painter(this);
     painter.setPen(QPen(QColor(220, 0, 0), 2));
     painter.setBrush(Qt::NoBrush);

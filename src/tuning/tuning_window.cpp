@@ -1,10 +1,7 @@
 #include "tuning/tuning_window.h"
 
 #include <QApplication>
-#include <QHelpEvent>
-#include <QPainter>
 #include <QStackedWidget>
-#include <QToolTip>
 #include <algorithm>
 #include <vector>
 
@@ -14,52 +11,6 @@
 #include "tuning/tuning_chart.h"
 
 namespace vantrelo {
-
-TuningBox::TuningBox(QWidget* parent, const QString& initialText)
-    : TextBox(parent, QRect(), initialText) {
-    // Connected after the text box's own hints, so it comes after them.
-    connect(this, &QLineEdit::textChanged, this, [this] { keepFaultTip(); });
-}
-
-void TuningBox::showFault(const QString& description) {
-    if (description == fault_) return;
-    fault_ = description;
-    setToolTip(description);
-    update();
-}
-
-void TuningBox::keepFaultTip() {
-    if (!fault_.isEmpty() && toolTip() != fault_) setToolTip(fault_);
-}
-
-void TuningBox::resizeEvent(QResizeEvent* event) {
-    TextBox::resizeEvent(event);
-    keepFaultTip();
-}
-
-void TuningBox::changeEvent(QEvent* event) {
-    TextBox::changeEvent(event);
-    keepFaultTip();
-}
-
-bool TuningBox::event(QEvent* event) {
-    // The fault's description stands in for the box's other hints while
-    // the fault lasts.
-    if (event->type() == QEvent::ToolTip && !fault_.isEmpty()) {
-        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), fault_, this);
-        return true;
-    }
-    return TextBox::event(event);
-}
-
-void TuningBox::paintEvent(QPaintEvent* event) {
-    TextBox::paintEvent(event);
-    if (fault_.isEmpty()) return;
-    QPainter painter(this);
-    painter.setPen(QPen(QColor(220, 0, 0), 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-}
 
 namespace {
 
@@ -81,7 +32,7 @@ void TuningWindow::onLoad() {
     recompute();
 }
 
-TuningBox* TuningWindow::box(TuningInput input) {
+TextBox* TuningWindow::box(TuningInput input) {
     auto& u = ui();
     switch (input) {
         case TuningInput::SecondaryDiameter:
@@ -122,7 +73,7 @@ TuningBox* TuningWindow::box(TuningInput input) {
     return nullptr;
 }
 
-void TuningWindow::onInputChange(TuningBox* box) {
+void TuningWindow::onInputChange(TextBox* box) {
     if (prefilling_) return;
     typed_.insert(box);
     // The wanted capacitance is no input of the check: its mark from

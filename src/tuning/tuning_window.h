@@ -15,57 +15,32 @@ namespace vantrelo {
 
 class TuningChart;
 
-// An input box of the tuning window. Besides what every text box does, it
-// shows what the check finds wrong with its number: a red frame, and a
-// tooltip naming the fault, until the number is mended.
-class TuningBox : public TextBox {
-public:
-    TuningBox(QWidget* parent, const QString& initialText = {});
-
-    // The fault's description; an empty text clears the mark.
-    void showFault(const QString& description);
-    const QString& fault() const { return fault_; }
-
-protected:
-    bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
-    // The text box brings its own hints up to date on every change of text,
-    // size or font; while a fault lasts, its description stays the tooltip.
-    void keepFaultTip();
-
-    QString fault_;
-};
-
 struct TuningControls {
     // 次级
-    TuningBox* SecDiameter = nullptr;  // cm
-    TuningBox* SecHeight = nullptr;    // winding height, cm
-    TuningBox* SecTurns = nullptr;
-    TuningBox* SecBase = nullptr;  // the winding's bottom above the primary, cm
+    TextBox* SecDiameter = nullptr;  // cm
+    TextBox* SecHeight = nullptr;    // winding height, cm
+    TextBox* SecTurns = nullptr;
+    TextBox* SecBase = nullptr;  // the winding's bottom above the primary, cm
     // 顶端电极
     OptionGroup TopKind;  // 0 none, 1 sphere, 2 toroid
     QStackedWidget* TopPages = nullptr;
-    TuningBox* SphereDiameter = nullptr;  // cm
-    TuningBox* ToroidOuter = nullptr;     // cm
-    TuningBox* ToroidTube = nullptr;      // cm
-    TuningBox* ToroidWanted = nullptr;    // the capacitance "求外径" aims at, pF
-    CommandButton* FindOuter = nullptr;   // 求外径
+    TextBox* SphereDiameter = nullptr;   // cm
+    TextBox* ToroidOuter = nullptr;      // cm
+    TextBox* ToroidTube = nullptr;       // cm
+    TextBox* ToroidWanted = nullptr;     // the capacitance "求外径" aims at, pF
+    CommandButton* FindOuter = nullptr;  // 求外径
     // 初级
     OptionGroup PrimaryKind;  // 0 solenoid, 1 flat spiral
     QStackedWidget* PrimaryPages = nullptr;
-    TuningBox* SolDiameter = nullptr;  // cm
-    TuningBox* SolTurns = nullptr;
-    TuningBox* SolPitch = nullptr;  // wire plus gap, cm
-    TuningBox* SpiInner = nullptr;  // inner diameter, cm
-    TuningBox* SpiTurns = nullptr;
-    TuningBox* SpiWire = nullptr;     // cm
-    TuningBox* SpiGap = nullptr;      // cm
-    TuningBox* PrimaryTap = nullptr;  // the turn the tap is on; empty for the last turn
-    TuningBox* BankPf = nullptr;      // the bank, pF
+    TextBox* SolDiameter = nullptr;  // cm
+    TextBox* SolTurns = nullptr;
+    TextBox* SolPitch = nullptr;  // wire plus gap, cm
+    TextBox* SpiInner = nullptr;  // inner diameter, cm
+    TextBox* SpiTurns = nullptr;
+    TextBox* SpiWire = nullptr;     // cm
+    TextBox* SpiGap = nullptr;      // cm
+    TextBox* PrimaryTap = nullptr;  // the turn the tap is on; empty for the last turn
+    TextBox* BankPf = nullptr;      // the bank, pF
     // The figures, read-only.
     QLineEdit* ResLsWheeler = nullptr;
     QLineEdit* ResLsSheet = nullptr;
@@ -95,7 +70,7 @@ public:
     // windows, works the figures out and shows the window.
     void open();
 
-    void onInputChange(TuningBox* box);
+    void onInputChange(TextBox* box);
     void onTopKindClick(int index);
     void onPrimaryKindClick(int index);
     void onFindOuterClick();
@@ -103,7 +78,7 @@ public:
 
     const TuningResults& results() const { return results_; }
     // The box of an input of the check.
-    TuningBox* box(TuningInput input);
+    TextBox* box(TuningInput input);
 
 protected:
     void buildControls(TuningControls& ui, QWidget* window) override;
@@ -115,7 +90,7 @@ private:
     void prefillTopLoad();
     void prefillPrimary();
     // Puts a number another window holds into a box the user has not typed into.
-    void fill(TuningBox* box, const QString& text);
+    void fill(TextBox* box, const QString& text);
     void chooseTopKind(int index);
     void choosePrimaryKind(int index);
     void recompute();

@@ -63,8 +63,8 @@ QLineEdit* Figure(const char* name) {
 
 void TuningWindow::buildControls(TuningControls& ui, QWidget* w) {
     w->setFont(DefaultFont());
-    const auto input = [w](TuningBox*& member, const char* name, const QString& initial = {}) {
-        member = new TuningBox(w, initial);
+    const auto input = [w](TextBox*& member, const char* name, const QString& initial = {}) {
+        member = new TextBox(w, QRect(), initial);
         member->setObjectName(QString::fromLatin1(name));
         member->setMinimumWidth(Px(1200));
         return member;
@@ -256,7 +256,7 @@ void TuningWindow::buildControls(TuningControls& ui, QWidget* w) {
                  ui.ResCoupling,
                  ui.ResTurns});
 
-    for (TuningBox* box :
+    for (TextBox* box :
          {ui.SecDiameter, ui.SecHeight, ui.SecTurns, ui.SecBase, ui.SphereDiameter, ui.ToroidOuter,
           ui.ToroidTube, ui.ToroidWanted, ui.SolDiameter, ui.SolTurns, ui.SolPitch, ui.SpiInner,
           ui.SpiTurns, ui.SpiWire, ui.SpiGap, ui.PrimaryTap, ui.BankPf}) {

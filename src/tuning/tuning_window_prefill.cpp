@@ -56,7 +56,7 @@ void TuningWindow::prefill() {
     recompute();
 }
 
-void TuningWindow::fill(TuningBox* box, const QString& text) {
+void TuningWindow::fill(TextBox* box, const QString& text) {
     if (text.isEmpty() || typed_.count(box)) return;
     box->setText(text);
 }

@@ -230,6 +230,39 @@ TEST_F(EventGuardTest, TypingThatFaultsMarksTheBoxInPlace) {
     EXPECT_TRUE(recorder.faults.empty());
 }
 
+// A fault the window finds in a box's number (not one that typing set off)
+// stays through changes that go through, until the window clears it; a
+// typing fault on the same box is the newer news and comes first.
+TEST_F(EventGuardTest, AFaultTheWindowShowsStaysUntilItIsCleared) {
+    Form().show();
+    const auto redEdge = [](TextBox* box) {
+        const QImage image = box->grab().toImage();
+        const QColor edge = image.pixelColor(1, image.height() / 2);
+        return edge.red() > 180 && edge.green() < 60;
+    };
+    const QString tooThick = QStringLiteral("无效的参数：管径必须小于外径的一半");
+    TextBox* input = F().Input;
+    input->showFault(tooThick);
+    EXPECT_EQ(input->toolTip(), tooThick);
+    EXPECT_TRUE(redEdge(input));
+
+    Erase(input);
+    Type(input, QStringLiteral("0"));  // 1 / 0
+    EXPECT_EQ(input->faultMark(), FaultKind::DivisionByZero);
+    EXPECT_TRUE(input->toolTip().contains(QStringLiteral("除数为零")));
+    Type(input, QStringLiteral("8"));  // goes through: the typing mark goes, the window's stays
+    EXPECT_EQ(input->faultMark(), std::nullopt);
+    EXPECT_EQ(F().Result->text(), "0.125");
+    EXPECT_EQ(input->fault(), tooThick);
+    EXPECT_EQ(input->toolTip(), tooThick);
+    EXPECT_TRUE(redEdge(input));
+
+    input->showFault(QString());
+    EXPECT_EQ(input->toolTip(), "");
+    EXPECT_FALSE(redEdge(input));
+    EXPECT_TRUE(recorder.faults.empty());
+}
+
 TEST_F(EventGuardTest, AClickThatFaultsPutsBackTheMarkItCleared) {
     Form().show();
     Erase(F().Input);
