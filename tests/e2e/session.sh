@@ -65,6 +65,18 @@ shot() {
   colours=$(identify -format '%k' "$file")
   [ "$colours" -gt 16 ] || fail "screenshot $file is blank ($colours colours)"
 }
+# The program ends within five seconds of what the user did, with exit code 0.
+expect_end() {  # what the user did
+  local code=0
+  for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && fail "the program did not end after $1"
+  wait "$pid" || code=$?
+  trap - EXIT
+  [ "$code" -eq 0 ] || fail "exit code $code after $1"
+}
 # Numbers the way the program writes them: 15 significant digits.
 fmt15() { awk -v v="$1" 'BEGIN { printf "%.15g", v }'; }
 
@@ -284,15 +296,7 @@ echo "ok: report of $(wc -c <"$report") bytes"
 
 # "退出" ends the program with exit code 0; the design is saved, so nothing is asked.
 click "$mx" "$my" 4320 5160 1935 375
-code=0
-for _ in $(seq 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end after 退出"
-wait "$pid" || code=$?
-trap - EXIT
-[ "$code" -eq 0 ] || fail "exit code $code"
+expect_end "退出"
 echo "ok: exit code 0"
 
 # The program started again with the file, as a file manager starts it: after
@@ -331,15 +335,7 @@ kill -0 "$pid" 2>/dev/null || fail "取消 ended the program"
 click "$mx" "$my" 4320 5160 1935 375
 wait_for_window '^Vantrelo$' "the question about unsaved changes"
 xdotool key Return                      # 保存, the question's default: saved, then the end
-code=0
-for _ in $(seq 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end after 不保存"
-wait "$pid" || code=$?
-trap - EXIT
-[ "$code" -eq 0 ] || fail "exit code $code"
+expect_end "保存"
 grep -qF "\"T2\": \"$t2_now\"" "$design" || fail "保存 did not save the changed T2 ($t2_now)"
 echo "ok: exit code 0 after 保存, and the file holds the changed T2"
 
