@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QGraphicsEllipseItem>
+#include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLegendMarker>
@@ -150,13 +151,22 @@ void TuningChart::showResults(const TuningResults& r) {
     turnsAxis_->applyNiceNumbers();
     frequencyAxis_->applyNiceNumbers();
 
-    // The legend names only what is drawn.
+    // The legend names only what is drawn. Showing or hiding a marker does
+    // not lay the legend out again by itself: the markers would stay where
+    // they stood, the names of the new ones missing.
+    unsigned named = 0;
+    unsigned bit = 1;
     for (QXYSeries* series : {static_cast<QXYSeries*>(primary_), static_cast<QXYSeries*>(beyond_),
                               static_cast<QXYSeries*>(secondary_), static_cast<QXYSeries*>(tap_),
                               static_cast<QXYSeries*>(tuning_)}) {
-        for (QLegendMarker* marker : chart_->legend()->markers(series)) {
-            marker->setVisible(series->count() > 0 && series != beyond_);
-        }
+        const bool shown = series->count() > 0 && series != beyond_;
+        for (QLegendMarker* marker : chart_->legend()->markers(series)) marker->setVisible(shown);
+        if (shown) named |= bit;
+        bit <<= 1;
+    }
+    if (named != namedInLegend_) {
+        namedInLegend_ = named;
+        chart_->legend()->layout()->invalidate();
     }
     placeholder_->setVisible(!drawn);
     placeReadOut();

@@ -56,7 +56,8 @@ private:
     QLineSeries* beyond_;  // past the last turn, on to the tuning point
     QLineSeries* secondary_;
     QScatterSeries* tuning_;
-    QScatterSeries* tap_;  // the tap, where the primary rings now
+    QScatterSeries* tap_;         // the tap, where the primary rings now
+    unsigned namedInLegend_ = 0;  // which of the series above the legend names, a bit each
     QValueAxis* turnsAxis_;
     QValueAxis* frequencyAxis_;
     QGraphicsSimpleTextItem* readOut_;

@@ -1,6 +1,7 @@
 #include "tuning/tuning_window.h"
 
 #include <QAction>
+#include <QLegend>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenuBar>
@@ -359,6 +360,33 @@ TEST_F(TuningWindowTest, ChartReadsOffUnderTheMouse) {
     QTest::mouseMove(view, view->rect().center());
     EXPECT_TRUE(chart->readOut().contains(QStringLiteral("匝：初级")))
         << chart->readOut().toStdString();
+}
+
+// The legend names what is drawn as the user types it in: laid out as it is
+// on a chart that had the figures before it was first shown.
+TEST_F(TuningWindowTest, LegendIsLaidOutAsTheCurvesAppear) {
+    OpenFromMenu();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Tuning().window()));
+    TuningChart* chart = T().Chart;
+    QApplication::processEvents();
+    TypeSampleCoil();
+    QApplication::processEvents();
+
+    TuningChart fresh(nullptr);
+    fresh.resize(chart->size());
+    fresh.showResults(Tuning().results());
+    fresh.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+    QApplication::processEvents();
+    const QRectF legend = chart->chart()->legend()->geometry();
+    ASSERT_GT(legend.height(), 0.0);
+    ASSERT_EQ(legend, fresh.chart()->legend()->geometry());
+    // The same markers and names in the same places.
+    const QRect area = chart->mapFromScene(legend).boundingRect();
+    const auto picture = [&area](QWidget* view) {
+        return view->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_EQ(picture(chart), picture(&fresh));
 }
 
 // Shift+Tab from the first box walks the figures backwards: the end-to-end
