@@ -2,10 +2,13 @@
 // three groups on the left, the figures and the advice beside them, and the
 // chart, which takes what the window grows by, on the right.
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 #include "forms/geometry.h"
 #include "tuning/tuning_chart.h"
@@ -29,9 +32,12 @@ void Row(QGridLayout* grid, const QString& caption, QWidget* field, const QStrin
     if (!unit.isEmpty()) grid->addWidget(Caption(unit), row, 2);
 }
 
-QGridLayout* Grid(QWidget* parent) {
+// Inside a frame, room is left for its caption.
+const QMargins kFrameMargins(8, 16, 8, 8);
+
+QGridLayout* Grid(QWidget* parent, const QMargins& margins = kFrameMargins) {
     auto* grid = new QGridLayout(parent);
-    grid->setContentsMargins(8, 16, 8, 8);
+    grid->setContentsMargins(margins);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(4);
     grid->setColumnStretch(1, 1);
@@ -40,12 +46,22 @@ QGridLayout* Grid(QWidget* parent) {
 
 // A page of a stack: a grid without the frame's room for a caption.
 QGridLayout* PageGrid(QWidget* page) {
-    auto* grid = new QGridLayout(page);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(4);
-    grid->setColumnStretch(1, 1);
-    return grid;
+    return Grid(page, QMargins());
+}
+
+// A frame whose row of option buttons chooses one of the pages stacked
+// below it. Returns the frame's column, for what comes under the pages.
+QVBoxLayout* ChoiceFrame(QGroupBox* frame, std::initializer_list<QRadioButton*> options,
+                         QStackedWidget*& pages) {
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(kFrameMargins);
+    auto* row = new QHBoxLayout;
+    for (QRadioButton* option : options) row->addWidget(option);
+    row->addStretch();
+    column->addLayout(row);
+    pages = new QStackedWidget(frame);
+    column->addWidget(pages);
+    return column;
 }
 
 QLineEdit* Figure(const char* name) {
@@ -88,15 +104,11 @@ void TuningWindow::buildControls(TuningControls& ui, QWidget* w) {
 
     // 顶端电极
     QGroupBox* top = MakeFrame(w, QRect(), QStringLiteral("顶端电极"));
-    auto* tl = new QVBoxLayout(top);
-    tl->setContentsMargins(8, 16, 8, 8);
-    auto* topKinds = new QHBoxLayout;
-    topKinds->addWidget(option(ui.TopKind, 0, "TopKind0", QStringLiteral("无")));
-    topKinds->addWidget(option(ui.TopKind, 1, "TopKind1", QStringLiteral("球")));
-    topKinds->addWidget(option(ui.TopKind, 2, "TopKind2", QStringLiteral("环")));
-    topKinds->addStretch();
-    tl->addLayout(topKinds);
-    ui.TopPages = new QStackedWidget(top);
+    ChoiceFrame(top,
+                {option(ui.TopKind, 0, "TopKind0", QStringLiteral("无")),
+                 option(ui.TopKind, 1, "TopKind1", QStringLiteral("球")),
+                 option(ui.TopKind, 2, "TopKind2", QStringLiteral("环"))},
+                ui.TopPages);
     auto* none = new QWidget;
     auto* noneText = Caption(QStringLiteral("不计顶端电极。"));
     PageGrid(none)->addWidget(noneText, 0, 0, Qt::AlignTop);
@@ -115,18 +127,14 @@ void TuningWindow::buildControls(TuningControls& ui, QWidget* w) {
     ui.FindOuter->setObjectName(QStringLiteral("FindOuter"));
     tg->addWidget(ui.FindOuter, tg->rowCount(), 1);
     for (QWidget* page : {none, sphere, toroid}) ui.TopPages->addWidget(page);
-    tl->addWidget(ui.TopPages);
 
     // 初级
     QGroupBox* primary = MakeFrame(w, QRect(), QStringLiteral("初级"));
-    auto* pl = new QVBoxLayout(primary);
-    pl->setContentsMargins(8, 16, 8, 8);
-    auto* primaryKinds = new QHBoxLayout;
-    primaryKinds->addWidget(option(ui.PrimaryKind, 0, "PrimaryKind0", QStringLiteral("螺线管")));
-    primaryKinds->addWidget(option(ui.PrimaryKind, 1, "PrimaryKind1", QStringLiteral("蚊香式")));
-    primaryKinds->addStretch();
-    pl->addLayout(primaryKinds);
-    ui.PrimaryPages = new QStackedWidget(primary);
+    QVBoxLayout* pl =
+        ChoiceFrame(primary,
+                    {option(ui.PrimaryKind, 0, "PrimaryKind0", QStringLiteral("螺线管")),
+                     option(ui.PrimaryKind, 1, "PrimaryKind1", QStringLiteral("蚊香式"))},
+                    ui.PrimaryPages);
     auto* solenoid = new QWidget;
     QGridLayout* sog = PageGrid(solenoid);
     Row(sog, QStringLiteral("直径"), input(ui.SolDiameter, "SolDiameter"), QStringLiteral("cm"));
@@ -140,7 +148,6 @@ void TuningWindow::buildControls(TuningControls& ui, QWidget* w) {
     Row(spig, QStringLiteral("线径"), input(ui.SpiWire, "SpiWire"), QStringLiteral("cm"));
     Row(spig, QStringLiteral("匝间距"), input(ui.SpiGap, "SpiGap"), QStringLiteral("cm"));
     for (QWidget* page : {solenoid, spiral}) ui.PrimaryPages->addWidget(page);
-    pl->addWidget(ui.PrimaryPages);
     auto* bank = new QGridLayout;
     bank->setColumnStretch(1, 1);
     bank->setHorizontalSpacing(6);
