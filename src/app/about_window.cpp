@@ -1,7 +1,6 @@
 #include "app/about_window.h"
 
 #include <QApplication>
-#include <QPalette>
 
 #include "app/link_opener.h"
 #include "app/splash_window.h"
@@ -35,13 +34,8 @@ void AboutWindow::buildControls(AboutControls& ui, QWidget* w) {
                                  "本程序不附带任何担保。"));
     ui.Discussion =
         new ClickLabel(w, TwipRect(360, 2400, 4680, 270), Form5::DiscussionUrl().toString());
-    QFont link = DefaultFont();
-    link.setUnderline(true);
-    ui.Discussion->setFont(link);
-    QPalette palette = ui.Discussion->palette();
-    palette.setColor(QPalette::WindowText, Qt::blue);
-    ui.Discussion->setPalette(palette);
-    ui.Discussion->setCursor(Qt::PointingHandCursor);
+    ui.Discussion->setFont(DefaultFont());
+    ui.Discussion->showAsLink();
     ui.Discussion->setToolTip(QStringLiteral("讨论和问题反馈"));
     ui.Close = new CommandButton(w, TwipRect(3840, 3120, 1215, 450), QStringLiteral("确定"));
 

@@ -37,13 +37,8 @@ void Form5::buildControls(Form5Controls& ui, QWidget* w) {
     ui.Label3->setFont(NamedFont(QStringLiteral("宋体"), 15));
 
     ui.Label4 = new ClickLabel(w, TwipRect(240, 2640, 3495, 495), DiscussionUrl().toString());
-    QFont linkFont = NamedFont(QStringLiteral("宋体"), 9);
-    linkFont.setUnderline(true);
-    ui.Label4->setFont(linkFont);
-    QPalette linkPalette = ui.Label4->palette();
-    linkPalette.setColor(QPalette::WindowText, Qt::blue);
-    ui.Label4->setPalette(linkPalette);
-    ui.Label4->setCursor(Qt::PointingHandCursor);
+    ui.Label4->setFont(NamedFont(QStringLiteral("宋体"), 9));
+    ui.Label4->showAsLink();
     ui.Label4->onClick([this] { onLabel4Click(); });
 
     ui.Label5 = MakeLabel(w, TwipRect(840, 3360, 2055, 255), QStringLiteral("↑有问题反馈到这里"));

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMenu>
+#include <QPalette>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QSvgRenderer>
@@ -275,6 +276,16 @@ ClickLabel::ClickLabel(QWidget* parent, const QRect& geometry, const QString& ca
     setGeometry(geometry);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void ClickLabel::showAsLink() {
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    setFont(underlined);
+    QPalette blue = palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    setPalette(blue);
+    setCursor(Qt::PointingHandCursor);
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -155,6 +155,9 @@ class ClickLabel : public QLabel {
 public:
     ClickLabel(QWidget* parent, const QRect& geometry, const QString& caption);
     void onClick(Handler handler) { click_ = std::move(handler); }
+    // Underlined and blue, under a pointing hand: the label reads as a link.
+    // Its font, set before, keeps its face and size.
+    void showAsLink();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
