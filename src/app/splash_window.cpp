@@ -14,7 +14,7 @@ namespace vantrelo {
 #define VANTRELO_DISCUSSION_URL "https://github.com/vantrelo/vantrelo/discussions"
 #endif
 
-Form5::Form5() : FormOf(QStringLiteral("Form5"), FrameStyle::Borderless, QSize(6000, 4005)) {}
+Form5::Form5() : FormOf(QStringLiteral("Form5"), FrameStyle::Splash, QSize(6000, 4005)) {}
 
 QUrl Form5::DiscussionUrl() { return QUrl(QStringLiteral(VANTRELO_DISCUSSION_URL)); }
 

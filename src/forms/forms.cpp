@@ -34,9 +34,16 @@ namespace {
 Qt::WindowFlags FlagsFor(FrameStyle frame) {
     switch (frame) {
     case FrameStyle::Borderless:
-        // Splash and choice windows: no frame, and no entry of their own in
-        // the task bar.
+        // Choice windows: no frame, and no entry of their own in the task
+        // bar. X11 window managers place such a window over the program's
+        // other windows.
         return Qt::Tool | Qt::FramelessWindowHint;
+    case FrameStyle::Splash:
+        // With no window of the program yet on screen, a tool window would
+        // be placed over nothing: some window managers put it in the corner
+        // of the screen. An ordinary window keeps the place it asks for, and
+        // the window manager still closes it (Alt+F4).
+        return Qt::Window | Qt::FramelessWindowHint;
     case FrameStyle::FixedTool:
     case FrameStyle::SizeableTool:
         // A title bar with only the close button. These are the program's
@@ -94,6 +101,7 @@ void FitTextsToBoxes(QWidget* window) {
 QSize FrameAllowance(FrameStyle frame) {
     switch (frame) {
     case FrameStyle::Borderless:
+    case FrameStyle::Splash:
         return {0, 0};
     case FrameStyle::FixedTool:
         return {90, 90 + 270};

@@ -32,6 +32,7 @@ namespace vantrelo {
 
 enum class FrameStyle {
     Borderless,    // no border, no title bar
+    Splash,        // the same, for a first window that no other window owns
     FixedTool,     // small title bar with a close button, not resizeable
     SizeableTool,  // small title bar with a close button, resizeable
     Sizeable,      // ordinary window with minimise and maximise buttons

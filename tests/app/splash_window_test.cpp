@@ -52,6 +52,17 @@ TEST_F(SplashTest, GrowsInStepsOf200AndSettlesOnItsFullSize) {
     EXPECT_EQ(splash().window()->size(), QSize(400, 267));
 }
 
+// The splash is the first window, owned by none: as a tool window, a window
+// manager (openbox) placed it over nothing, in the corner of the screen. An
+// ordinary frameless window keeps the centre it asks for.
+TEST_F(SplashTest, IsAnOrdinaryFramelessWindowCentredOnTheScreen) {
+    QWidget* w = splash().window();
+    EXPECT_EQ(w->windowType(), Qt::Window);
+    EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(w->pos(), area.center() - QPoint(200, 133));
+}
+
 TEST_F(SplashTest, TheHeightFinishingFirstDoesNotStartThePause) {
     splash().window();
     for (int tick = 0; tick < 21; ++tick) {
