@@ -28,6 +28,9 @@ struct FlatSpiralPrimary {
 
 using PrimaryCoil = std::variant<SolenoidPrimary, FlatSpiralPrimary>;
 
+// The top load on the secondary's top.
+enum class TopLoadShape { None, Sphere, Toroid };
+
 // The most turns a primary is taken to have: the turns solve looks no further
 // and the coupling refuses more.
 inline constexpr double kMostPrimaryTurns = 1000.0;

@@ -27,7 +27,6 @@ namespace vantrelo {
 //   turns  the turns up to which the primary's Wheeler inductance rings with
 //          the bank at the loaded fs: where the tap belongs.
 
-enum class TopLoadShape { None, Sphere, Toroid };
 enum class PrimaryShape { Solenoid, FlatSpiral };
 
 // The boxes of the check, each a number in the units named.
