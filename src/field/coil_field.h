@@ -16,6 +16,7 @@ struct StrikeRing {           // a grounded torus around the top
     double diameterCm = 0.0;  // outer diameter
     double tubeCm = 0.0;
     double heightCm = 0.0;  // its centre plane above the floor
+    bool operator==(const StrikeRing&) const = default;
 };
 
 struct CoilField {
@@ -26,6 +27,7 @@ struct CoilField {
     double topCentreAboveWindingCm = 0.0;       // the sphere's centre / the torus's centre plane above the winding's top
     std::optional<PrimaryCoil> primary;         // its heightCm above the floor; grounded
     std::optional<StrikeRing> strikeRing;
+    bool operator==(const CoilField&) const = default;
 };
 
 struct FieldResult {

@@ -25,6 +25,11 @@ double Cross(Point o, Point a, Point b) {
     return (a.r - o.r) * (b.z - o.z) - (a.z - o.z) * (b.r - o.r);
 }
 
+double SegmentsDistance(const Curve& one, const Curve& other) {
+    return std::min({SegmentDistance(one.from, one.to, other.from), SegmentDistance(one.from, one.to, other.to),
+                     SegmentDistance(other.from, other.to, one.from), SegmentDistance(other.from, other.to, one.to)});
+}
+
 // Whether two segments meet (touching counts).
 bool SegmentsMeet(const Curve& one, const Curve& other) {
     const double d1 = Cross(one.from, one.to, other.from);
@@ -34,10 +39,7 @@ bool SegmentsMeet(const Curve& one, const Curve& other) {
     if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) {
         return true;
     }
-    return SegmentDistance(one.from, one.to, other.from) == 0.0 ||
-           SegmentDistance(one.from, one.to, other.to) == 0.0 ||
-           SegmentDistance(other.from, other.to, one.from) == 0.0 ||
-           SegmentDistance(other.from, other.to, one.to) == 0.0;
+    return SegmentsDistance(one, other) == 0.0;
 }
 
 // Gap between a closed conductor's disc and another conductor: below zero
@@ -97,16 +99,16 @@ double LowestZ(const Conductor& conductor) {
     return std::min(curve.from.z, curve.to.z);
 }
 
-bool Overlap(const Conductor& one, const Conductor& other, bool touchingAllowed) {
+bool Overlap(const Conductor& one, const Conductor& other, bool touchingAllowed, double margin) {
     double gap = 0.0;
     if (one.closed) {
         gap = GapToDisc(one, other);
     } else if (other.closed) {
         gap = GapToDisc(other, one);
     } else {
-        return SegmentsMeet(one.curve, other.curve);
+        return SegmentsMeet(one.curve, other.curve) || (!touchingAllowed && SegmentsDistance(one.curve, other.curve) < margin);
     }
-    return touchingAllowed ? gap < 0.0 : gap <= 0.0;
+    return touchingAllowed ? gap < 0.0 : gap < margin;
 }
 
 }  // namespace vantrelo::field

@@ -33,6 +33,9 @@ struct Curve {
 // load the top node's, everything else is grounded.
 enum class Role { Winding, TopLoad, Grounded };
 
+// Which part of the coil a conductor is.
+enum class Part { Winding, TopLoad, Primary, StrikeRing, Other };
+
 // A conductor: one generating curve. A closed conductor (a sphere or a torus)
 // is the solid disc of its arc's circle in the half-plane; an open one (a
 // thin cylinder, an annulus) is the curve itself, with edges at both ends.
@@ -40,13 +43,15 @@ struct Conductor {
     Role role = Role::Grounded;
     Curve curve;
     bool closed = false;
+    Part part = Part::Other;
 };
 
 // The highest and lowest points of a conductor.
 double LowestZ(const Conductor& conductor);
 
 // Whether two conductors overlap. With `touchingAllowed` they may meet at a
-// point (the top load resting on the winding); otherwise meeting is a cut.
-bool Overlap(const Conductor& one, const Conductor& other, bool touchingAllowed);
+// point (the top load resting on the winding); otherwise meeting, or coming
+// closer than `margin` (metres), is a cut.
+bool Overlap(const Conductor& one, const Conductor& other, bool touchingAllowed, double margin = 0.0);
 
 }  // namespace vantrelo::field

@@ -17,6 +17,11 @@ constexpr double kOpenPanels = 24.0;       // an annulus or a solenoid primary
 constexpr double kClosedPanels = 24.0;     // a torus
 constexpr double kSpherePanels = 16.0;     // a sphere's half circle
 constexpr int kDeepestSplit = 10;
+// The most panels a mesh may have at fineness 1: where conductors come so
+// close along so much of their length that cutting to the clearance would
+// need more, the cut stops shallower. The solve's time grows with the square
+// of the panels.
+constexpr double kMostPanels = 200.0;
 
 int Count(double perFineness, double fineness) {
     return std::max(1, static_cast<int>(std::lround(perFineness * fineness)));
@@ -97,18 +102,45 @@ Panel MakePanel(const std::vector<Conductor>& conductors, int c, double u0, doub
 
 // Splits the stretch u0..u1 in halves until each panel is no longer than the
 // clearance around it allows.
-void AddPanels(std::vector<Panel>& panels, const std::vector<Conductor>& conductors, int c, double u0,
-               double u1, double fineness, int depth) {
+// The stretches u0..u1 of conductor c, split in halves, at most `deepest`
+// times, until each is no longer than the clearance around it allows.
+void Split(std::vector<std::pair<double, double>>& stretches, const std::vector<Conductor>& conductors, int c,
+           double u0, double u1, double fineness, int depth, int deepest) {
     const Curve& curve = conductors[c].curve;
     const double length = curve.length() * (u1 - u0);
     const double clearance = Clearance(conductors, c, curve.at(0.5 * (u0 + u1)));
-    if (depth < kDeepestSplit && length * fineness > clearance) {
+    if (depth < deepest && length * fineness > clearance) {
         const double half = 0.5 * (u0 + u1);
-        AddPanels(panels, conductors, c, u0, half, fineness, depth + 1);
-        AddPanels(panels, conductors, c, half, u1, fineness, depth + 1);
+        Split(stretches, conductors, c, u0, half, fineness, depth + 1, deepest);
+        Split(stretches, conductors, c, half, u1, fineness, depth + 1, deepest);
         return;
     }
-    panels.push_back(MakePanel(conductors, c, u0, u1));
+    stretches.emplace_back(u0, u1);
+}
+
+struct Stretch {
+    int conductor;
+    double u0, u1;
+};
+
+// Every conductor's stretches, cut as deep as the panel budget allows.
+std::vector<Stretch> CutAll(const std::vector<Conductor>& conductors, const MeshOptions& options) {
+    const double budget = kMostPanels * options.fineness;
+    std::vector<Stretch> all;
+    for (int deepest = kDeepestSplit; deepest >= 0; --deepest) {
+        all.clear();
+        for (int c = 0; c < static_cast<int>(conductors.size()); ++c) {
+            const std::vector<double> cuts =
+                conductors[c].role == Role::Winding ? WindingCuts(options) : ConductorCuts(conductors[c], options);
+            std::vector<std::pair<double, double>> stretches;
+            for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+                Split(stretches, conductors, c, cuts[i], cuts[i + 1], options.fineness, 0, deepest);
+            }
+            for (const auto& [u0, u1] : stretches) all.push_back({c, u0, u1});
+        }
+        if (static_cast<double>(all.size()) <= budget) break;
+    }
+    return all;
 }
 
 // Places each winding panel in its section.
@@ -182,13 +214,7 @@ void PanelGauss(const Panel& panel, double ua, double ub, int points, GaussNode*
 std::vector<Panel> MeshConductors(const std::vector<Conductor>& conductors, const WindingSpan& winding,
                                   const MeshOptions& options) {
     std::vector<Panel> panels;
-    for (int c = 0; c < static_cast<int>(conductors.size()); ++c) {
-        const std::vector<double> cuts =
-            conductors[c].role == Role::Winding ? WindingCuts(options) : ConductorCuts(conductors[c], options);
-        for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
-            AddPanels(panels, conductors, c, cuts[i], cuts[i + 1], options.fineness, 0);
-        }
-    }
+    for (const Stretch& s : CutAll(conductors, options)) panels.push_back(MakePanel(conductors, s.conductor, s.u0, s.u1));
     PlaceInSections(panels, winding, options.sections);
     return panels;
 }

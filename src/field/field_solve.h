@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "field/coil_field.h"
@@ -8,8 +9,20 @@
 namespace vantrelo::field {
 
 // The conductors of a coil in the r-z half-plane (metres), the winding
-// first, after checking that the shapes make a coil (CalcFault, invalid
-// argument, otherwise).
+// first. Sizes that are not finite and above zero (a torus without a hole
+// among them) throw CalcFault (invalid argument); how the shapes stand to
+// each other is not checked.
+std::vector<Conductor> BuildConductors(const CoilField& coil);
+
+// Two parts that cut each other, or a part that cuts the floor (other =
+// Part::Other). The top load may rest on the winding.
+struct Clash {
+    Part part = Part::Other;
+    Part other = Part::Other;
+};
+std::optional<Clash> FindClash(const std::vector<Conductor>& conductors);
+
+// BuildConductors, then CalcFault (invalid argument) for any clash.
 std::vector<Conductor> CoilConductors(const CoilField& coil);
 
 // SolveCoilField with a mesh of one's choosing.
@@ -20,8 +33,10 @@ FieldResult SolveCoilField(const CoilField& coil, const MeshOptions& options);
 // fundamental's profile (the loaded case).
 struct SolvedField {
     FieldResult result;
+    std::vector<Conductor> conductors;
     std::vector<Panel> panels;
     std::vector<double> charges;
+    Point peakFieldAt;  // where the top load's surface field is highest
 };
 SolvedField SolveCoilFieldWithCharges(const CoilField& coil);
 

@@ -134,6 +134,33 @@ TEST(CoilFieldTest, BreakoutFollowsPeeksOnsetOverTheSurfaceField) {
     EXPECT_NEAR(r.breakoutKV * r.peakFieldPerKV, onset, 1e-9 * onset);
 }
 
+TEST(CoilFieldTest, ConductorsAlmostTouchingAlongTheirLengthKeepTheMeshBounded) {
+    // A solenoid primary 0.15 mm outside the winding, all
+    // the way up: cut to the clearance it would take thousands of panels.
+    CoilField coil = WorkedExample();
+    coil.primary = SolenoidPrimary{20.03, 70.0, 1.0, 40.0};
+    const field::SolvedField solved = field::SolveCoilFieldWithCharges(coil);
+    EXPECT_LE(solved.panels.size(), 200u);
+    EXPECT_NEAR(solved.result.loadedKHz, field::SolveCoilField(coil, {24, 2.0}).loadedKHz,
+                2e-3 * solved.result.loadedKHz);
+    // Closer than a thousandth of the winding's radius, they touch.
+    coil.primary = SolenoidPrimary{20.0198, 70.0, 1.0, 40.0};
+    EXPECT_THROW(SolveCoilField(coil), CalcFault);
+}
+
+TEST(CoilFieldTest, SizesBeyondReachOverflowAtOnce) {
+    for (double huge : {1e300, 1e160}) {
+        CoilField coil = WorkedExample();
+        coil.secondary.windingHeightCm = huge;
+        try {
+            SolveCoilField(coil);
+            ADD_FAILURE() << huge << ": no fault";
+        } catch (const CalcFault& fault) {
+            EXPECT_EQ(fault.kind(), FaultKind::Overflow) << huge;
+        }
+    }
+}
+
 TEST(CoilFieldTest, ShapesThatMakeNoCoilAreRefused) {
     const auto solve = [](auto change) {
         return [change] {
