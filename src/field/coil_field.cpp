@@ -61,14 +61,25 @@ Conductor Primary(const PrimaryCoil& primary) {
 }
 
 // Sizes so large that the squares of the kernel's distances would leave the
-// range of a double overflow here, before any work is done on them.
+// range of a double overflow here, before any work is done on them; a part a
+// millionth the size of the whole coil (a tube of a few nanometres on a
+// coil of metres) is no shape a mesh can hold.
 void RequireWithinReach(const std::vector<Conductor>& conductors) {
     constexpr double kFarthest = 1e150;  // metres
+    constexpr double kSmallestPart = 1e-6;
+    double reach = 0.0;
     for (const Conductor& c : conductors) {
         const Curve& curve = c.curve;
         for (double x : {curve.from.r, curve.from.z, curve.to.r, curve.to.z, curve.centre.r, curve.centre.z,
                          curve.radius, curve.length()}) {
             if (!(std::abs(x) < kFarthest)) throw CalcFault(FaultKind::Overflow);
+            reach = std::max(reach, std::abs(x));
+        }
+    }
+    for (const Conductor& c : conductors) {
+        const double size = c.closed ? c.curve.radius : c.curve.length();
+        if (!(size >= kSmallestPart * reach) || (c.role == Role::Winding && !(c.curve.from.r >= kSmallestPart * reach))) {
+            throw CalcFault(FaultKind::InvalidArgument);
         }
     }
 }

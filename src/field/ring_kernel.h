@@ -15,6 +15,7 @@ inline double RingKernel(double r, double z, double a, double zRing) {
     const double dz = z - zRing;
     double big = std::sqrt((r + a) * (r + a) + dz * dz);
     double small = std::sqrt((r - a) * (r - a) + dz * dz);
+    if (!(small > 0.0)) return HUGE_VAL;  // on the ring itself
     // Quadratic convergence: once the two agree to 1e-7 their mean is exact
     // to the last digit.
     while (big - small > 1e-7 * big) {

@@ -195,6 +195,7 @@ TEST(CoilFieldTest, ShapesThatMakeNoCoilAreRefused) {
         {"strike ring through the top load", solve([](CoilField& c) { c.strikeRing = StrikeRing{30.0, 2.0, 70.0}; })},
         {"strike ring through the floor", solve([](CoilField& c) { c.strikeRing = StrikeRing{80.0, 4.0, 1.0}; })},
         {"strike ring without a hole", solve([](CoilField& c) { c.strikeRing = StrikeRing{80.0, 40.0, 90.0}; })},
+        {"a tube a millionth of the coil", solve([](CoilField& c) { c.topTubeCm = 1e-5; })},
     });
 }
 
