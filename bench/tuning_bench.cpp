@@ -21,6 +21,7 @@
 
 #include "app/application.h"
 #include "forms/forms.h"
+#include "tuning/field_chart.h"
 #include "tuning/tuning_chart.h"
 #include "tuning/tuning_window.h"
 
@@ -78,6 +79,13 @@ TuningWindow& SampleCoil(const char* tap) {
 
 bool Save(TuningWindow& window, const QString& file) {
     Settle();
+    // The field picture is worked out off the interface thread.
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.ui().Field->isDrawn() && waited.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    Settle();
     const QPixmap picture = window.window()->grab();
     if (!picture.save(file)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
@@ -92,7 +100,7 @@ int Shots(const QString& folder) {
     const qreal scale = qApp->devicePixelRatio();
     const QString suffix = scale > 1.5 ? QStringLiteral("-2x") : QString();
     bool fine =
-        Save(SampleCoil("7.5"), folder + QStringLiteral("/tuning-in-tune%1.png").arg(suffix));
+        Save(SampleCoil("6.6"), folder + QStringLiteral("/tuning-in-tune%1.png").arg(suffix));
     Forms::reset();
     fine = Save(SampleCoil(""), folder + QStringLiteral("/tuning-out-of-tune%1.png").arg(suffix)) &&
            fine;

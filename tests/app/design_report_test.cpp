@@ -106,7 +106,7 @@ TEST_F(DesignReportTest, TheTuningWindowAddsItsFiguresAdviceAndChart) {
     EXPECT_GT(colours.size(), 20u);
 
     // Without the tuning window nothing is added.
-    Forms::get<TuningWindow>().window()->close();
+    Forms::drop(Forms::get<TuningWindow>());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Report without = MakeReport(CaptureDesign(), QStringLiteral("x"), QDate(2024, 5, 1));
     const std::size_t groups = without.groups.size();
