@@ -2,6 +2,8 @@
 // the tuning window recomputes for one coil.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "primary/coupling.h"
 #include "primary/mutual_inductance.h"
 #include "primary/turns_for_inductance.h"
@@ -38,15 +40,15 @@ void BM_ToroidCapacitance(benchmark::State& state) {
 }
 BENCHMARK(BM_ToroidCapacitance)->Arg(2)->Arg(25)->Arg(45);
 
-// The worst torus accepted: a hole 3.3e-11 of the outer diameter, and one
-// a thousand times wider.
+// Nearly closed holes: 3.3e-11 and 3.3e-8 of the outer diameter, and the
+// narrowest hole a double can tell from none (the worst case).
 void BM_ToroidNearlyClosedHole(benchmark::State& state) {
     const double outer = 30.0;
-    const double hole = (state.range(0) == 0 ? 3.3e-11 : 3.3e-8) * outer;
-    const double tube = (outer - hole) / 2.0;
+    double tube = (outer - (state.range(0) == 0 ? 3.3e-11 : 3.3e-8) * outer) / 2.0;
+    if (state.range(0) == 2) tube = std::nextafter(outer / 2.0, 0.0);
     for (auto _ : state) benchmark::DoNotOptimize(ToroidCapacitance(outer, tube));
 }
-BENCHMARK(BM_ToroidNearlyClosedHole)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToroidNearlyClosedHole)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void BM_ToroidOuterDiameterFor(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ToroidOuterDiameterFor(15.0, 7.5));
