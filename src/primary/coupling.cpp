@@ -1,6 +1,5 @@
 #include "primary/coupling.h"
 
-#include <algorithm>
 #include <cmath>
 #include <variant>
 #include <vector>
