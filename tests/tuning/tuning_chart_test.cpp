@@ -87,13 +87,14 @@ TEST_F(TuningChartTest, TheTapMarkerAtTheLastTurnLiesInsideThePlot) {
             const QScatterSeries* tap = chart.tapSeries();
             ASSERT_EQ(tap->count(), 1);
             EXPECT_DOUBLE_EQ(tap->at(0).x(), turns);
-            const QPointF centre = chart.chart()->mapToPosition(tap->at(0), const_cast<QScatterSeries*>(tap));
+            const QPointF centre =
+                chart.chart()->mapToPosition(tap->at(0), const_cast<QScatterSeries*>(tap));
             const double half = tap->markerSize() / 2 + tap->pen().widthF();
             const QRectF marker(centre - QPointF(half, half), centre + QPointF(half, half));
             EXPECT_TRUE(chart.chart()->plotArea().contains(marker))
                 << turns << " turns at " << size.width() << " × " << size.height()
-                << ": the plot ends at " << chart.chart()->plotArea().right()
-                << ", the marker at " << marker.right();
+                << ": the plot ends at " << chart.chart()->plotArea().right() << ", the marker at "
+                << marker.right();
         }
     }
 }
