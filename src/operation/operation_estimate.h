@@ -81,7 +81,8 @@ struct Checked {
     double value = 0;
     std::optional<double> ratio;  // the rating over the stress for volts, the stress over the rating else
     Verdict verdict = Verdict::NoRating;
-    std::string text;  // Chinese, UTF-8
+    std::string word;  // the verdict in a word or two, Chinese, UTF-8
+    std::string text;  // the verdict in a sentence
 };
 
 enum class NoteKind {

@@ -27,50 +27,58 @@ std::string Percent(double fraction) {
 }  // namespace
 
 Checked CheckVolts(double volts, std::optional<double> rating) {
-    Checked c{volts, std::nullopt, Verdict::NoRating, "未填耐压。"};
+    Checked c{volts, std::nullopt, Verdict::NoRating, "未填耐压", "未填耐压。"};
     if (!rating) return c;
     c.ratio = *rating / volts;
     const std::string times = Figure(*c.ratio) + " 倍";
     if (*c.ratio < 1.0) {
         c.verdict = Verdict::Fails;
+        c.word = "会击穿";
         c.text = "会击穿：耐压只有所承受电压的 " + times + "。";
     } else if (*c.ratio < kSafeRatingRatio) {
         c.verdict = Verdict::Marginal;
+        c.word = "偏低";
         c.text = "偏低：耐压是 " + times + "，火花隙电容组通常要 2 倍以上（放电后会反向振到接近 −Vf）。";
     } else {
         c.verdict = Verdict::Fine;
+        c.word = "足够";
         c.text = "足够：耐压是所承受电压的 " + times + "。";
     }
     return c;
 }
 
 Checked CheckAgainstRating(double value, std::optional<double> rating) {
-    Checked c{value, std::nullopt, Verdict::NoRating, "未填额定值。"};
+    Checked c{value, std::nullopt, Verdict::NoRating, "未填额定", "未填额定值。"};
     if (!rating) return c;
     c.ratio = value / *rating;
     if (*c.ratio > 1.0) {
         c.verdict = Verdict::Fails;
+        c.word = "超出额定";
         c.text = "超出额定：是额定值的 " + Figure(*c.ratio) + " 倍。";
     } else if (*c.ratio > kNearRating) {
         c.verdict = Verdict::Marginal;
+        c.word = "接近额定";
         c.text = "接近额定：额定值的 " + Percent(*c.ratio) + "。";
     } else {
         c.verdict = Verdict::Fine;
+        c.word = "在额定之内";
         c.text = "在额定之内：额定值的 " + Percent(*c.ratio) + "。";
     }
     return c;
 }
 
 Checked CheckBreakout(double peakKV, double breakoutKV) {
-    Checked c{peakKV, peakKV / breakoutKV, Verdict::Fine, {}};
+    Checked c{peakKV, peakKV / breakoutKV, Verdict::Fine, "从顶端放电", {}};
     const std::string times = Figure(*c.ratio) + " 倍";
     if (*c.ratio < 1.0) {
         c.verdict = Verdict::Marginal;
+        c.word = "不放电";
         c.text = "峰值只有起晕电压的 " + times + "：光滑的顶端电极不会放电，可以加一个放电尖端。";
     } else if (*c.ratio < kFarAboveBreakout) {
         c.text = "峰值是起晕电压的 " + times + "：火花从顶端电极放出。";
     } else {
         c.verdict = Verdict::Marginal;
+        c.word = "到处出流光";
         c.text = "峰值是起晕电压的 " + times + "：远高于它，流光会从各处冒出，可以换更大的顶端电极。";
     }
     return c;

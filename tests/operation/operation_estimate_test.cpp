@@ -208,6 +208,7 @@ TEST(OperationVerdicts, Thresholds) {
     for (const Case& c : cases) {
         EXPECT_EQ(c.checked.verdict, c.verdict) << c.checked.text;
         EXPECT_FALSE(c.checked.text.empty());
+        EXPECT_FALSE(c.checked.word.empty()) << c.checked.text;
     }
 }
 
