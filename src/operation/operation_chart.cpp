@@ -1,6 +1,7 @@
 #include "operation/operation_chart.h"
 
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLegendMarker>
@@ -46,13 +47,21 @@ void SetRange(QValueAxis* axis, double low, double high) {
     if (axis->min() != low || axis->max() != high) axis->setRange(low, high);
 }
 
-// A scale symmetric about zero that holds the largest swing, in four
-// round steps; a little room is left for the peaks between samples.
+// A scale symmetric about zero that holds the largest swing closely, in
+// four round steps; a little room is left for the peaks between samples.
 void Symmetric(QValueAxis* axis, const std::vector<double>& values) {
     double most = 0.0;
     for (double v : values) most = std::max(most, std::abs(v));
     if (!(most > 0.0) || !std::isfinite(most)) most = 1.0;
-    const double half = NiceStep(1.03 * most / 2.0);
+    const double rough = 1.03 * most / 2.0;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    double half = 10.0 * power;
+    for (double m : {1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0}) {
+        if (m * power >= rough) {
+            half = m * power;
+            break;
+        }
+    }
     SetRange(axis, -2.0 * half, 2.0 * half);
 }
 
@@ -150,7 +159,13 @@ void BangChart::showBang(const std::optional<BangResult>& bang) {
     }
     notchText_->setText(notchLabel());
     notchText_->setVisible(notchUs_.has_value());
-    for (QLegendMarker* marker : chart_->legend()->markers(notch_)) marker->setVisible(notchUs_.has_value());
+    // Showing or hiding a marker does not lay the legend out again by itself.
+    bool legendChanged = false;
+    for (QLegendMarker* marker : chart_->legend()->markers(notch_)) {
+        legendChanged = legendChanged || marker->isVisible() != notchUs_.has_value();
+        marker->setVisible(notchUs_.has_value());
+    }
+    if (legendChanged) chart_->legend()->layout()->invalidate();
     placeholder_->setVisible(!drawn);
     placeTexts();
 }

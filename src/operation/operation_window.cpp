@@ -19,6 +19,14 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// An option group is one stop of the Tab key: its chosen button (the first
+// while none is) takes the focus, the arrow keys move the choice.
+void OneTabStop(const OptionGroup& group, int count) {
+    const int chosen = std::max(0, group.selected());
+    for (int i = 0; i < count; ++i)
+        group.button(i)->setFocusPolicy(i == chosen ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 }  // namespace
 
 OperationWindow::OperationWindow()
@@ -28,6 +36,7 @@ void OperationWindow::onLoad() {
     typed_.clear();
     auto& u = ui();
     u.Mains.button(0)->setChecked(true);
+    OneTabStop(u.Mains, 2);
     chooseGap(0);
     recompute();
 }
@@ -66,6 +75,7 @@ void OperationWindow::onInputChange(TextBox* box) {
 
 void OperationWindow::onMainsClick(int index) {
     (void)index;
+    OneTabStop(ui().Mains, 2);
     recompute();
 }
 
@@ -78,6 +88,7 @@ void OperationWindow::chooseGap(int index) {
     auto& u = ui();
     for (int i = 0; i < 2; ++i) u.Gap.button(i)->setChecked(i == index);
     u.GapPages->setCurrentIndex(index);
+    OneTabStop(u.Gap, 2);
 }
 
 void OperationWindow::recompute() {

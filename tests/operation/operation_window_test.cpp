@@ -262,5 +262,40 @@ TEST_F(OperationWindowTest, EveryFigureHasItsTooltip) {
     EXPECT_EQ(figures, 24);
 }
 
+// The Tab key goes from box to box, each option group one stop, its arrow
+// keys moving the choice; then on to the figures.
+TEST_F(OperationWindowTest, KeyboardTabsThroughTheInputsOneStopAGroup) {
+    OpenFromMenu();
+    auto& u = O();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Operation().window()));
+    EXPECT_EQ(QApplication::focusWidget(), u.SupplyVolts);
+    const auto tab = [] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget();
+    };
+    EXPECT_EQ(tab(), u.SupplyMilliamps);
+    EXPECT_EQ(tab(), u.Mains.button(0));
+    QTest::keyClick(u.Mains.button(0), Qt::Key_Right);
+    EXPECT_EQ(u.Mains.selected(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), u.Mains.button(1));
+    for (QWidget* next : {static_cast<QWidget*>(u.BankPf), static_cast<QWidget*>(u.SeriesCount),
+                          static_cast<QWidget*>(u.ParallelCount), static_cast<QWidget*>(u.UnitPf),
+                          static_cast<QWidget*>(u.UnitRating), static_cast<QWidget*>(u.UnitPeakAmps),
+                          static_cast<QWidget*>(u.UnitDvDt), static_cast<QWidget*>(u.Gap.button(0)),
+                          static_cast<QWidget*>(u.PrimaryUh)}) {
+        EXPECT_EQ(tab(), next) << next->objectName().toStdString();
+    }
+    // A rotary gap: its two boxes come after the group.
+    u.Gap.button(0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(u.Gap.button(0), Qt::Key_Right);
+    EXPECT_EQ(u.GapPages->currentIndex(), 1);
+    EXPECT_EQ(tab(), u.BreaksPerSecond);
+    EXPECT_EQ(tab(), u.FiringVolts);
+    EXPECT_EQ(tab(), u.PrimaryUh);
+    u.BreakoutKV->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(tab(), u.ResResonant);
+    EXPECT_EQ(Forms::get<Form4>().ui().T1->text(), "");  // no stray keys elsewhere
+}
+
 }  // namespace
 }  // namespace vantrelo
