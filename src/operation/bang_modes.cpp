@@ -22,7 +22,7 @@ void RequireCircuitThatRings(const BangCircuit& c) {
     RequireSize(c.secondaryPf);
     RequireSize(c.firingVolts);
     RequireSizeOrZero(c.primaryOhms);
-    if (!(c.coupling > 0.0 && c.coupling < 1.0)) throw CalcFault(FaultKind::InvalidArgument);
+    if (!(c.coupling >= 0.0 && c.coupling < 1.0)) throw CalcFault(FaultKind::InvalidArgument);
     // Q = 1/2 is critical damping; +infinity is a lossless secondary.
     if (!(c.secondaryQ > 0.5)) throw CalcFault(FaultKind::InvalidArgument);
     // The primary alone must be damped less than critically.

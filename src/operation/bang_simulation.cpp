@@ -24,9 +24,15 @@ constexpr int kStepsPerBeat = 64;
 constexpr int kMostSearchSteps = 4096;
 constexpr double kBeatsSearched = 20.0;
 // Without a notch the bang is over when this much of its energy is left,
-// which comes well within 8 time constants of the slower decay (e^-16).
+// which comes well within 8 time constants of the slower decay (e^-16);
+// when nothing takes the energy away (no losses, no coupling), after 1000
+// cycles.
 constexpr double kEnergyLeftAtEnd = 1e-6;
 constexpr double kDecaysToTheEnd = 8.0;
+constexpr double kLongestBangCycles = 1000.0;
+// A dip of the primary's energy shallower than this share of the bang's is
+// rounding, not a notch.
+constexpr double kLeastDip = 1e-9;
 // Peaks: a dense look at 32 samples a cycle of the faster mode (at most
 // 20000 samples), then a refinement around the best.
 constexpr int kPeakSamplesPerCycle = 32;
@@ -97,18 +103,25 @@ double MinimumOfEnvelope(const BangModes& m, double a, double b) {
 // Walks the primary's energy envelope from the firing to its first minimum
 // (bracketed between samples, then refined) over at most 20 beats.
 double FindFirstNotch(const BangModes& m, const Scales& s) {
-    const double horizon = std::min(kBeatsSearched * s.beat, kDecaysToTheEnd * s.slowDecay);
-    const double step = std::max(std::min(s.beat, s.fastDecay) / kStepsPerBeat,
-                                 horizon / kMostSearchSteps);
-    double notch = kNoTime, before = 0;
+    double horizon = std::min(kBeatsSearched * s.beat, kDecaysToTheEnd * s.slowDecay);
+    if (!std::isfinite(horizon)) horizon = kLongestBangCycles * s.period;
+    double step = std::min(s.beat, s.fastDecay) / kStepsPerBeat;
+    if (!std::isfinite(step)) step = s.period;
+    step = std::max(step, horizon / kMostSearchSteps);
+    double notch = kNoTime, before = 0, highest = 0;
     bool falling = false;
     m.sweep(step, kMostSearchSteps, [&](int i, const BangModes::Analytic& z) {
         const double now = BangModes::PrimaryEnvelope(z);
+        highest = std::max(highest, now);
         if (i > 0 && now < before) {
             falling = true;
         } else if (falling) {
-            notch = MinimumOfEnvelope(m, (i - 2) * step, i * step);
-            return false;
+            const double low = MinimumOfEnvelope(m, (i - 2) * step, i * step);
+            if (highest - m.primaryEnvelope(low) > kLeastDip) {
+                notch = low;
+                return false;
+            }
+            falling = false;
         }
         before = now;
         return BangModes::TotalEnvelope(z) >= kEnergyLeftAtEnd;
@@ -120,7 +133,7 @@ double FindFirstNotch(const BangModes& m, const Scales& s) {
 // kEnergyLeftAtEnd (found between samples by bisection).
 double EndOfEnergy(const BangModes& m, const Scales& s) {
     double horizon = kDecaysToTheEnd * s.slowDecay;
-    if (!std::isfinite(horizon)) horizon = kBeatsSearched * s.beat;  // lossless: never here
+    if (!std::isfinite(horizon)) horizon = kLongestBangCycles * s.period;
     const double step = horizon / kMostSearchSteps;
     const auto left = [&m](double t) { return BangModes::TotalEnvelope(m.analytic(t)); };
     double end = horizon;

@@ -42,7 +42,7 @@ double StreamerCapacitancePf(double sparkLengthCm) {
 }
 
 IdealCouplingsNear IdealCouplingsAround(double coupling) {
-    if (!(coupling > 0.0 && coupling < 1.0)) throw CalcFault(FaultKind::InvalidArgument);
+    if (!(coupling >= 0.0 && coupling < 1.0)) throw CalcFault(FaultKind::InvalidArgument);
     // k(a) = (2a + 1) / (2a^2 + 2a + 1) falls as a grows (0.6, 0.385, 0.28,
     // ...) and is about 1 / a: start near the crossing and step to the
     // smallest a at or below k.

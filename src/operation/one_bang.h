@@ -54,9 +54,10 @@ struct BangTrace { std::vector<double> us, primaryKV, secondaryKV, primaryAmps; 
 // a good gap quenches and leaves the energy in the secondary. The secondary
 // peak, the primary peak current and the integral of i^2 (from which the
 // bank's RMS current follows) are all taken over it. A circuit whose
-// primary energy never dips (losses that outrun the coupling) has no notch:
-// firstNotchUs is NaN then, and the bang lasts until the energy left in
-// both loops has fallen to a millionth of the bang's.
+// primary energy never dips (losses that outrun the coupling, or no
+// coupling at all) has no notch: firstNotchUs is NaN then, and the bang
+// lasts until the energy left in both loops has fallen to a millionth of
+// the bang's (or 1000 cycles, when nothing takes it away).
 struct BangResult {
     double firstNotchUs = 0;      // the first minimum of the primary's energy: where a gap should quench
     double secondaryPeakKV = 0;   // highest top voltage before the first notch
@@ -74,10 +75,11 @@ struct BangResult {
 //   M = k sqrt(Lp Ls), Rs = 2 pi fs Ls / Q; at the firing the bank holds
 //   Cp Vf, no current flows and the secondary is uncharged.
 // A circuit that cannot ring is an invalid argument: a size or firing
-// voltage that is not finite and above zero, k outside 0 < k < 1 (at k = 0
+// voltage that is not finite and above zero, k outside 0 <= k < 1 (at k = 0
 // nothing reaches the secondary), a negative resistance, Q not above 1/2, a
 // primary damped at or past critical (Rp >= 2 sqrt(Lp / Cp)), or coupled
-// loops with a mode that does not oscillate.
+// loops with a mode that does not oscillate. Figures beyond the double
+// range are an overflow.
 BangResult SimulateBang(const BangCircuit& circuit);
 
 // A coupling at which every joule is in the secondary at the first notch:
@@ -93,7 +95,7 @@ struct IdealCouplingsNear {
     std::optional<IdealCoupling> below;  // the nearest at or below k
     std::optional<IdealCoupling> above;  // the nearest above k (none at or above 0.6)
 };
-// Below this k the ratios run past a billion: none is given.
+// Below this k (and at k = 0) the ratios run past a billion: none is given.
 inline constexpr double kLeastIdealCoupling = 1e-9;
 IdealCouplingsNear IdealCouplingsAround(double coupling);
 

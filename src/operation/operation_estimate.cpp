@@ -109,8 +109,8 @@ private:
                                "不能小于 0。");
         const auto q = read(In::SecondaryQ, [](double v) { return v > 0.5; },
                             "必须大于 0.5：再小次级就不振荡了。");
-        const auto k = read(In::Coupling, [](double v) { return v > 0.0 && v < 1.0; },
-                            "必须在 0 和 1 之间。");
+        const auto k = read(In::Coupling, [](double v) { return v >= 0.0 && v < 1.0; },
+                            "必须不小于 0、小于 1。");
         if (k) r_.idealCouplings = IdealCouplingsAround(*k);
         if (ohms && r_.surgeOhms && *ohms >= 2.0 * *r_.surgeOhms)
             fault(In::PrimaryOhms, FaultKind::InvalidArgument,

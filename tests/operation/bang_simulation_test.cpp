@@ -242,7 +242,6 @@ TEST(SimulateBang, CircuitsThatCannotRingAreInvalidArguments) {
         {"Cs NaN", with([](BangCircuit& c) { c.secondaryPf = kNaN; })},
         {"firing 0 V", with([](BangCircuit& c) { c.firingVolts = 0; })},
         {"firing infinite", with([](BangCircuit& c) { c.firingVolts = kInf; })},
-        {"k 0", with([](BangCircuit& c) { c.coupling = 0; })},
         {"k 1", with([](BangCircuit& c) { c.coupling = 1; })},
         {"k negative", with([](BangCircuit& c) { c.coupling = -0.1; })},
         {"k NaN", with([](BangCircuit& c) { c.coupling = kNaN; })},
@@ -291,6 +290,28 @@ TEST(SimulateBang, WithoutANotchTheBangLastsUntilTheEnergyIsSpent) {
     EXPECT_NEAR(r.trace.us.back(), 125.0 / 251.6e-3, 2.0);
     EXPECT_LT(r.trace.us.back(), r.bangUs);
     EXPECT_TRUE(SimulateBang(Tuned(0.05)).hasNotch());
+}
+
+// Without coupling nothing reaches the secondary and nothing brings the
+// primary's energy back: no notch; the bang lasts until the gap's resistance
+// has spent the energy, or 1000 cycles without it.
+TEST(SimulateBang, WithoutCouplingThePrimaryRingsAlone) {
+    for (double ohms : {0.0, 1.0}) {
+        BangCircuit c = Tuned(0.0);
+        c.primaryOhms = ohms;
+        c.secondaryQ = 100.0;
+        const BangResult r = SimulateBang(c);
+        EXPECT_FALSE(r.hasNotch()) << ohms;
+        EXPECT_EQ(r.secondaryPeakKV, 0.0) << ohms;
+        EXPECT_NEAR(r.primaryPeakAmps, 316.2, ohms == 0.0 ? 0.05 : 10.0) << ohms;
+        const double cycle = 1e6 / 251.646e3;  // us
+        if (ohms == 0.0) {
+            EXPECT_NEAR(r.bangUs, 1000.0 * cycle, 0.01 * cycle);
+        } else {
+            // The energy falls as e^(-R t / L): to a millionth in 13.8 L / R.
+            EXPECT_NEAR(r.bangUs, std::log(1e6) * 20e-6 / 1.0 * 1e6, 0.5 * cycle);
+        }
+    }
 }
 
 // Lossy and detuned loops against a fine fourth-order Runge-Kutta

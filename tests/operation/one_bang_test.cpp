@@ -70,9 +70,11 @@ TEST(OneBangClosedForms, IdealCouplingsBracketK) {
     }
     EXPECT_NEAR(IdealCouplingsAround(0.1).above->coupling, 0.1050, 5e-5);
     EXPECT_NEAR(IdealCouplingsAround(0.09).below->coupling, 0.0868, 5e-5);
-    const IdealCouplingsNear none = IdealCouplingsAround(1e-12);
-    EXPECT_FALSE(none.below);
-    EXPECT_FALSE(none.above);
+    for (double k : {1e-12, 0.0}) {
+        const IdealCouplingsNear none = IdealCouplingsAround(k);
+        EXPECT_FALSE(none.below) << k;
+        EXPECT_FALSE(none.above) << k;
+    }
 }
 
 // Per capacitor of a 3-series, 2-parallel bank of 30 nF units (20 nF in
@@ -99,7 +101,7 @@ TEST(OneBangClosedForms, ValuesThatMakeNoCircuitAreInvalidArguments) {
         {"Freau negative", [] { FreauSparkLengthCm(-1.0); }},
         {"streamer NaN", [] { StreamerCapacitancePf(kNaN); }},
         {"running streamer negative", [] { RunningFrequencyKHz(20000.0, 20.0, -1.0); }},
-        {"ideal k 0", [] { IdealCouplingsAround(0.0); }},
+        {"ideal k negative", [] { IdealCouplingsAround(-0.1); }},
         {"ideal k 1", [] { IdealCouplingsAround(1.0); }},
         {"stress series 0", [] { PerCapacitorStress(0, 1, 1000.0, 1.0, 1.0, 1.0, 1.0); }},
         {"stress unit 0", [] { PerCapacitorStress(1, 1, 0.0, 1.0, 1.0, 1.0, 1.0); }},

@@ -162,7 +162,7 @@ TEST(EstimateOperation, BoxesItCannotUseAreMarkedAndTheirFiguresMissing) {
         {In::SeriesCount, 1.5},   {In::ParallelCount, 0.0},     {In::UnitPf, -1.0},
         {In::UnitPeakAmps, 0.0},  {In::PrimaryOhms, -1.0},      {In::PrimaryOhms, 70.0},
         {In::SecondaryQ, 0.5},    {In::PrimaryUh, 0.0},         {In::SecondaryPf, -20.0},
-        {In::Coupling, 1.0},      {In::Coupling, 0.0},          {In::BreakoutKV, -5.0},
+        {In::Coupling, 1.0},      {In::Coupling, -0.1},         {In::BreakoutKV, -5.0},
     };
     for (const Case& c : cases) {
         OperationInputs in = Sample();
