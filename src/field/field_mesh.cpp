@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "numeric/gauss_legendre.h"
+
 namespace vantrelo::field {
 
 namespace {
@@ -156,35 +158,13 @@ void PlaceInSections(std::vector<Panel>& panels, const WindingSpan& winding, int
 
 }  // namespace
 
-const GaussRule& GaussLegendre(int points) {
-    static const std::array<GaussRule, 17> rules = [] {
-        std::array<GaussRule, 17> all{};
-        for (int n = 1; n <= 16; ++n) {
-            for (int i = 0; i < n; ++i) {
-                // Newton's method on the Legendre polynomial from Tricomi's guess.
-                double x = std::cos(kPi * (i + 0.75) / (n + 0.5));
-                double derivative = 1.0;
-                for (int step = 0; step < 100; ++step) {
-                    double p0 = 1.0;
-                    double p1 = x;
-                    for (int k = 2; k <= n; ++k) {
-                        const double p2 = ((2.0 * k - 1.0) * x * p1 - (k - 1.0) * p0) / k;
-                        p0 = p1;
-                        p1 = p2;
-                    }
-                    if (n == 1) p0 = 1.0;
-                    derivative = n * (x * p1 - p0) / (x * x - 1.0);
-                    const double dx = p1 / derivative;
-                    x -= dx;
-                    if (std::abs(dx) < 1e-16) break;
-                }
-                all[n].nodes[i] = x;
-                all[n].weights[i] = 2.0 / ((1.0 - x * x) * derivative * derivative);
-            }
-        }
+const GaussLegendreRule& GaussLegendre(int points) {
+    static const std::array<GaussLegendreRule, 17> rules = [] {
+        std::array<GaussLegendreRule, 17> all{};
+        for (int n = 1; n <= 16; ++n) all[static_cast<std::size_t>(n)] = MakeGaussLegendreRule(n);
         return all;
     }();
-    return rules[std::clamp(points, 1, 16)];
+    return rules[static_cast<std::size_t>(std::clamp(points, 1, 16))];
 }
 
 double RadiusMoment(const Curve& curve, double ua, double ub) {
@@ -201,7 +181,7 @@ double RadiusMoment(const Curve& curve, double ua, double ub) {
 }
 
 void PanelGauss(const Panel& panel, double ua, double ub, int points, GaussNode* nodes) {
-    const GaussRule& rule = GaussLegendre(points);
+    const GaussLegendreRule& rule = GaussLegendre(points);
     const double moment = RadiusMoment(panel.curve, panel.u0, panel.u1);
     const double scale = 0.5 * (ub - ua) * panel.curve.length() / moment;
     for (int i = 0; i < points; ++i) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "field/field_geometry.h"
+#include "numeric/gauss_legendre.h"
 
 namespace vantrelo::field {
 
@@ -59,12 +60,8 @@ std::vector<Panel> MeshConductors(const std::vector<Conductor>& conductors, cons
 // a panel's curve (shares relative to the whole panel).
 void PanelGauss(const Panel& panel, double ua, double ub, int points, GaussNode* nodes);
 
-// Gauss-Legendre nodes and weights on [-1, 1] for n = 1..16.
-struct GaussRule {
-    std::array<double, 16> nodes{};
-    std::array<double, 16> weights{};
-};
-const GaussRule& GaussLegendre(int points);
+// The Gauss-Legendre rule of n = 1..16 nodes on [-1, 1], made once.
+const GaussLegendreRule& GaussLegendre(int points);
 
 // The integral of r ds over the stretch ua..ub of a curve.
 double RadiusMoment(const Curve& curve, double ua, double ub);

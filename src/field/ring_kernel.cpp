@@ -63,7 +63,7 @@ double SelfPotential(const Panel& panel) {
     const double centre = 0.5 * (panel.u0 + panel.u1);
     const double speed = half * panel.curve.length() / moment;  // share per unit t per metre of r
     const double g0 = speed * x.r * (2.0 / std::numbers::pi) / (2.0 * x.r);
-    const GaussRule& rule = GaussLegendre(kSelfPoints);
+    const GaussLegendreRule& rule = GaussLegendre(kSelfPoints);
     double sum = 0.0;
     for (int i = 0; i < kSelfPoints; ++i) {
         const double v = 0.5 * (1.0 + rule.nodes[i]);
