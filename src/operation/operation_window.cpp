@@ -8,6 +8,7 @@
 
 #include "operation/operation_chart.h"
 #include "tuning/tuning_check.h"
+#include "tuning/tuning_window.h"
 
 namespace vantrelo {
 
@@ -98,6 +99,8 @@ void OperationWindow::recompute() {
     results_ = EstimateOperation(in);
     results_.faults.insert(results_.faults.begin(), unread.begin(), unread.end());
     showResults();
+    // The tuning window's tap band follows the sparks expected here.
+    TuningWindow::offerSparkLength(results_.sparkCm);
 }
 
 namespace {

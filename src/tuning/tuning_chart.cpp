@@ -23,6 +23,7 @@ namespace {
 const QColor kPrimaryColour(0, 90, 200);
 const QColor kSecondaryColour(200, 40, 40);
 const QColor kTuningColour(0, 150, 60);
+const QColor kRunningColour(230, 120, 0);
 
 QString Figure(double value, int significant) {
     return QString::fromStdString(FormatFigure(value, significant));
@@ -65,6 +66,7 @@ TuningChart::TuningChart(QWidget* parent)
       secondary_(new QLineSeries),
       tuning_(new QScatterSeries),
       tap_(new QScatterSeries),
+      running_(new QScatterSeries),
       turnsAxis_(MakeAxis(QStringLiteral("初级匝数"), DefaultFont())),
       frequencyAxis_(MakeAxis(QStringLiteral("频率 (kHz)"), DefaultFont())) {
     setRenderHint(QPainter::Antialiasing);
@@ -94,12 +96,15 @@ TuningChart::TuningChart(QWidget* parent)
     tap_->setBorderColor(Qt::white);
     tap_->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
     tap_->setMarkerSize(9);
+    running_->setName(QStringLiteral("运行时"));
+    running_->setColor(kRunningColour);
+    running_->setBorderColor(Qt::white);
+    running_->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
+    running_->setMarkerSize(12);
 
     chart_->addAxis(turnsAxis_, Qt::AlignBottom);
     chart_->addAxis(frequencyAxis_, Qt::AlignLeft);
-    for (QXYSeries* series : {static_cast<QXYSeries*>(primary_), static_cast<QXYSeries*>(beyond_),
-                              static_cast<QXYSeries*>(secondary_), static_cast<QXYSeries*>(tap_),
-                              static_cast<QXYSeries*>(tuning_)}) {
+    for (QXYSeries* series : allSeries()) {
         chart_->addSeries(series);
         series->attachAxis(turnsAxis_);
         series->attachAxis(frequencyAxis_);
@@ -153,6 +158,11 @@ void TuningChart::showResults(const TuningResults& r) {
     QList<QPointF> point;
     if (drawn && loaded && r.tuningTurns) point.append(QPointF(*r.tuningTurns, *loaded));
     tuning_->replace(point);
+    // Where the tap goes while sparks grow: the second end of the tap band.
+    QList<QPointF> running;
+    if (drawn && r.runningKHz && r.runningTurns && r.streamerPf && *r.streamerPf > 0.0)
+        running.append(QPointF(*r.runningTurns, *r.runningKHz));
+    running_->replace(running);
 
     // The frequency scale keeps the loaded secondary and the primary's own
     // frequency well inside; the curve climbs out of it towards few turns.
@@ -171,9 +181,7 @@ void TuningChart::showResults(const TuningResults& r) {
     // they stood, the names of the new ones missing.
     unsigned named = 0;
     unsigned bit = 1;
-    for (QXYSeries* series : {static_cast<QXYSeries*>(primary_), static_cast<QXYSeries*>(beyond_),
-                              static_cast<QXYSeries*>(secondary_), static_cast<QXYSeries*>(tap_),
-                              static_cast<QXYSeries*>(tuning_)}) {
+    for (QXYSeries* series : allSeries()) {
         const bool shown = series->count() > 0 && series != beyond_;
         for (QLegendMarker* marker : chart_->legend()->markers(series)) marker->setVisible(shown);
         if (shown) named |= bit;
@@ -185,6 +193,10 @@ void TuningChart::showResults(const TuningResults& r) {
     }
     placeholder_->setVisible(!drawn);
     placeReadOut();
+}
+
+std::vector<QXYSeries*> TuningChart::allSeries() const {
+    return {primary_, beyond_, secondary_, tap_, tuning_, running_};
 }
 
 // Worked out afresh for the turns, not read off the drawn curve.
