@@ -96,7 +96,9 @@ TEST_F(DesignReportTest, TheTuningWindowAddsItsFiguresAdviceAndChart) {
     EXPECT_EQ(Find(report, "调谐检查：结果", "失谐（初级比次级）")->value, t.ResDetuning->text());
     ASSERT_EQ(report.groups.back().heading, "调谐建议");
     EXPECT_EQ(report.groups.back().rows.front().label, t.Advice->text().split(u'\n').front());
-    ASSERT_EQ(report.pictures.size(), pictures + 1);
+    // The field's half cross-section, then the tuning chart.
+    ASSERT_EQ(report.pictures.size(), pictures + 2);
+    EXPECT_FALSE(report.pictures[pictures].image.isNull());
     const ReportPicture& chart = report.pictures.back();
     EXPECT_TRUE(chart.wide);
     ASSERT_FALSE(chart.image.isNull());
