@@ -51,7 +51,7 @@ TuningWindow& SampleCoil(const char* tap) {
     Put(u.SpiGap, "0.6");
     Put(u.PrimaryTap, tap);
     Put(u.BankPf, "28571");
-    window.window()->resize(window.window()->size());
+    window.window()->resize(1260, 740);  // as designed, whatever the screen
     Settle();
     return window;
 }

@@ -158,7 +158,16 @@ void Form::load() {
     placeOnScreen();
 }
 
-void Form::placeOnScreen() { centreOnScreen(window_->size()); }
+void Form::placeOnScreen() {
+    // An ordinary window larger than the screen (the tuning window on a
+    // small one) shrinks to fit, as far as its layout lets it.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (frame_ == FrameStyle::Sizeable && screen) {
+        const QSize room = screen->availableGeometry().size() - QSize(8, 32);  // the frame and title bar
+        window_->resize(window_->size().boundedTo(room).expandedTo(window_->minimumSizeHint()));
+    }
+    centreOnScreen(window_->size());
+}
 
 void Form::centreOnScreen(QSize size) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -56,7 +56,7 @@ std::shared_ptr<const FieldChart::Picture> WorkOut(const CoilField& coil, const 
 
 FieldChart::FieldChart(QWidget* parent)
     : QWidget(parent), generation_(std::make_shared<std::atomic<int>>(0)) {
-    setMinimumSize(200, 260);
+    setMinimumSize(170, 260);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setToolTip(QStringLiteral(
         "场解的半剖面，按比例：左边是线圈轴线，底边是地面。\n"

@@ -73,7 +73,7 @@ TuningChart::TuningChart(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
-    setMinimumSize(320, 220);
+    setMinimumSize(260, 220);
     // The view owns the chart, the chart its series and axes.
 
     chart_->setMargins(QMargins(4, 4, 4, 4));
@@ -116,7 +116,7 @@ TuningChart::TuningChart(QWidget* parent)
     placeholder_ = new QGraphicsSimpleTextItem(chart_);
     placeholder_->setFont(DefaultFont());
     placeholder_->setBrush(QColor(110, 110, 110));
-    placeholder_->setText(QStringLiteral("填好次级、顶端电极和初级，这里画出调谐曲线"));
+    placeholder_->setText(QStringLiteral("填好次级、顶端电极和初级，\n这里画出调谐曲线"));
     placeholder_->setZValue(20);
     cursor_ = new QGraphicsEllipseItem(-4, -4, 8, 8, chart_);
     cursor_->setPen(QPen(kPrimaryColour, 1.5));

@@ -170,7 +170,7 @@ void TuningWindow::buildControls(TuningControls& ui, QWidget* w) {
     auto* bank = new QGridLayout;
     bank->setColumnStretch(1, 1);
     bank->setHorizontalSpacing(6);
-    Row(bank, QStringLiteral("抽头在第"), input(ui.PrimaryTap, "PrimaryTap"), QStringLiteral("匝"));
+    Row(bank, QStringLiteral("抽头（第几匝）"), input(ui.PrimaryTap, "PrimaryTap"));
     ui.PrimaryTap->setPlaceholderText(QStringLiteral("最后一匝"));
     Row(bank, QStringLiteral("电容组"), input(ui.BankPf, "BankPf"), QStringLiteral("pF"));
     Row(bank, QStringLiteral("预计火花长度"), input(ui.SparkLength, "SparkLength"), QStringLiteral("cm"));
