@@ -34,14 +34,25 @@ constexpr double kTurnsMargin = 0.04;
 // The ticks a scale starts from before it is rounded to nice numbers.
 constexpr int kTicks = 5;
 
-// A scale from 0 to at least `max`, ending on a nice number. Rounding to nice
-// numbers changes the tick count and starts from the one the axis has, so
-// the count is set afresh each time: the same figures always give the same
-// scale, whatever the chart showed before.
+// A scale from 0 to at least `max` in round steps, with kTicks ticks to
+// start from: the same figures always give the same scale, whatever the chart
+// showed before. Qt's own rounding (applyNiceNumbers) starts from the tick
+// count the axis has and sets range and ticks one after the other, each
+// laying out every series again; this works the same numbers out first and
+// changes the axis only where they differ.
+double NiceNumber(double x, bool ceiling) {
+    const double decade = std::pow(10.0, std::floor(std::log10(x)));
+    const double q = x / decade;
+    if (ceiling) return (q <= 1.0 ? 1.0 : q <= 2.0 ? 2.0 : q <= 5.0 ? 5.0 : 10.0) * decade;
+    return (q < 1.5 ? 1.0 : q < 3.0 ? 2.0 : q < 7.0 ? 5.0 : 10.0) * decade;
+}
+
 void SetNiceRange(QValueAxis* axis, double max) {
-    axis->setTickCount(kTicks);
-    axis->setRange(0.0, max);
-    axis->applyNiceNumbers();
+    const double step = NiceNumber(NiceNumber(max, true) / (kTicks - 1), false);
+    const double top = std::ceil(max / step);
+    const int ticks = static_cast<int>(top) + 1;
+    if (axis->tickCount() != ticks) axis->setTickCount(ticks);
+    if (axis->min() != 0.0 || axis->max() != top * step) axis->setRange(0.0, top * step);
 }
 
 QValueAxis* MakeAxis(const QString& title, const QFont& font) {
@@ -73,6 +84,8 @@ TuningChart::TuningChart(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
+    // One repaint of the whole plot a keystroke, not one per item moved.
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setMinimumSize(260, 220);
     // The view owns the chart, the chart its series and axes.
 
