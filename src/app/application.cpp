@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 #include <QTimer>
 #include <utility>
@@ -24,6 +25,15 @@ void ConfigureApplication() {
     // last visible window is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
     InstallMainWindowHandOff();
+}
+
+void AddCommandLineOptions(QCommandLineParser& parser) {
+    parser.setApplicationDescription(QStringLiteral("Vantrelo 特斯拉线圈设计计算器"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("文件"),
+                                 QStringLiteral("要打开的设计文件（.vantrelo）"),
+                                 QStringLiteral("[文件]"));
 }
 
 namespace {

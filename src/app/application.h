@@ -2,10 +2,14 @@
 
 #include <QString>
 
+class QCommandLineParser;
+
 namespace vantrelo {
 
 // Names, icon, default font and the quit policy of the application object.
 void ConfigureApplication();
+// The command line: vantrelo [FILE], with --help and --version.
+void AddCommandLineOptions(QCommandLineParser& parser);
 // Starts the program: loads and shows the splash window, which hands over to
 // the main window; then the design file, when one is given, is opened.
 void StartProgram(const QString& designFile = QString());
