@@ -19,12 +19,18 @@ void ConfigureApplication() {
     // No display name: the desktop would add it to every window's title,
     // and each window's title is its own.
     QApplication::setDesktopFileName(QStringLiteral("io.github.vantrelo.Vantrelo"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/vantrelo.svg")));
     QApplication::setFont(DefaultFont());
     // The program ends by "退出" or by closing the main window, not when the
     // last visible window is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
     InstallMainWindowHandOff();
+}
+
+void ShowProgramIcon() {
+    static bool shown = false;
+    if (shown) return;
+    shown = true;
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/vantrelo.svg")));
 }
 
 void AddCommandLineOptions(QCommandLineParser& parser) {
@@ -49,6 +55,7 @@ void StartProgram(const QString& designFile) {
 }
 
 void AfterSplash() {
+    ShowProgramIcon();
     const QString file = std::exchange(PendingDesignFile(), QString());
     if (file.isEmpty()) return;
     // Once the main window is up and drawn.
