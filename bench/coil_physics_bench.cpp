@@ -2,6 +2,8 @@
 // the tuning window recomputes for one coil.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "primary/coupling.h"
 #include "primary/mutual_inductance.h"
 #include "primary/turns_for_inductance.h"
@@ -38,6 +40,16 @@ void BM_ToroidCapacitance(benchmark::State& state) {
 }
 BENCHMARK(BM_ToroidCapacitance)->Arg(2)->Arg(25)->Arg(45);
 
+// Nearly closed holes: 3.3e-11 and 3.3e-8 of the outer diameter, and the
+// narrowest hole a double can tell from none (the worst case).
+void BM_ToroidNearlyClosedHole(benchmark::State& state) {
+    const double outer = 30.0;
+    double tube = (outer - (state.range(0) == 0 ? 3.3e-11 : 3.3e-8) * outer) / 2.0;
+    if (state.range(0) == 2) tube = std::nextafter(outer / 2.0, 0.0);
+    for (auto _ : state) benchmark::DoNotOptimize(ToroidCapacitance(outer, tube));
+}
+BENCHMARK(BM_ToroidNearlyClosedHole)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
 void BM_ToroidOuterDiameterFor(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ToroidOuterDiameterFor(15.0, 7.5));
 }
@@ -66,6 +78,19 @@ void BM_CouplingCoefficient(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(CouplingCoefficient(kPrimary, kSecondary));
 }
 BENCHMARK(BM_CouplingCoefficient)->Unit(benchmark::kMicrosecond);
+
+// The most rings the coupling meets: a primary of 1000 turns against a
+// secondary of 2000 rings (20,000 turns), the coils far apart (0), a
+// solenoid primary wound right over the winding (1), and a flat spiral whose
+// plane cuts the winding half way up (2).
+void BM_CouplingWorstCase(benchmark::State& state) {
+    const SecondaryWinding secondary{20.0, 100.0, 20000.0, 0.0};
+    PrimaryCoil primary = FlatSpiralPrimary{40.0, 1000.0, 0.1, 0.1, -20.0};
+    if (state.range(0) == 1) primary = SolenoidPrimary{20.0, 1000.0, 0.1, 0.0};
+    if (state.range(0) == 2) primary = FlatSpiralPrimary{10.0, 1000.0, 0.1, 0.1, 50.0};
+    for (auto _ : state) benchmark::DoNotOptimize(CouplingCoefficient(primary, secondary));
+}
+BENCHMARK(BM_CouplingWorstCase)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void BM_TurnsForInductance(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(TurnsForInductance(kPrimary, 17.0));

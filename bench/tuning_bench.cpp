@@ -10,45 +10,25 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEvent>
-#include <QPixmap>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <numeric>
 #include <vector>
 
 #include "app/application.h"
 #include "forms/forms.h"
+#include "keystroke_bench.h"
+#include "tuning/field_chart.h"
 #include "tuning/tuning_chart.h"
 #include "tuning/tuning_window.h"
 
 namespace vantrelo {
 namespace {
 
-// Counts the paints of a widget.
-class PaintCount : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
-
-void Settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
-void Put(TextBox* box, const char* text) {
-    box->setText(QString::fromUtf8(text));
-}
+using bench::PaintCount;
+using bench::Put;
+using bench::Settle;
 
 // A 10 cm x 1000-turn secondary of 0.362 mm wire under a 30 x 7.5 cm toroid,
 // a 12-turn flat spiral primary of 0.6 cm tube with 0.6 cm gaps from a 15 cm
@@ -76,26 +56,24 @@ TuningWindow& SampleCoil(const char* tap) {
     return window;
 }
 
+// The field picture is worked out off the interface thread: the picture
+// waits for it.
 bool Save(TuningWindow& window, const QString& file) {
-    Settle();
-    const QPixmap picture = window.window()->grab();
-    if (!picture.save(file)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-        return false;
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.ui().Field->isDrawn() && waited.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
-    std::printf("%s: %d x %d pixels\n", qPrintable(file), picture.width(), picture.height());
-    return true;
+    return bench::SavePicture(window.window(), file);
 }
 
 int Shots(const QString& folder) {
     QDir().mkpath(folder);
     const qreal scale = qApp->devicePixelRatio();
     const QString suffix = scale > 1.5 ? QStringLiteral("-2x") : QString();
-    bool fine =
-        Save(SampleCoil("7.5"), folder + QStringLiteral("/tuning-in-tune%1.png").arg(suffix));
+    bool fine = Save(SampleCoil("6.6"), folder + QStringLiteral("/tuning-in-tune%1.png").arg(suffix));
     Forms::reset();
-    fine = Save(SampleCoil(""), folder + QStringLiteral("/tuning-out-of-tune%1.png").arg(suffix)) &&
-           fine;
+    fine = Save(SampleCoil(""), folder + QStringLiteral("/tuning-out-of-tune%1.png").arg(suffix)) && fine;
     return fine ? 0 : 1;
 }
 
@@ -124,19 +102,9 @@ int Keystrokes(int count) {
         Settle();
         ms.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }
-    std::sort(ms.begin(), ms.end());
-    const double mean = std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size());
-    const auto at = [&ms](double share) {
-        return ms[std::min(ms.size() - 1,
-                           static_cast<std::size_t>(share * static_cast<double>(ms.size())))];
-    };
     std::printf("tuning window, one keystroke: recompute, figures, advice and chart redrawn\n");
     std::printf("  %d keystrokes, %d chart paints\n", count, chartPaints.paints - paintsBefore);
-    std::printf(
-        "  median %.2f ms, mean %.2f ms, 90th percentile %.2f ms, slowest %.2f ms "
-        "(budget 16 ms)\n",
-        at(0.5), mean, at(0.9), ms.back());
-    return at(0.5) < 16.0 ? 0 : 1;
+    return bench::PrintKeystrokeTimes(ms) ? 0 : 1;
 }
 
 }  // namespace

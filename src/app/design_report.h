@@ -1,14 +1,19 @@
 #pragma once
 
 // The printable report of a design: its name and date, every value of every
-// window that holds one, with units, grouped by secondary, top load,
-// primary, capacitor bank and resonance, and the pictures of the coil kinds
-// the design uses. It is made from a Design, so it only reads the windows.
+// window that holds one, with units and the way each figure is found,
+// grouped by secondary, top load, primary, capacitor bank and resonance, and
+// the pictures of the coil kinds the design uses. It is made from a Design,
+// so it only reads the windows.
 
 #include <QDate>
 #include <QImage>
+#include <QSizeF>
 #include <QString>
+#include <functional>
 #include <vector>
+
+class QPainter;
 
 #include "app/design_file.h"
 
@@ -18,6 +23,9 @@ struct ReportRow {
     QString label;
     QString value;  // the text as it stands, or a note such as "（未填写）"
     QString unit;
+    // How the figure is found (a formula, whose it is), where two figures of
+    // the same thing could differ; empty for what the user typed.
+    QString method = {};
 };
 
 struct ReportGroup {
@@ -26,12 +34,15 @@ struct ReportGroup {
 };
 
 // A picture from the program's resources (an SVG), or one drawn for the
-// report (a chart).
+// report: a chart as an image, or a drawing made on the page itself.
 struct ReportPicture {
     QString resource;
     QImage image;
     QString caption;
     bool wide = false;  // the width of the page, not of half of it
+    // Draws the picture in a box of `drawingSize` at the painter's origin.
+    std::function<void(QPainter&)> drawing;
+    QSizeF drawingSize;
 };
 
 struct Report {

@@ -7,6 +7,7 @@
 #include "app/help_window.h"
 #include "capbank/bank_choice_window.h"
 #include "forms/geometry.h"
+#include "operation/operation_window.h"
 #include "primary/primary_choice_window.h"
 #include "resonance/resonance.h"
 #include "secondary/secondary_coil_window.h"
@@ -94,6 +95,9 @@ void Form4::buildMenuBar(QMenuBar* bar) {
     AddMenuAction(tools, QStringLiteral("调谐检查…(&T)"), QKeySequence(Qt::CTRL | Qt::Key_T),
                   [] { Forms::get<TuningWindow>().open(); })
         ->setObjectName(QStringLiteral("mnuTuning"));
+    AddMenuAction(tools, QStringLiteral("运行估算…(&R)"), QKeySequence(Qt::CTRL | Qt::Key_R),
+                  [] { Forms::get<OperationWindow>().open(); })
+        ->setObjectName(QStringLiteral("mnuOperation"));
     QMenu* help = bar->addMenu(QStringLiteral("帮助(&H)"));
     AddMenuAction(help, QStringLiteral("使用说明(&H)"), QKeySequence(Qt::Key_F1),
                   [] { Forms::get<HelpWindow>().show(); })

@@ -96,61 +96,142 @@ void TitleBlock(QPainter& p, PdfPages& pages, const Report& report) {
     pages.advance(Mm(5));
 }
 
-void Group(QPainter& p, PdfPages& pages, const ReportGroup& group) {
-    const QFont heading = NamedFont(QStringLiteral("黑体"), 12, true);
-    const QFont body = NamedFont(QStringLiteral("宋体"), 10.5);
-    const QFontMetricsF headingMetrics(heading, p.device());
-    const QFontMetricsF bodyMetrics(body, p.device());
-    const double pad = Mm(1.2);
-    const double labelWidth = pages.width() * 0.38;
-    const double unitWidth = pages.width() * 0.12;
-    const double valueWidth = pages.width() - labelWidth - unitWidth;
-    const int wrap = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWrapAnywhere;
+// The columns of a group's table: what, the value, its unit, and how it is
+// found, in a smaller grey face.
+struct Columns {
+    explicit Columns(double width)
+        : label(width * 0.28),
+          value(width * 0.22),
+          unit(width * 0.07),
+          method(width - label - value - unit) {}
+    double label, value, unit, method;
+};
 
-    // A row with no value and no unit is a line of text across the table.
-    const auto isLine = [](const ReportRow& row) {
-        return row.value.isEmpty() && row.unit.isEmpty();
+constexpr int kWrap = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWrapAnywhere;
+constexpr int kCaptionFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+
+// A row with no value and no unit is a line of text across the table.
+bool IsLine(const ReportRow& row) {
+    return row.value.isEmpty() && row.unit.isEmpty();
+}
+
+struct TableFonts {
+    QFont heading = NamedFont(QStringLiteral("黑体"), 12, true);
+    QFont body = NamedFont(QStringLiteral("宋体"), 10.5);
+    QFont method = NamedFont(QStringLiteral("宋体"), 8.5);
+};
+
+// The height of each row: its tallest cell, wrapped, with padding.
+std::vector<double> RowHeights(const QPainter& p, const ReportGroup& group, const Columns& c,
+                               double width, double pad) {
+    const TableFonts fonts;
+    const QFontMetricsF body(fonts.body, p.device());
+    const QFontMetricsF method(fonts.method, p.device());
+    const auto tall = [pad](const QFontMetricsF& m, double room, const QString& text) {
+        return m.boundingRect(QRectF(0, 0, room - 2 * pad, 1e9), kWrap, text).height();
     };
     std::vector<double> heights;
-    double total = headingMetrics.height() + Mm(2);
     for (const ReportRow& row : group.rows) {
-        const QRectF room = isLine(row) ? QRectF(0, 0, pages.width() - 2 * pad, 1e9)
-                                        : QRectF(0, 0, valueWidth - 2 * pad, 1e9);
-        const QString text = isLine(row) ? row.label : Shortened(row.value);
-        const double h =
-            std::max(bodyMetrics.height(), bodyMetrics.boundingRect(room, wrap, text).height()) +
-            2 * pad;
-        heights.push_back(h);
-        total += h;
+        double h = body.height();
+        if (IsLine(row)) {
+            h = std::max(h, tall(body, width, row.label));
+        } else {
+            h = std::max({h, tall(body, c.label, row.label),
+                          tall(body, c.value, Shortened(row.value)),
+                          tall(method, c.method, row.method)});
+        }
+        heights.push_back(h + 2 * pad);
     }
-    // A group stays on one page when it can.
-    pages.reserve(std::min(total, headingMetrics.height() + Mm(2) + heights.front() * 3));
+    return heights;
+}
 
-    p.setFont(heading);
-    p.drawText(QRectF(0, pages.top(), pages.width(), headingMetrics.height()),
+void Group(QPainter& p, PdfPages& pages, const ReportGroup& group) {
+    const TableFonts fonts;
+    const QFontMetricsF headingMetrics(fonts.heading, p.device());
+    const double pad = Mm(1.2);
+    const double width = pages.width();
+    const Columns c(width);
+    const std::vector<double> heights = RowHeights(p, group, c, width, pad);
+
+    // The heading never stands alone at the foot of a page: it goes with up
+    // to its first three rows.
+    const double headingHeight = headingMetrics.height() + Mm(2);
+    double opening = headingHeight;
+    for (std::size_t i = 0; i < heights.size() && i < 3; ++i) opening += heights[i];
+    pages.reserve(opening);
+
+    p.setFont(fonts.heading);
+    p.drawText(QRectF(0, pages.top(), width, headingMetrics.height()),
                Qt::AlignLeft | Qt::AlignVCenter, group.heading);
-    pages.advance(headingMetrics.height() + Mm(2));
+    pages.advance(headingHeight);
 
-    p.setFont(body);
     for (std::size_t i = 0; i < group.rows.size(); ++i) {
         const ReportRow& row = group.rows[i];
         const double h = heights[i];
         pages.reserve(h);
         const double y = pages.top();
-        if (i % 2 == 0) p.fillRect(QRectF(0, y, pages.width(), h), QColor(240, 240, 240));
-        if (isLine(row)) {
-            p.drawText(QRectF(pad, y, pages.width() - 2 * pad, h), wrap, row.label);
+        if (i % 2 == 0) p.fillRect(QRectF(0, y, width, h), QColor(240, 240, 240));
+        p.setFont(fonts.body);
+        p.setPen(Qt::black);
+        if (IsLine(row)) {
+            p.drawText(QRectF(pad, y, width - 2 * pad, h), kWrap, row.label);
             pages.advance(h);
             continue;
         }
-        p.drawText(QRectF(pad, y, labelWidth - 2 * pad, h), wrap, row.label);
-        p.drawText(QRectF(labelWidth + pad, y, valueWidth - 2 * pad, h), wrap,
-                   Shortened(row.value));
-        p.drawText(QRectF(labelWidth + valueWidth + pad, y, unitWidth - 2 * pad, h), wrap,
-                   row.unit);
+        double x = 0;
+        const auto cell = [&](double columnWidth, const QString& text) {
+            p.drawText(QRectF(x + pad, y, columnWidth - 2 * pad, h), kWrap, text);
+            x += columnWidth;
+        };
+        cell(c.label, row.label);
+        cell(c.value, Shortened(row.value));
+        cell(c.unit, row.unit);
+        p.setFont(fonts.method);
+        p.setPen(QColor(90, 90, 90));
+        cell(c.method, row.method);
         pages.advance(h);
     }
+    p.setPen(Qt::black);
     pages.advance(Mm(6));
+}
+
+// A picture's own size, in any unit: only its proportions count.
+QSizeF NaturalSize(const ReportPicture& picture) {
+    QSizeF natural;
+    if (picture.drawing) {
+        natural = picture.drawingSize;
+    } else if (!picture.image.isNull()) {
+        natural = picture.image.deviceIndependentSize();
+    } else {
+        natural = QSvgRenderer(picture.resource).defaultSize();
+    }
+    return natural.isEmpty() ? QSizeF(4, 3) : natural;
+}
+
+// The size a picture is drawn at: as large as its room allows, or for a
+// drawing, at its own size in points unless that is too large.
+QSizeF Fitted(const ReportPicture& picture, const QSizeF& room) {
+    const QSizeF natural = NaturalSize(picture);
+    if (picture.drawing) {
+        const QSizeF atSize = natural * (kDotsPerInch / 72.0);
+        if (atSize.width() <= room.width() && atSize.height() <= room.height()) return atSize;
+    }
+    return natural.scaled(room, Qt::KeepAspectRatio);
+}
+
+void Render(QPainter& p, const ReportPicture& picture, const QRectF& box) {
+    if (picture.drawing) {
+        p.save();
+        p.translate(box.topLeft());
+        p.scale(box.width() / picture.drawingSize.width(),
+                box.height() / picture.drawingSize.height());
+        picture.drawing(p);
+        p.restore();
+    } else if (!picture.image.isNull()) {
+        p.drawImage(box, picture.image);
+    } else {
+        QSvgRenderer(picture.resource).render(&p, box);
+    }
 }
 
 // The pictures two to a row, each with its caption under it; a wide one
@@ -159,57 +240,62 @@ void Pictures(QPainter& p, PdfPages& pages, const std::vector<ReportPicture>& pi
     if (pictures.empty()) return;
     const QFont heading = NamedFont(QStringLiteral("黑体"), 12, true);
     const QFont caption = NamedFont(QStringLiteral("宋体"), 10);
-    const double headingHeight = QFontMetricsF(heading, p.device()).height();
-    const double captionHeight = QFontMetricsF(caption, p.device()).height();
+    const double headingHeight = QFontMetricsF(heading, p.device()).height() + Mm(3);
+    const QFontMetricsF captionMetrics(caption, p.device());
     const double gap = Mm(8);
     const double cell = (pages.width() - gap) / 2;
 
-    pages.reserve(headingHeight + Mm(2) + Mm(40));
-    p.setFont(heading);
-    p.drawText(QRectF(0, pages.top(), pages.width(), headingHeight),
-               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("示意图"));
-    pages.advance(headingHeight + Mm(3));
-
-    // Each picture at its own proportions, as large as its cell allows.
-    const auto fitted = [](const ReportPicture& picture, const QSizeF& cellSize) {
-        QSizeF natural = picture.image.isNull()
-                             ? QSizeF(QSvgRenderer(picture.resource).defaultSize())
-                             : QSizeF(picture.image.deviceIndependentSize());
-        if (natural.isEmpty()) natural = QSizeF(4, 3);
-        return natural.scaled(cellSize, Qt::KeepAspectRatio);
-    };
-    std::size_t i = 0;
-    while (i < pictures.size()) {
-        // One wide picture, or up to two narrow ones.
-        std::vector<const ReportPicture*> row{&pictures[i++]};
-        if (!row.front()->wide && i < pictures.size() && !pictures[i].wide)
-            row.push_back(&pictures[i++]);
-        const QSizeF cellSize =
-            row.front()->wide ? QSizeF(pages.width(), Mm(95)) : QSizeF(cell, Mm(65));
-        double rowHeight = 0;
+    // The rows: one wide picture, or up to two narrow ones, each at its own
+    // proportions as large as its cell allows.
+    struct Row {
+        std::vector<const ReportPicture*> pictures;
         std::vector<QSizeF> sizes;
-        for (const ReportPicture* picture : row) {
-            sizes.push_back(fitted(*picture, cellSize));
-            rowHeight = std::max(rowHeight, sizes.back().height());
+        double width = 0;
+        double height = 0;
+        double captionHeight = 0;  // the longest caption, wrapped
+    };
+    std::vector<Row> rows;
+    for (std::size_t i = 0; i < pictures.size();) {
+        Row row;
+        row.pictures.push_back(&pictures[i++]);
+        if (!row.pictures.front()->wide && i < pictures.size() && !pictures[i].wide)
+            row.pictures.push_back(&pictures[i++]);
+        const QSizeF room =
+            row.pictures.front()->wide ? QSizeF(pages.width(), Mm(95)) : QSizeF(cell, Mm(65));
+        row.width = room.width();
+        for (const ReportPicture* picture : row.pictures) {
+            row.sizes.push_back(Fitted(*picture, room));
+            row.height = std::max(row.height, row.sizes.back().height());
+            row.captionHeight = std::max(
+                row.captionHeight,
+                captionMetrics
+                    .boundingRect(QRectF(0, 0, row.width, 1e9), kCaptionFlags, picture->caption)
+                    .height());
         }
-        pages.reserve(rowHeight + captionHeight + Mm(2));
+        rows.push_back(std::move(row));
+    }
+
+    // The heading goes with the first row of pictures.
+    pages.reserve(headingHeight + rows.front().height + rows.front().captionHeight + Mm(2));
+    p.setFont(heading);
+    p.drawText(QRectF(0, pages.top(), pages.width(), headingHeight - Mm(3)),
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("示意图"));
+    pages.advance(headingHeight);
+
+    for (const Row& row : rows) {
+        pages.reserve(row.height + row.captionHeight + Mm(2));
         const double y = pages.top();
-        for (std::size_t k = 0; k < row.size(); ++k) {
-            const ReportPicture& picture = *row[k];
+        for (std::size_t k = 0; k < row.pictures.size(); ++k) {
             const double x = k * (cell + gap);
-            const double width = cellSize.width();
-            const QRectF box(x + (width - sizes[k].width()) / 2, y + rowHeight - sizes[k].height(),
-                             sizes[k].width(), sizes[k].height());
-            if (picture.image.isNull()) {
-                QSvgRenderer(picture.resource).render(&p, box);
-            } else {
-                p.drawImage(box, picture.image);
-            }
+            const QSizeF size = row.sizes[k];
+            Render(p, *row.pictures[k],
+                   QRectF(x + (row.width - size.width()) / 2, y + row.height - size.height(),
+                          size.width(), size.height()));
             p.setFont(caption);
-            p.drawText(QRectF(x, y + rowHeight + Mm(1), width, captionHeight),
-                       Qt::AlignHCenter | Qt::AlignTop, picture.caption);
+            p.drawText(QRectF(x, y + row.height + Mm(1), row.width, row.captionHeight),
+                       kCaptionFlags, row.pictures[k]->caption);
         }
-        pages.advance(rowHeight + captionHeight + Mm(6));
+        pages.advance(row.height + row.captionHeight + Mm(6));
     }
 }
 

@@ -3,7 +3,9 @@
 // only read.
 
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
+#include <QLegend>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -12,54 +14,59 @@
 #include "tuning/tuning_window.h"
 
 namespace vantrelo {
+namespace {
 
-void AddTuningResults(Report& report) {
-    if (!Forms::exists<TuningWindow>()) return;
-    TuningWindow& tuning = Forms::get<TuningWindow>();
-    if (!tuning.isLoaded()) return;
-    auto& u = tuning.ui();
-
+// The window's figures, each with the way it is found.
+ReportGroup Figures(TuningControls& u) {
     struct Figure {
         const QLineEdit* field;
         const char* label;
         const char* unit;
+        const char* method;
     };
+    const int top = u.TopKind.selected();
+    const bool spiral = u.PrimaryKind.selected() == 1;
     const Figure figures[] = {
-        {u.ResLsWheeler, "次级电感 Ls（Wheeler，同 T1）", "µH"},
-        {u.ResLsSheet, "次级电感 Ls（电流片）", "µH"},
-        {u.ResCself, "次级自身电容 Cself", "pF"},
-        {u.ResCtop, "顶端电容 Ctop（孤立值）", "pF"},
-        {u.ResBare, "次级频率（不带顶端）", "kHz"},
-        {u.ResLoaded, "次级频率（带顶端）", "kHz"},
-        {u.ResLp, "初级电感 Lp", "µH"},
-        {u.ResPrimary, "初级频率", "kHz"},
-        {u.ResDetuning, "失谐（初级比次级）", "%"},
-        {u.ResCoupling, "耦合系数 k", ""},
-        {u.ResTurns, "调谐所需初级匝数", "匝"},
+        {u.ResLsWheeler, "次级电感 Ls（Wheeler）", "µH", "Wheeler 公式，同次级线圈窗口和 T1"},
+        {u.ResLsSheet, "次级电感 Ls（电流片）", "µH", "电流片公式（Nagaoka），频率按此值算"},
+        {u.ResCself, "次级自身电容 Cself", "pF", "Medhurst 公式"},
+        {u.ResCtop, "顶端电容 Ctop（孤立值）", "pF",
+         top == 1   ? "孤立球体的精确值 4πε₀r"
+         : top == 2 ? "孤立圆环的精确值（环形坐标级数）"
+                    : "没有顶端电极"},
+        {u.ResBare, "次级频率（不带顶端）", "kHz", "1 ÷ (2π √(Ls × Cself))"},
+        {u.ResLoaded, "次级频率（带顶端）", "kHz", "1 ÷ (2π √(Ls × (Cself + Ctop)))"},
+        {u.ResLp, "初级电感 Lp（到抽头）", "µH",
+         spiral ? "Wheeler 平面螺线公式，到抽头为止" : "Wheeler 螺线管公式，到抽头为止"},
+        {u.ResPrimary, "初级频率", "kHz", "1 ÷ (2π √(Lp × 电容组))"},
+        {u.ResDetuning, "失谐（初级比次级）", "%", "(初级频率 − 次级频率) ÷ 次级频率"},
+        {u.ResCoupling, "耦合系数 k", "", "每匝当作一个圆环，逐对求互感"},
+        {u.ResTurns, "调谐所需初级匝数", "匝", "初级与电容组谐振在次级频率（带顶端）"},
     };
     ReportGroup results{QStringLiteral("调谐检查：结果"), {}};
     for (const Figure& f : figures) {
         const QString text = f.field->text();
         results.rows.push_back({QString::fromUtf8(f.label),
                                 text.isEmpty() ? QStringLiteral("（未算出）") : text,
-                                QString::fromUtf8(f.unit)});
+                                QString::fromUtf8(f.unit), QString::fromUtf8(f.method)});
     }
-    report.groups.push_back(std::move(results));
+    return results;
+}
 
-    ReportGroup advice{QStringLiteral("调谐建议"), {}};
-    for (const QString& line : u.Advice->text().split(u'\n', Qt::SkipEmptyParts)) {
-        advice.rows.push_back({line, QString(), QString()});
-    }
-    if (!advice.rows.empty()) report.groups.push_back(std::move(advice));
-
-    if (tuning.results().curve.empty()) return;
+// The chart of the window's results, drawn afresh.
+QImage ChartImage(const TuningResults& results) {
     // A chart of its own, laid out at a page's proportions but never on
     // screen, so that the window's chart stays as it is.
     TuningChart chart(nullptr);
     chart.setAttribute(Qt::WA_DontShowOnScreen);
     chart.resize(600, 360);
     chart.show();
-    chart.showResults(tuning.results());
+    chart.showResults(results);
+    // Nothing runs the layout requests of a chart that is drawn at once:
+    // without this the legend keeps the places of the markers it had before
+    // the results, and the names of the new ones are missing.
+    chart.chart()->legend()->layout()->activate();
+    chart.chart()->layout()->activate();
     // Three pixels a point, sharp on paper. The scene is drawn, not the
     // view: a view drawn through a scaled painter shows only its corner.
     QImage image(chart.size() * 3, QImage::Format_ARGB32_Premultiplied);
@@ -70,8 +77,30 @@ void AddTuningResults(Report& report) {
         chart.scene()->render(&painter, QRectF(image.rect()), chart.chart()->geometry());
     }
     image.setDevicePixelRatio(3);
-    report.pictures.push_back(
-        {QString(), image, QStringLiteral("调谐曲线：初级频率与初级匝数，横线为次级频率"), true});
+    return image;
+}
+
+}  // namespace
+
+void AddTuningResults(Report& report) {
+    if (!Forms::exists<TuningWindow>()) return;
+    TuningWindow& tuning = Forms::get<TuningWindow>();
+    if (!tuning.isLoaded()) return;
+    auto& u = tuning.ui();
+    report.groups.push_back(Figures(u));
+
+    ReportGroup advice{QStringLiteral("调谐建议"), {}};
+    for (const QString& line : u.Advice->text().split(u'\n', Qt::SkipEmptyParts)) {
+        advice.rows.push_back({line, QString(), QString()});
+    }
+    if (!advice.rows.empty()) report.groups.push_back(std::move(advice));
+
+    if (tuning.results().curve.empty()) return;
+    ReportPicture picture;
+    picture.image = ChartImage(tuning.results());
+    picture.caption = QStringLiteral("调谐曲线：初级频率与初级匝数，横线为次级频率");
+    picture.wide = true;
+    report.pictures.push_back(std::move(picture));
 }
 
 }  // namespace vantrelo

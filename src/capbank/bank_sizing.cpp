@@ -61,8 +61,17 @@ void SizeCapacitorBank(std::string_view supplyVoltage, std::string_view supplyCu
     // The main window gets the capacitance of the bank as counted, one
     // capacitor's times the strings over the capacitors per string; drzrl
     // keeps the capacitance asked for.
-    texts.handOff = FormatDouble(
-        Div(Mul(ReadNumber(unitCapacitance), ReadNumber(texts.drzbgs)), ReadNumber(texts.drzcgs)));
+    texts.handOff = CountedBankCapacitance(unitCapacitance, texts.drzbgs, texts.drzcgs);
+}
+
+std::string CountedBankCapacitance(std::string_view unitCapacitance, std::string_view parallel,
+                                   std::string_view series) {
+    return FormatDouble(
+        Div(Mul(ReadNumber(unitCapacitance), ReadNumber(parallel)), ReadNumber(series)));
+}
+
+std::string CountedBankRating(std::string_view series, std::string_view standardRating) {
+    return FormatDouble(Mul(ReadNumber(series), ReadNumber(standardRating)));
 }
 
 BankTexts SizeCapacitorBank(std::string_view supplyVoltage, std::string_view supplyCurrent,

@@ -36,6 +36,16 @@ void SizeCapacitorBank(std::string_view supplyVoltage, std::string_view supplyCu
                        std::string_view unitCapacitance, std::string_view bankCapacitance,
                        float standardRating, BankTexts& texts);
 
+// The bank as counted, from the texts of one capacitor's capacitance (pF)
+// and the two counts: unit x parallel / series, the text the main window
+// gets. Throws CalcFault.
+std::string CountedBankCapacitance(std::string_view unitCapacitance, std::string_view parallel,
+                                   std::string_view series);
+
+// The voltage the bank as counted stands: the capacitors in one string times
+// the rating each is used at (the standard rating, V). Throws CalcFault.
+std::string CountedBankRating(std::string_view series, std::string_view standardRating);
+
 // The same, starting from empty texts.
 BankTexts SizeCapacitorBank(std::string_view supplyVoltage, std::string_view supplyCurrent,
                             std::string_view unitCapacitance,

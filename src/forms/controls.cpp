@@ -212,6 +212,25 @@ bool OptionGroup::moveChoice(QRadioButton* from, int step) {
     return true;  // the only button there is: nothing to move to
 }
 
+void OptionGroup::useOneTabStop() {
+    oneTabStop_ = true;
+    for (auto& [i, b] : buttons_) {
+        QObject::connect(b, &QRadioButton::toggled, b, [this] { placeTabStop(); });
+    }
+    placeTabStop();
+}
+
+void OptionGroup::placeTabStop() {
+    if (!oneTabStop_ || buttons_.empty()) return;
+    int stop = selected();
+    if (stop < 0) {
+        stop = std::min_element(buttons_.begin(), buttons_.end(),
+                                [](const auto& a, const auto& b) { return a.first < b.first; })
+                   ->first;
+    }
+    for (auto& [i, b] : buttons_) b->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 QRadioButton* OptionGroup::button(int index) const {
     const auto it = std::find_if(buttons_.begin(), buttons_.end(),
                                  [index](const auto& entry) { return entry.first == index; });

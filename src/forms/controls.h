@@ -129,13 +129,20 @@ public:
     QRadioButton* button(int index) const;
     // The index of the chosen button, or -1.
     int selected() const;
+    // The group takes one Tab stop, as Qt's own groups do: the chosen button
+    // (the first while none is chosen); the arrow keys move within it. For
+    // the windows beyond the first eleven, which stop on every button.
+    void useOneTabStop();
 
 private:
+    void placeTabStop();
+
     // An arrow key on `from`: the choice moves `step` buttons on.
     bool moveChoice(QRadioButton* from, int step);
 
     std::vector<std::pair<int, QRadioButton*>> buttons_;
     std::function<void(int)> click_;
+    bool oneTabStop_ = false;
 };
 
 // A menu entry with its shortcut; choosing it runs the handler as a click.

@@ -14,6 +14,7 @@ struct SolenoidPrimary {
     double turns = 0.0;
     double pitchCm = 0.0;  // wire plus gap, centre to centre
     double heightCm = 0.0;
+    bool operator==(const SolenoidPrimary&) const = default;
 };
 
 // A flat spiral primary: turns growing outward in one plane from the inner
@@ -24,9 +25,13 @@ struct FlatSpiralPrimary {
     double wireDiameterCm = 0.0;
     double gapCm = 0.0;
     double heightCm = 0.0;
+    bool operator==(const FlatSpiralPrimary&) const = default;
 };
 
 using PrimaryCoil = std::variant<SolenoidPrimary, FlatSpiralPrimary>;
+
+// The top load on the secondary's top.
+enum class TopLoadShape { None, Sphere, Toroid };
 
 // The most turns a primary is taken to have: the turns solve looks no further
 // and the coupling refuses more.
@@ -39,6 +44,7 @@ struct SecondaryWinding {
     double windingHeightCm = 0.0;
     double turns = 0.0;
     double heightCm = 0.0;
+    bool operator==(const SecondaryWinding&) const = default;
 };
 
 }  // namespace vantrelo

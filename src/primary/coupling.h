@@ -19,6 +19,10 @@ namespace vantrelo {
 // as the gap), the secondary's as its pitch (close wound). Two rings of the
 // two coils closer than the mean of their wire radii are kept that far apart.
 //
+// The pair sums are worked out block by block (see primary/ring_chain_sum.h),
+// which costs about as many ring pairs as the coils have rings and agrees
+// with the plain sum over every pair to a few parts in a million.
+//
 // Every function checks the coils: sizes finite and above zero (a gap or an
 // inner diameter may be zero), heights finite, a primary of at most
 // kMostPrimaryTurns turns; otherwise CalcFault (invalid argument).

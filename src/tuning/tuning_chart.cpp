@@ -28,6 +28,21 @@ QString Figure(double value, int significant) {
     return QString::fromStdString(FormatFigure(value, significant));
 }
 
+// The part of the turns scale left free past the curve's end.
+constexpr double kTurnsMargin = 0.04;
+// The ticks a scale starts from before it is rounded to nice numbers.
+constexpr int kTicks = 5;
+
+// A scale from 0 to at least `max`, ending on a nice number. Rounding to nice
+// numbers changes the tick count and starts from the one the axis has, so
+// the count is set afresh each time: the same figures always give the same
+// scale, whatever the chart showed before.
+void SetNiceRange(QValueAxis* axis, double max) {
+    axis->setTickCount(kTicks);
+    axis->setRange(0.0, max);
+    axis->applyNiceNumbers();
+}
+
 QValueAxis* MakeAxis(const QString& title, const QFont& font) {
     auto* axis = new QValueAxis;
     axis->setTitleText(title);
@@ -146,10 +161,10 @@ void TuningChart::showResults(const TuningResults& r) {
         top = std::max(r.primaryKHz.value_or(0.0), loaded.value_or(0.0)) * 1.8;
         if (!(top > 0.0) || !std::isfinite(top)) top = 100.0;
     }
-    turnsAxis_->setRange(0.0, maxTurns);
-    frequencyAxis_->setRange(0.0, top);
-    turnsAxis_->applyNiceNumbers();
-    frequencyAxis_->applyNiceNumbers();
+    // The turns scale reaches a little past the curve, so that a marker at
+    // its end (the tap at the last turn) is drawn whole.
+    SetNiceRange(turnsAxis_, drawn ? maxTurns * (1.0 + kTurnsMargin) : maxTurns);
+    SetNiceRange(frequencyAxis_, top);
 
     // The legend names only what is drawn. Showing or hiding a marker does
     // not lay the legend out again by itself: the markers would stay where

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "field/coil_field.h"
 #include "numeric/calc_fault.h"
 #include "primary/coil_shapes.h"
 
@@ -19,16 +20,20 @@ namespace vantrelo {
 //          window writes it (and so the text T1 gets), and beside it the
 //          current-sheet (Nagaoka) value, which the frequencies and k use;
 //   Cself  Medhurst; Ctop the isolated sphere or torus (an upper bound: on a
-//          coil a top load adds less than its isolated value);
-//   fs     1 / (2 pi sqrt(Ls (Cself + Ctop))), bare and loaded;
+//          coil a top load adds less than its isolated value); their sum
+//          gives the old estimate 1 / (2 pi sqrt(Ls (Cself + Ctop)));
+//   fs     the field solve of the coil as it stands over the floor, with its
+//          top load, primary and strike ring, bare and loaded;
 //   Lp     Wheeler's formulas of the primary up to its tap (the last turn
 //          unless a tap is given); fp with the bank;
 //   k      the ring model of the secondary and the primary up to its tap;
 //   turns  the turns up to which the primary's Wheeler inductance rings with
 //          the bank at the loaded fs: where the tap belongs.
 
-enum class TopLoadShape { None, Sphere, Toroid };
 enum class PrimaryShape { Solenoid, FlatSpiral };
+
+// Where the winding stands when nobody says: a typical bench, cm.
+inline constexpr double kDefaultFloorHeightCm = 50.0;
 
 // The boxes of the check, each a number in the units named.
 enum class TuningInput {
@@ -48,6 +53,11 @@ enum class TuningInput {
     SpiralGap,        // cm
     PrimaryTap,       // the turn the tap is on, counted from the start; none for the last turn
     BankCapacitance,  // pF
+    FloorHeight,      // the winding's base above the floor, cm; none for the typical bench
+    TopCentreAbove,   // the top load's centre above the winding's top, cm; none for resting on it
+    StrikeDiameter,   // a strike ring's outer diameter, cm; none of the three for no ring
+    StrikeTube,       // cm
+    StrikeHeight,     // its centre plane above the floor, cm
     Count
 };
 inline constexpr std::size_t kTuningInputCount = static_cast<std::size_t>(TuningInput::Count);
@@ -102,8 +112,14 @@ struct TuningResults {
     std::optional<double> lsCurrentSheetUh;
     std::optional<double> selfCapacitancePf;
     std::optional<double> topCapacitancePf;  // isolated; 0 without a top load
-    std::optional<double> bareKHz;
-    std::optional<double> loadedKHz;
+    std::optional<double> sumBareKHz;        // Ls with Cself alone
+    std::optional<double> sumLoadedKHz;      // Ls with Cself + Ctop: the isolated values added
+    // The field solve of the coil as it stands; bare alone while the top load
+    // is not known.
+    std::optional<FieldResult> field;
+    std::optional<CoilField> fieldCoil;  // the coil the field was solved for
+    std::optional<double> bareKHz;    // from the field
+    std::optional<double> loadedKHz;  // from the field, with the top load
     std::optional<double> lpUh;  // up to the tap
     std::string lpText;          // as the primary's own window writes it into T3
     std::optional<double> primaryKHz;

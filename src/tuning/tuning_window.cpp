@@ -7,7 +7,9 @@
 
 #include "forms/hand_off.h"
 #include "numeric/number_text.h"
+#include "resonance/resonant_frequency.h"
 #include "secondary/toroid_capacitance.h"
+#include "tuning/field_chart.h"
 #include "tuning/tuning_chart.h"
 
 namespace vantrelo {
@@ -21,7 +23,7 @@ QString Text(const std::string& text) {
 }  // namespace
 
 TuningWindow::TuningWindow()
-    : FormOf(QStringLiteral("调谐检查"), FrameStyle::Sizeable, QSize(14700, 9300)) {}
+    : FormOf(QStringLiteral("调谐检查"), FrameStyle::Sizeable, QSize(18900, 11100)) {}
 
 void TuningWindow::onLoad() {
     typed_.clear();
@@ -67,6 +69,16 @@ TextBox* TuningWindow::box(TuningInput input) {
             return u.PrimaryTap;
         case TuningInput::BankCapacitance:
             return u.BankPf;
+        case TuningInput::FloorHeight:
+            return u.FloorHeight;
+        case TuningInput::TopCentreAbove:
+            return u.TopCentre;
+        case TuningInput::StrikeDiameter:
+            return u.StrikeDiameter;
+        case TuningInput::StrikeTube:
+            return u.StrikeTube;
+        case TuningInput::StrikeHeight:
+            return u.StrikeHeight;
         case TuningInput::Count:
             break;
     }
@@ -98,6 +110,7 @@ void TuningWindow::chooseTopKind(int index) {
     auto& u = ui();
     for (int i = 0; i < 3; ++i) u.TopKind.button(i)->setChecked(i == index);
     u.TopPages->setCurrentIndex(index);
+    u.TopCentre->setEnabled(index != 0);
 }
 
 void TuningWindow::choosePrimaryKind(int index) {
@@ -150,10 +163,12 @@ void TuningWindow::recompute() {
 
 namespace {
 
+// The fault's name and what to mend: the check's own reason where it gives
+// one, else the fault's general hint.
 QString Describe(const InputFault& fault) {
-    QString text = Text(std::string(FaultName(fault.kind)));
-    if (!fault.reason.empty()) text += QStringLiteral("：") + Text(fault.reason);
-    return text + u'\n' + Text(std::string(FaultHint(fault.kind)));
+    const QString name = Text(std::string(FaultName(fault.kind)));
+    if (!fault.reason.empty()) return name + QStringLiteral("：") + Text(fault.reason);
+    return name + u'\n' + Text(std::string(FaultHint(fault.kind)));
 }
 
 void Show(QLineEdit* field, const QString& text) {
@@ -182,8 +197,16 @@ void TuningWindow::showResults() {
     Show(u.ResLsSheet, r.lsCurrentSheetUh, 7);
     Show(u.ResCself, r.selfCapacitancePf, 4);
     Show(u.ResCtop, r.topCapacitancePf, 4);
+    const auto fromField = [&r](double FieldResult::*member) {
+        return r.field ? std::optional<double>((*r.field).*member) : std::nullopt;
+    };
+    const bool loaded = r.loadedKHz && r.field && r.fieldCoil && r.fieldCoil->topLoad != TopLoadShape::None;
+    Show(u.ResTopAdds, loaded ? fromField(&FieldResult::topAddsPf) : std::nullopt, 4);
+    Show(u.ResEquivalent, r.loadedKHz ? fromField(&FieldResult::equivalentPf) : std::nullopt, 4);
     Show(u.ResBare, r.bareKHz, 5);
     Show(u.ResLoaded, r.loadedKHz, 5);
+    Show(u.ResSum, r.sumLoadedKHz, 5);
+    Show(u.ResBreakout, loaded ? fromField(&FieldResult::breakoutKV) : std::nullopt, 3);
     Show(u.ResLp, r.lpUh, 5);
     Show(u.ResPrimary, r.primaryKHz, 5);
     const auto fixed = [](const std::optional<double>& value, int decimals, bool sign = false) {
@@ -214,16 +237,21 @@ void TuningWindow::showResults() {
                               : QApplication::palette().color(QPalette::WindowText));
     u.Advice->setPalette(palette);
     u.Chart->showResults(r);
-    u.FillMain->setEnabled(!r.lsWheelerText.empty() ||
-                           (r.selfCapacitancePf && r.topCapacitancePf) || !r.lpText.empty());
+    u.Field->showCoil(r.fieldCoil);
+    u.FillMain->setEnabled(!r.lsWheelerText.empty() || (r.loadedKHz && r.lsWheelerUh) || !r.lpText.empty());
+}
+
+void TuningWindow::closeByTitleBar() {
+    hide();
 }
 
 void TuningWindow::onFillMainClick() {
     const TuningResults& r = results_;
     if (!r.lsWheelerText.empty()) HandOff().write(MainField::T1, Text(r.lsWheelerText));
-    if (r.selfCapacitancePf && r.topCapacitancePf) {
-        HandOff().write(MainField::T2,
-                        Text(FormatDouble(*r.selfCapacitancePf + *r.topCapacitancePf)));
+    // The capacitance that rings with T1's inductance where the loaded
+    // secondary really does.
+    if (r.loadedKHz && r.lsWheelerUh) {
+        HandOff().write(MainField::T2, Text(FormatDouble(CapacitanceForFrequency(*r.loadedKHz, *r.lsWheelerUh))));
     }
     if (!r.lpText.empty()) HandOff().write(MainField::T3, Text(r.lpText));
     HandOff().showMain();

@@ -13,6 +13,7 @@ class QStackedWidget;
 
 namespace vantrelo {
 
+class FieldChart;
 class TuningChart;
 
 struct TuningControls {
@@ -21,6 +22,7 @@ struct TuningControls {
     TextBox* SecHeight = nullptr;    // winding height, cm
     TextBox* SecTurns = nullptr;
     TextBox* SecBase = nullptr;  // the winding's bottom above the primary, cm
+    TextBox* FloorHeight = nullptr;  // the winding's bottom above the floor, cm
     // 顶端电极
     OptionGroup TopKind;  // 0 none, 1 sphere, 2 toroid
     QStackedWidget* TopPages = nullptr;
@@ -29,6 +31,11 @@ struct TuningControls {
     TextBox* ToroidTube = nullptr;       // cm
     TextBox* ToroidWanted = nullptr;     // the capacitance "求外径" aims at, pF
     CommandButton* FindOuter = nullptr;  // 求外径
+    TextBox* TopCentre = nullptr;        // the top load's centre above the winding's top, cm; empty: resting on it
+    // 防击环: a grounded torus around the top; all three empty for none.
+    TextBox* StrikeDiameter = nullptr;  // cm
+    TextBox* StrikeTube = nullptr;      // cm
+    TextBox* StrikeHeight = nullptr;    // its centre plane above the floor, cm
     // 初级
     OptionGroup PrimaryKind;  // 0 solenoid, 1 flat spiral
     QStackedWidget* PrimaryPages = nullptr;
@@ -46,8 +53,12 @@ struct TuningControls {
     QLineEdit* ResLsSheet = nullptr;
     QLineEdit* ResCself = nullptr;
     QLineEdit* ResCtop = nullptr;
+    QLineEdit* ResTopAdds = nullptr;    // what the top load adds in place
+    QLineEdit* ResEquivalent = nullptr; // the loaded secondary's equivalent capacitance in place
     QLineEdit* ResBare = nullptr;
     QLineEdit* ResLoaded = nullptr;
+    QLineEdit* ResSum = nullptr;        // the loaded frequency from the isolated values added
+    QLineEdit* ResBreakout = nullptr;   // the top voltage at which the top load breaks out
     QLineEdit* ResLp = nullptr;
     QLineEdit* ResPrimary = nullptr;
     QLineEdit* ResDetuning = nullptr;
@@ -55,6 +66,7 @@ struct TuningControls {
     QLineEdit* ResTurns = nullptr;
     QLabel* Advice = nullptr;
     TuningChart* Chart = nullptr;
+    FieldChart* Field = nullptr;
     CommandButton* FillMain = nullptr;  // 填入主界面
 };
 
@@ -77,6 +89,10 @@ public:
     void onFillMainClick();
 
     const TuningResults& results() const { return results_; }
+
+    // The title-bar close only hides the window: what was typed here stays
+    // with the design until a new one is started or another opened.
+    void closeByTitleBar() override;
     // The box of an input of the check.
     TextBox* box(TuningInput input);
 

@@ -11,8 +11,10 @@
 #include <initializer_list>
 
 #include "forms/geometry.h"
+#include "tuning/field_chart.h"
 #include "tuning/tuning_chart.h"
 #include "tuning/tuning_window.h"
+#include "tuning/tuning_window_tips.h"
 
 namespace vantrelo {
 
@@ -101,10 +103,13 @@ void TuningWindow::buildControls(TuningControls& ui, QWidget* w) {
     Row(sg, QStringLiteral("匝数"), input(ui.SecTurns, "SecTurns"), QStringLiteral("匝"));
     Row(sg, QStringLiteral("底端高出初级"), input(ui.SecBase, "SecBase", QStringLiteral("0")),
         QStringLiteral("cm"));
+    Row(sg, QStringLiteral("离地高度"), input(ui.FloorHeight, "FloorHeight", QStringLiteral("50")),
+        QStringLiteral("cm"));
+    ui.FloorHeight->setPlaceholderText(QStringLiteral("50"));
 
     // 顶端电极
     QGroupBox* top = MakeFrame(w, QRect(), QStringLiteral("顶端电极"));
-    ChoiceFrame(top,
+    QVBoxLayout* tl = ChoiceFrame(top,
                 {option(ui.TopKind, 0, "TopKind0", QStringLiteral("无")),
                  option(ui.TopKind, 1, "TopKind1", QStringLiteral("球")),
                  option(ui.TopKind, 2, "TopKind2", QStringLiteral("环"))},
@@ -127,6 +132,20 @@ void TuningWindow::buildControls(TuningControls& ui, QWidget* w) {
     ui.FindOuter->setObjectName(QStringLiteral("FindOuter"));
     tg->addWidget(ui.FindOuter, tg->rowCount(), 1);
     for (QWidget* page : {none, sphere, toroid}) ui.TopPages->addWidget(page);
+    auto* placing = new QGridLayout;
+    placing->setColumnStretch(1, 1);
+    placing->setHorizontalSpacing(6);
+    Row(placing, QStringLiteral("中心高出绕线顶"), input(ui.TopCentre, "TopCentre"), QStringLiteral("cm"));
+    ui.TopCentre->setPlaceholderText(QStringLiteral("搁在绕线上"));
+    tl->addLayout(placing);
+
+    // 防击环
+    QGroupBox* strike = MakeFrame(w, QRect(), QStringLiteral("防击环（可不装）"));
+    QGridLayout* stg = Grid(strike);
+    Row(stg, QStringLiteral("外径"), input(ui.StrikeDiameter, "StrikeDiameter"), QStringLiteral("cm"));
+    Row(stg, QStringLiteral("管径"), input(ui.StrikeTube, "StrikeTube"), QStringLiteral("cm"));
+    Row(stg, QStringLiteral("离地高度"), input(ui.StrikeHeight, "StrikeHeight"), QStringLiteral("cm"));
+    ui.StrikeDiameter->setPlaceholderText(QStringLiteral("不装就留空"));
 
     // 初级
     QGroupBox* primary = MakeFrame(w, QRect(), QStringLiteral("初级"));
@@ -171,8 +190,12 @@ void TuningWindow::buildControls(TuningControls& ui, QWidget* w) {
         {ui.ResLsSheet, "ResLsSheet", "次级电感 Ls（电流片）", "µH"},
         {ui.ResCself, "ResCself", "次级自身电容 Cself", "pF"},
         {ui.ResCtop, "ResCtop", "顶端电容 Ctop（孤立值）", "pF"},
+        {ui.ResTopAdds, "ResTopAdds", "顶端实际增加", "pF"},
+        {ui.ResEquivalent, "ResEquivalent", "次级等效电容（原位）", "pF"},
         {ui.ResBare, "ResBare", "次级频率（不带顶端）", "kHz"},
         {ui.ResLoaded, "ResLoaded", "次级频率（带顶端）", "kHz"},
+        {ui.ResSum, "ResSum", "孤立值相加估算", "kHz"},
+        {ui.ResBreakout, "ResBreakout", "顶端起晕电压", "kV"},
         {ui.ResLp, "ResLp", "初级电感 Lp", "µH"},
         {ui.ResPrimary, "ResPrimary", "初级频率", "kHz"},
         {ui.ResDetuning, "ResDetuning", "失谐（初级比次级）", "%"},
@@ -184,8 +207,8 @@ void TuningWindow::buildControls(TuningControls& ui, QWidget* w) {
         Row(fg, QString::fromUtf8(row.caption), row.field, QString::fromUtf8(row.unit));
     }
     auto* note = new QLabel(QStringLiteral(
-        "Ctop 是顶端电极孤立时的电容；装到线圈上后它增加的电容要小一些，这里的值是上限。"
-        "频率和 k 按电流片电感计算。"));
+        "次级频率由电场解算出：顶端电极、地面、初级和防击环都在原位。"
+        "Ctop 是孤立值，只是上限；“孤立值相加估算”是旧算法，供对比。"));
     note->setWordWrap(true);
     note->setStyleSheet(QStringLiteral("color: #555;"));
     fg->addWidget(note, fg->rowCount(), 0, 1, 3);
@@ -204,14 +227,18 @@ void TuningWindow::buildControls(TuningControls& ui, QWidget* w) {
     ui.Chart->setObjectName(QStringLiteral("Chart"));
     ui.FillMain = new CommandButton(w, QRect(), QStringLiteral("填入主界面"));
     ui.FillMain->setObjectName(QStringLiteral("FillMain"));
-    ui.FillMain->setToolTip(
-        QStringLiteral("Ls 填入 T1，Cself + Ctop 填入 T2，Lp 填入 T3，然后回到主界面。"));
+    ui.FillMain->setToolTip(QStringLiteral(
+        "Ls 填入 T1；与 T1 在次级频率（带顶端）谐振的电容填入 T2；Lp 填入 T3；然后回到主界面。"));
+    ui.Field = new FieldChart(w);
+    ui.Field->setObjectName(QStringLiteral("Field"));
+    SetTuningTips(ui);
 
     // Inputs on the left, the figures and advice beside them, the chart on
     // the right; the chart takes what the window grows by.
     auto* inputs = new QVBoxLayout;
     inputs->addWidget(secondary);
     inputs->addWidget(top);
+    inputs->addWidget(strike);
     inputs->addWidget(primary);
     inputs->addStretch();
     auto* middle = new QVBoxLayout;
@@ -225,12 +252,14 @@ void TuningWindow::buildControls(TuningControls& ui, QWidget* w) {
     all->setContentsMargins(8, 8, 8, 8);
     all->addLayout(inputs, 0);
     all->addLayout(middle, 0);
+    all->addWidget(ui.Field, 0);
     all->addWidget(ui.Chart, 1);
 
     SetTabOrder({ui.SecDiameter,
                  ui.SecHeight,
                  ui.SecTurns,
                  ui.SecBase,
+                 ui.FloorHeight,
                  ui.TopKind.button(0),
                  ui.TopKind.button(1),
                  ui.TopKind.button(2),
@@ -239,6 +268,10 @@ void TuningWindow::buildControls(TuningControls& ui, QWidget* w) {
                  ui.ToroidTube,
                  ui.ToroidWanted,
                  ui.FindOuter,
+                 ui.TopCentre,
+                 ui.StrikeDiameter,
+                 ui.StrikeTube,
+                 ui.StrikeHeight,
                  ui.PrimaryKind.button(0),
                  ui.PrimaryKind.button(1),
                  ui.SolDiameter,
@@ -255,18 +288,25 @@ void TuningWindow::buildControls(TuningControls& ui, QWidget* w) {
                  ui.ResLsSheet,
                  ui.ResCself,
                  ui.ResCtop,
+                 ui.ResTopAdds,
+                 ui.ResEquivalent,
                  ui.ResBare,
                  ui.ResLoaded,
+                 ui.ResSum,
+                 ui.ResBreakout,
                  ui.ResLp,
                  ui.ResPrimary,
                  ui.ResDetuning,
                  ui.ResCoupling,
                  ui.ResTurns});
 
+    ui.TopKind.useOneTabStop();
+    ui.PrimaryKind.useOneTabStop();
     for (TextBox* box :
-         {ui.SecDiameter, ui.SecHeight, ui.SecTurns, ui.SecBase, ui.SphereDiameter, ui.ToroidOuter,
-          ui.ToroidTube, ui.ToroidWanted, ui.SolDiameter, ui.SolTurns, ui.SolPitch, ui.SpiInner,
-          ui.SpiTurns, ui.SpiWire, ui.SpiGap, ui.PrimaryTap, ui.BankPf}) {
+         {ui.SecDiameter, ui.SecHeight, ui.SecTurns, ui.SecBase, ui.FloorHeight, ui.SphereDiameter,
+          ui.ToroidOuter, ui.ToroidTube, ui.ToroidWanted, ui.TopCentre, ui.StrikeDiameter, ui.StrikeTube,
+          ui.StrikeHeight, ui.SolDiameter, ui.SolTurns, ui.SolPitch, ui.SpiInner, ui.SpiTurns, ui.SpiWire,
+          ui.SpiGap, ui.PrimaryTap, ui.BankPf}) {
         box->onChange([this, box] { onInputChange(box); });
     }
     ui.TopKind.onClick([this](int index) { onTopKindClick(index); });

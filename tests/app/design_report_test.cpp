@@ -36,7 +36,7 @@ TEST_F(DesignReportTest, EveryValueWithItsUnitInItsGroup) {
     EXPECT_EQ(headings,
               (QStringList{"次级线圈", "顶端电极", "初级线圈（螺线管式）", "初级线圈（蚊香式）",
                            "电容组（按电源计算）", "电容组合方式", "电容组（按串并联个数设计）",
-                           "谐振匹配（Cp × Lp = Cs × Ls）", "调谐检查：输入"}));
+                           "谐振匹配（主界面）", "调谐检查：输入"}));
     struct Expect {
         const char* heading;
         const char* label;
@@ -59,11 +59,11 @@ TEST_F(DesignReportTest, EveryValueWithItsUnitInItsGroup) {
         {"电容组（按电源计算）", "电容类型", "突波吸收/电磁炉谐振用有机薄膜电容", ""},
         {"电容组（按电源计算）", "串联个数", f3.drzcgs->text(), "个"},
         {"电容组（按串并联个数设计）", "串联数量", "2", "个"},
-        {"谐振匹配（Cp × Lp = Cs × Ls）", "初级电容 Cp", f4.T4->text(), "pF"},
-        {"谐振匹配（Cp × Lp = Cs × Ls）", "谐振频率", f4.Text1->text(), "kHz"},
+        {"谐振匹配（主界面）", "初级电容 Cp", f4.T4->text(), "pF"},
+        {"谐振匹配（主界面）", "主界面显示的谐振频率", f4.Text1->text(), "kHz"},
         {"调谐检查：输入", "顶端电极", "环", ""},
         {"调谐检查：输入", "环外径", "40", "cm"},
-        {"调谐检查：输入", "抽头在第", "6", "匝"},
+        {"调谐检查：输入", "抽头位置（从起点数）", "6", "匝"},
         {"调谐检查：输入", "次级直径", "10", "cm"},  // filled in from the secondary
     };
     for (const Expect& e : expected) {
@@ -75,10 +75,12 @@ TEST_F(DesignReportTest, EveryValueWithItsUnitInItsGroup) {
     }
     ASSERT_FALSE(f1.Text1->text().isEmpty());
     QStringList pictures;
-    for (const ReportPicture& picture : report.pictures) pictures << picture.resource;
+    for (const ReportPicture& picture : report.pictures)
+        pictures << (picture.drawing ? picture.caption : picture.resource);
     EXPECT_EQ(pictures,
               (QStringList{":/solenoid.svg", ":/solenoid_primary.svg", ":/flat_spiral.svg",
-                           ":/capacitor_mkp.svg", ":/bank_schematic.svg"}));
+                           ":/capacitor_mkp.svg", "电容组接法（按电源计算）",
+                           "电容组接法（按串并联个数设计）"}));
 }
 
 TEST_F(DesignReportTest, TheTuningWindowAddsItsFiguresAdviceAndChart) {
@@ -106,7 +108,7 @@ TEST_F(DesignReportTest, TheTuningWindowAddsItsFiguresAdviceAndChart) {
     EXPECT_GT(colours.size(), 20u);
 
     // Without the tuning window nothing is added.
-    Forms::get<TuningWindow>().window()->close();
+    Forms::drop(Forms::get<TuningWindow>());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Report without = MakeReport(CaptureDesign(), QStringLiteral("x"), QDate(2024, 5, 1));
     const std::size_t groups = without.groups.size();
@@ -121,9 +123,11 @@ TEST_F(DesignReportTest, PromptsAndPlaceholdersAreNoValues) {
     Click(coil.ui().Option1.button(7));  // the custom wire box holds its prompt
     const Report report = MakeReport(CaptureDesign(), QStringLiteral("x"), QDate(2024, 5, 1));
     EXPECT_EQ(Find(report, "次级线圈", "自定义漆包线外径")->value, "（未填写）");
-    EXPECT_EQ(Find(report, "电容组（按电源计算）", "标准耐压")->value, "（未填写）");
+    EXPECT_EQ(Find(report, "电容组（按电源计算）", "每个电容的使用耐压")->value, "（未算出）");
+    EXPECT_EQ(Find(report, "电容组（按电源计算）", "电容组容量（按所得个数）")->value,
+              "（未算出）");
     EXPECT_EQ(Find(report, "电容组（按电源计算）", "电容类型")->value, "（未选择）");
-    EXPECT_EQ(Find(report, "谐振匹配（Cp × Lp = Cs × Ls）", "次级电感 Ls")->value, "（空）");
+    EXPECT_EQ(Find(report, "谐振匹配（主界面）", "次级电感 Ls")->value, "（空）");
     // Windows never opened have no group and no picture.
     EXPECT_EQ(Find(report, "顶端电极", "顶端形状"), nullptr);
     EXPECT_EQ(report.pictures.size(), 1u);

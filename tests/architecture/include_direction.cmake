@@ -1,5 +1,5 @@
 # Checks that includes under src/ only point down the layers:
-#   app/  ->  calculators (secondary/ primary/ capbank/ tuning/)  ->  forms/, resonance/, numeric/
+#   app/  ->  calculators (secondary/ primary/ capbank/ field/ tuning/ operation/)  ->  forms/, resonance/, numeric/
 # Usage: cmake -DSOURCE_ROOT=<folder holding src/> -P include_direction.cmake
 # Prints every include that runs the wrong way and fails if there is one.
 cmake_minimum_required(VERSION 3.25)
@@ -7,9 +7,9 @@ if(NOT SOURCE_ROOT)
   message(FATAL_ERROR "SOURCE_ROOT is not set")
 endif()
 
-set(below_app numeric resonance secondary primary capbank tuning forms)
-set(calculators secondary primary capbank tuning)
-set(calculation_folders numeric resonance secondary primary capbank tuning)
+set(below_app numeric resonance secondary primary capbank field tuning operation forms)
+set(calculators secondary primary capbank field tuning operation)
+set(calculation_folders numeric resonance secondary primary capbank field tuning operation)
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_ROOT}/src"
      "${SOURCE_ROOT}/src/*.h" "${SOURCE_ROOT}/src/*.cpp")

@@ -245,15 +245,15 @@ back 1
 got=$(focused_text)
 [ "$got" = "$want_turns" ] || fail "tuning turns: expected '$want_turns', got '$got'"
 echo "ok: tuning turns = $got"
-back 5
+back 7
 got=$(focused_text)
 [ "$got" = "$want_loaded" ] || fail "loaded secondary frequency: expected '$want_loaded', got '$got'"
 echo "ok: loaded secondary frequency = $got kHz"
-back 6
+back 8
 xdotool key space   # "填入主界面"
 sleep 0.6
 expect_box "$mx" "$my" 5280 3720 1095 270 "$want_t1" "T1 from the tuning check"
-expect_box "$mx" "$my" 3600 3720 1095 270 "$want_t2" "T2 from the tuning check (Cself + Ctop)"
+expect_box "$mx" "$my" 3600 3720 1095 270 "$want_t2" "T2 from the tuning check (in place)"
 expect_box "$mx" "$my" 2040 3720 1095 270 "$want_t3" "T3 from the tuning check"
 shot tuning-hand-off
 

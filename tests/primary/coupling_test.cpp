@@ -2,16 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <numbers>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
-#include "numeric/calc_fault.h"
-#include "primary/turns_for_inductance.h"
 #include "invalid_argument.h"
+#include "numeric/calc_fault.h"
+#include "primary/mutual_inductance.h"
+#include "primary/turns_for_inductance.h"
+#include "secondary/current_sheet_inductance.h"
 
 namespace vantrelo {
 namespace {
@@ -77,6 +82,125 @@ TEST(CouplingCoefficient, GrowsAsThePrimaryRisesAlongTheSecondary) {
             CouplingCoefficient(FlatSpiralPrimary{15.0, 12.0, 0.6, 0.6, height}, kSecondary);
         EXPECT_GT(k, previous) << height;
         previous = k;
+    }
+}
+
+// The coupling as a plain sum over every pair of rings, placed as the
+// header describes them: the reference for the block sums.
+struct Ring {
+    double radiusCm, heightCm, weight;
+};
+
+struct Rings {
+    std::vector<Ring> rings;
+    double wireRadiusCm;
+};
+
+// Turns i = 0, 1, ... of weight 1 at place(i), the last one of what is left.
+template <typename Place>
+std::vector<Ring> TurnRings(double turns, Place place) {
+    std::vector<Ring> rings;
+    for (int i = 0; i < turns; ++i) {
+        const auto [radius, height] = place(i);
+        rings.push_back({radius, height, std::min(1.0, turns - i)});
+    }
+    return rings;
+}
+
+Rings ReferenceRings(const PrimaryCoil& primary) {
+    if (const auto* s = std::get_if<SolenoidPrimary>(&primary)) {
+        return {TurnRings(s->turns,
+                          [&](int i) {
+                              return std::pair{s->diameterCm / 2.0, s->heightCm + i * s->pitchCm};
+                          }),
+                s->pitchCm / 4.0};
+    }
+    const auto& f = std::get<FlatSpiralPrimary>(primary);
+    const double pitch = f.wireDiameterCm + f.gapCm;
+    return {TurnRings(f.turns,
+                      [&](int i) {
+                          return std::pair{f.innerDiameterCm / 2.0 + (i + 0.5) * pitch, f.heightCm};
+                      }),
+            f.wireDiameterCm / 2.0};
+}
+
+Rings ReferenceRings(const SecondaryWinding& s) {
+    const double pitch = s.windingHeightCm / s.turns;
+    if (s.turns <= 2000.0) {
+        return {TurnRings(s.turns,
+                          [&](int i) {
+                              return std::pair{s.diameterCm / 2.0, s.heightCm + i * pitch};
+                          }),
+                pitch / 2.0};
+    }
+    const double stretch = s.windingHeightCm / 2000.0;
+    std::vector<Ring> rings;
+    for (int i = 0; i < 2000; ++i) {
+        rings.push_back(
+            {s.diameterCm / 2.0, s.heightCm + (i + 0.5) * stretch - 0.5 * pitch, s.turns / 2000.0});
+    }
+    return {rings, pitch / 2.0};
+}
+
+// Sum of M over every pair of one ring from each set; rings closer than
+// `closest` are held that far apart; with `self`, a ring and itself count as
+// two rings one wire radius apart.
+double PairSum(const Rings& one, const Rings& other, double closest, bool self) {
+    double sum = 0.0;
+    for (std::size_t i = 0; i < one.rings.size(); ++i) {
+        const Ring& a = one.rings[i];
+        for (std::size_t j = 0; j < other.rings.size(); ++j) {
+            const Ring& b = other.rings[j];
+            const double radial = a.radiusCm - b.radiusCm;
+            double axial = a.heightCm - b.heightCm;
+            if (self && i == j) {
+                axial = one.wireRadiusCm;
+            } else if (radial * radial + axial * axial < closest * closest) {
+                axial = std::sqrt(closest * closest - radial * radial);
+            }
+            sum += a.weight * b.weight * MutualInductanceOfRings(a.radiusCm, b.radiusCm, axial);
+        }
+    }
+    return sum;
+}
+
+TEST(CouplingCoefficient, BlockSumsAgreeWithThePlainPairSum) {
+    const TypicalCase cases[] = {
+        {"flat spiral level with the base", FlatSpiralPrimary{15.0, 12.0, 0.6, 0.6, 0.0},
+         kSecondary},
+        {"solenoid below the base", SolenoidPrimary{20.0, 10.0, 1.2, -5.0}, kSecondary},
+        {"coincident equal coils", SolenoidPrimary{10.0, 1000.0, 0.0362, 0.0}, kSecondary},
+        {"coincident, half turns",
+         SolenoidPrimary{10.0, 200.5, 20.0 / 200.5, 0.0},
+         {10.0, 20.0, 200.5, 0.0}},
+        // 1000 primary turns against 2000 rings of a 20,000-turn winding.
+        {"large spiral well below",
+         FlatSpiralPrimary{40.0, 1000.0, 0.1, 0.1, -20.0},
+         {20.0, 100.0, 20000.0, 0.0}},
+        {"solenoid on the winding",
+         SolenoidPrimary{20.0, 1000.0, 0.1, 0.0},
+         {20.0, 100.0, 20000.0, 0.0}},
+        {"solenoid just inside",
+         SolenoidPrimary{19.9, 999.5, 0.1, 0.03},
+         {20.0, 100.0, 1999.5, 0.0}},
+        {"spiral cutting the winding",
+         FlatSpiralPrimary{10.0, 1000.0, 0.1, 0.1, 50.0},
+         {20.0, 100.0, 20000.0, 0.0}},
+        {"spiral from the axis",
+         FlatSpiralPrimary{0.0, 999.3, 0.05, 0.0, 10.0},
+         {20.0, 100.0, 1999.0, 0.0}},
+    };
+    for (const auto& c : cases) {
+        const Rings p = ReferenceRings(c.primary);
+        const Rings s = ReferenceRings(c.secondary);
+        const double lp = PairSum(p, p, p.wireRadiusCm, true);
+        const double m = PairSum(p, s, 0.5 * (p.wireRadiusCm + s.wireRadiusCm), false);
+        const double ls = SolenoidInductanceNagaoka(c.secondary.diameterCm,
+                                                    c.secondary.windingHeightCm, c.secondary.turns);
+        EXPECT_NEAR(PrimaryRingInductance(c.primary), lp, 1e-4 * lp) << c.name;
+        EXPECT_NEAR(MutualInductance(c.primary, c.secondary), m, 1e-4 * std::abs(m)) << c.name;
+        EXPECT_NEAR(CouplingCoefficient(c.primary, c.secondary), m / std::sqrt(lp * ls), 1e-4)
+            << c.name;
     }
 }
 

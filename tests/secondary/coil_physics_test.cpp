@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "invalid_argument.h"
 #include "numeric/calc_fault.h"
 #include "resonance/resonant_frequency.h"
 #include "secondary/current_sheet_inductance.h"
 #include "secondary/self_capacitance.h"
 #include "secondary/sphere_capacitance.h"
-#include "invalid_argument.h"
 
 namespace vantrelo {
 namespace {
@@ -52,6 +52,56 @@ TEST(NagaokaCoefficient, PublishedValues) {
     // A long coil: 1 - 4x / (3 pi) to first order in x = 2r/l.
     const double x = 1e-5;
     EXPECT_NEAR(NagaokaCoefficient(x), 1.0 - 4.0 * x / (3.0 * std::numbers::pi), 1e-10);
+}
+
+TEST(NagaokaCoefficient, KeepsItsDigitsForFlatSheets) {
+    // Lorenz's formula worked in 1400-digit arithmetic, which it needs at
+    // 2r/l = 1e300 to keep anything of E - k.
+    const struct {
+        double diameterOverLength, coefficient;
+    } cases[] = {
+        {0.1, 0.9588071242037229345},
+        {1.0, 0.68842260732037668632},
+        {2.0, 0.52551002425192747597},
+        {4.0, 0.36543189740035401633},
+        {10.0, 0.20332351752191326332},
+        {100.0, 0.034960245774116152786},
+        {300.0, 0.013984599017071991247},
+        {1e3, 0.0049618467876171733987},
+        {1e7, 1.0825330898738818203e-6},
+        {1e8, 1.2291202096497659716e-7},
+        {1e9, 1.375707329425651504e-8},
+        {1e15, 2.2552300480809647928e-14},
+        {1e100, 1.4715135229031236388e-98},
+        {1e300, 4.4032559184208346023e-298},
+        {std::numeric_limits<double>::max(), 2.5167028390621757911e-306},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(NagaokaCoefficient(c.diameterOverLength), c.coefficient, 1e-15 * c.coefficient)
+            << c.diameterOverLength;
+    }
+}
+
+TEST(NagaokaCoefficient, FallsSmoothlyToTheFlatRing) {
+    // A wide short sheet is a ring: L = mu0 N^2 r (ln(8r / l) - 1/2), that is
+    // kN = 2 / (pi x) (ln 4x - 1/2), short by a part in x^2 / ln x.
+    for (double x : {1e7, 3.3e11, 1e20, 1e154, 1e155, 1e250, 1e308}) {
+        const double ring = 2.0 / std::numbers::pi / x * (std::log(4.0) + std::log(x) - 0.5);
+        EXPECT_NEAR(NagaokaCoefficient(x), ring, 1e-13 * ring) << x;
+    }
+    // Positive and falling all the way, by a factor of 2^(1/8) at a time.
+    double previous = NagaokaCoefficient(1e-3);
+    for (double x = 1e-3 * std::pow(2.0, 0.125); x < 1.7e308; x *= std::pow(2.0, 0.125)) {
+        const double coefficient = NagaokaCoefficient(x);
+        ASSERT_GT(coefficient, 0.0) << x;
+        ASSERT_LT(coefficient, previous) << x;
+        previous = coefficient;
+    }
+    // At 2r/l = 2 the sum about k = 1 takes over from the elliptic
+    // integrals: neighbouring doubles agree to rounding.
+    const double below = NagaokaCoefficient(std::nextafter(2.0, 0.0));
+    const double at = NagaokaCoefficient(2.0);
+    EXPECT_NEAR(below, at, 1e-15 * at);
 }
 
 TEST(SolenoidInductanceNagaoka, CurrentSheet) {

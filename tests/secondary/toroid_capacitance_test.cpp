@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "numeric/calc_fault.h"
 #include "invalid_argument.h"
+#include "numeric/calc_fault.h"
 
 namespace vantrelo {
 namespace {
@@ -78,6 +78,93 @@ TEST(ToroidCapacitance, ScalesWithSizeAndApproachesTheClosedTorus) {
     EXPECT_NEAR(closer, nearlyClosed, 1e-4 * closer);
 }
 
+// The series term by term in long double (64 bits of mantissa), from a torus
+// of tube 1 and hole x - 1: the ratios of Q downward, P upward.
+long double SeriesInLongDouble(long double xMinusOne) {
+    const long double pi = std::numbers::pi_v<long double>;
+    const long double x = xMinusOne + 1.0L;
+    const long double eta = std::log1p(xMinusOne + std::sqrt(xMinusOne * (x + 1.0L)));
+    const int terms = static_cast<int>(std::ceil(25.0L / eta)) + 10;
+    // K and K - E of parameter m by the arithmetic-geometric mean.
+    const auto elliptic = [&](long double m, long double mc, long double& k, long double& kMinusE) {
+        long double a = 1.0L, b = std::sqrt(mc), c = std::sqrt(m), weight = 0.5L, sum = weight * m;
+        for (int i = 0; i < 64 && c > 1e-12L * a; ++i) {
+            const long double next = 0.5L * (a + b);
+            b = std::sqrt(a * b);
+            c = c * c / (4.0L * next);
+            a = next;
+            weight *= 2.0L;
+            sum += weight * c * c;
+        }
+        k = pi / (2.0L * a);
+        kMinusE = k * sum;
+    };
+    const long double q = std::exp(-eta);
+    long double kWide, kMinusEWide, kNarrow, kMinusENarrow;
+    elliptic(-std::expm1(-2.0L * eta), q * q, kWide, kMinusEWide);
+    elliptic(q * q, -std::expm1(-2.0L * eta), kNarrow, kMinusENarrow);
+    long double pPrev = 2.0L / pi * std::sqrt(q) * kWide;
+    long double p = 2.0L / pi * (kWide - kMinusEWide) / std::sqrt(q);
+    long double qn = 2.0L * kMinusENarrow / std::sqrt(q);
+    std::vector<long double> ratio(static_cast<std::size_t>(terms) + 1);
+    long double r = q;
+    for (int n = 2 * terms; n >= 2; --n) {
+        r = (n - 0.5L) / (2.0L * n * x - (n + 0.5L) * r);
+        if (n <= terms) ratio[static_cast<std::size_t>(n)] = r;
+    }
+    long double sum = 2.0L * std::sqrt(q) * kNarrow / pPrev + 2.0L * qn / p;
+    for (int n = 1; n < terms; ++n) {
+        const long double next = (2.0L * n * x * p - (n - 0.5L) * pPrev) / (n + 0.5L);
+        pPrev = p;
+        p = next;
+        qn *= ratio[static_cast<std::size_t>(n) + 1];
+        sum += 2.0L * qn / p;
+    }
+    return sum;
+}
+
+TEST(ToroidCapacitance, NearlyClosedHolesAgreeWithTheLongSeries) {
+    // Holes from 5e-5 of the tube (eta 0.01, where the tail starts to be
+    // summed as an integral) to 5e-10 (eta 3e-5, 800,000 terms).
+    for (double eta : {0.0101, 0.0099, 3e-3, 1e-3, 1e-4, 3e-5}) {
+        const double outer = 2.0 + 2.0 * std::sinh(eta / 2.0) * std::sinh(eta / 2.0);
+        const long double hole = outer - 2.0;
+        const double reference =
+            static_cast<double>(8.0L * 8.8541878128e-12L / 200.0L *
+                                std::sqrt(hole * (hole + 2.0L)) * SeriesInLongDouble(hole) * 1e12L);
+        EXPECT_NEAR(ToroidCapacitance(outer, 1.0), reference, 1e-13 * reference) << eta;
+    }
+}
+
+TEST(ToroidCapacitance, SettlesSmoothlyAsTheHoleCloses) {
+    // A hole of 2^-k tubes: the capacitance falls towards that of the closed
+    // torus in proportion to the hole, so each step halves the change, down
+    // to where the change is lost in rounding; it never rises on the way.
+    std::vector<double> values;
+    for (int k = 10; k <= 51; ++k) {
+        values.push_back(ToroidCapacitance(2.0 + std::ldexp(1.0, -k), 1.0));
+    }
+    for (std::size_t i = 0; i + 2 < values.size(); ++i) {
+        const double step = values[i] - values[i + 1];
+        const double next = values[i + 1] - values[i + 2];
+        EXPECT_GT(step, -1e-15 * values[i]) << "2^-" << 10 + i;
+        if (step > 1e-12 * values[i]) {
+            EXPECT_NEAR(step / next, 2.0, 0.05) << "2^-" << 10 + i;
+        }
+    }
+    // Where the integral takes over from the term-by-term sum (eta = 0.01),
+    // neighbouring outer diameters give neighbouring values: each way is
+    // within a few parts in 1e14.
+    const double switchOuter = 2.0 + (std::cosh(0.01) - 1.0);
+    const double below = ToroidCapacitance(switchOuter - 8 * 4.4e-16, 1.0);
+    const double above = ToroidCapacitance(switchOuter + 8 * 4.4e-16, 1.0);
+    EXPECT_NEAR(below, above, 1e-13 * above);
+    // The narrowest hole a double can tell from none, beside one of 1e-14
+    // (which adds about 1e-14 of the value).
+    const double last = ToroidCapacitance(1.0, std::nextafter(0.5, 0.0));
+    EXPECT_NEAR(last, ToroidCapacitance(1.0 + 1e-14, 0.5), 5e-14 * last);
+}
+
 TEST(ToroidOuterDiameterFor, RoundTrips) {
     const struct {
         double outer, tube;
@@ -98,7 +185,6 @@ TEST(ToroidCapacitance, FaultTable) {
         {"tube wider than the outer", [] { ToroidCapacitance(30.0, 40.0); }},
         {"tube half the outer: no hole", [] { ToroidCapacitance(30.0, 15.0); }},
         {"tube past half the outer", [] { ToroidCapacitance(30.0, 20.0); }},
-        {"hole all but closed", [] { ToroidCapacitance(1.0, 0.5 - 1e-13); }},
         {"outer 0", [] { ToroidCapacitance(0.0, 7.5); }},
         {"tube 0", [] { ToroidCapacitance(30.0, 0.0); }},
         {"tube < 0", [] { ToroidCapacitance(30.0, -7.5); }},

@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <variant>
 
+#include "field/coil_field.h"
 #include "numeric/calc_fault.h"
 #include "primary/coupling.h"
 #include "primary/turns_for_inductance.h"
@@ -63,8 +65,24 @@ TEST(CheckTuning, SampleCoilRingsWhereThePhysicsSays) {
     EXPECT_DOUBLE_EQ(*r.lsCurrentSheetUh, ls);
     EXPECT_DOUBLE_EQ(*r.selfCapacitancePf, cself);
     EXPECT_DOUBLE_EQ(*r.topCapacitancePf, ctop);
-    EXPECT_DOUBLE_EQ(*r.bareKHz, ResonantFrequency(ls, cself));
-    EXPECT_DOUBLE_EQ(*r.loadedKHz, ResonantFrequency(ls, cself + ctop));
+    EXPECT_DOUBLE_EQ(*r.sumBareKHz, ResonantFrequency(ls, cself));
+    EXPECT_DOUBLE_EQ(*r.sumLoadedKHz, ResonantFrequency(ls, cself + ctop));
+    // Where it really rings: the field solve of the coil on the typical
+    // bench (its base 50 cm up), the toroid resting on the winding, the
+    // spiral level with the winding's base.
+    CoilField coil;
+    coil.secondary = {10.0, 36.2, 1000.0, 50.0};
+    coil.topLoad = TopLoadShape::Toroid;
+    coil.topOuterCm = 30.0;
+    coil.topTubeCm = 7.5;
+    coil.topCentreAboveWindingCm = 3.75;
+    coil.primary = FlatSpiralPrimary{15.0, 12.0, 0.6, 0.6, 50.0};
+    const FieldResult field = SolveCoilField(coil);
+    EXPECT_EQ(*r.loadedKHz, field.loadedKHz);
+    EXPECT_EQ(*r.bareKHz, field.bareKHz);
+    // The isolated values added put the loaded coil 12 % low.
+    EXPECT_NEAR(*r.loadedKHz, 264.5, 0.5);
+    EXPECT_LT(*r.sumLoadedKHz, 0.9 * *r.loadedKHz);
     EXPECT_DOUBLE_EQ(*r.lpUh, WheelerInductance(SampleSpiral(12.0)));
     EXPECT_DOUBLE_EQ(*r.coupling, CouplingCoefficient(SampleSpiral(12.0),
                                                       SecondaryWinding{10.0, 36.2, 1000.0, 0.0}));
@@ -109,8 +127,10 @@ TEST(CheckTuning, AdviceAtTheThreePercentLine) {
     // rings the given amount above or below the loaded secondary.
     const AdviceCase cases[] = {
         {0.0, AdviceKind::InTune},      {2.99, AdviceKind::InTune},
-        {-2.99, AdviceKind::InTune},    {3.01, AdviceKind::MoveTapOut},
-        {-3.01, AdviceKind::MoveTapIn}, {25.0, AdviceKind::MoveTapOut},
+        {-2.99, AdviceKind::InTune},    {3.06, AdviceKind::MoveTapOut},
+        {-3.06, AdviceKind::MoveTapIn}, {25.0, AdviceKind::MoveTapOut},
+        // Decided on the figure as shown: +3.04 % reads "+3.0", in tune.
+        {3.04, AdviceKind::InTune},     {-3.04, AdviceKind::InTune},
         {-25.0, AdviceKind::MoveTapIn}, {200.0, AdviceKind::BeyondLastTurn},
     };
     const double fs = *CheckTuning(SampleCoil()).loadedKHz;
@@ -134,18 +154,18 @@ TEST(CheckTuning, AdviceAtTheThreePercentLine) {
 TEST(CheckTuning, TapAdviceNamesTheWayAndTheTurns) {
     TuningInputs in = SampleCoil();
     in[In::PrimaryTap] = 10.0;
-    TuningResults r = CheckTuning(in);  // tunes at 7.50 turns: 2.5 turns fewer
+    TuningResults r = CheckTuning(in);  // tunes at 6.62 turns: 3.4 turns fewer
     ASSERT_TRUE(r.tuningTurns);
-    EXPECT_NEAR(*r.tuningTurns, 7.5, 0.01);
+    EXPECT_NEAR(*r.tuningTurns, 6.62, 0.01);
     EXPECT_EQ(r.advice.front().kind, AdviceKind::MoveTapIn);
-    EXPECT_NE(r.advice.front().text.find("抽头应少接约 2.5 匝，从第 10 匝移到第 7.50 匝"),
+    EXPECT_NE(r.advice.front().text.find("抽头应少接约 3.4 匝，从第 10 匝移到第 6.62 匝"),
               std::string::npos)
         << r.advice.front().text;
 
     in[In::PrimaryTap] = 5.0;
     r = CheckTuning(in);
     EXPECT_EQ(r.advice.front().kind, AdviceKind::MoveTapOut);
-    EXPECT_NE(r.advice.front().text.find("抽头应多接约 2.5 匝，从第 5 匝移到第 7.50 匝"),
+    EXPECT_NE(r.advice.front().text.find("抽头应多接约 1.6 匝，从第 5 匝移到第 6.62 匝"),
               std::string::npos)
         << r.advice.front().text;
 }
@@ -220,6 +240,11 @@ TEST(CheckTuning, FaultsMarkTheBoxAndEmptyWhatStandsOnIt) {
         {"tap past the last turn", In::PrimaryTap, 12.5, In::PrimaryTap},
         {"bank 0", In::BankCapacitance, 0.0, In::BankCapacitance},
         {"base not finite", In::WindingBase, INFINITY, In::WindingBase},
+        {"winding on the floor", In::FloorHeight, 0.0, In::FloorHeight},
+        {"top load through the floor", In::TopCentreAbove, -100.0, In::TopCentreAbove},
+        {"primary below the floor", In::WindingBase, 60.0, In::WindingBase},
+        {"spiral level with the winding and inside it", In::SpiralInner, 5.0, In::WindingBase},
+        {"turns 0", In::SpiralTurns, 0.0, In::SpiralTurns},
     };
     for (const FaultCase& c : cases) {
         TuningInputs in = SampleCoil();
@@ -247,10 +272,68 @@ TEST(CheckTuning, FaultsMarkTheBoxAndEmptyWhatStandsOnIt) {
     EXPECT_TRUE(r.loadedKHz && r.bareKHz);
 }
 
+// A step that runs out of range marks the box whose number drove it there,
+// not every box the step reads.
+TEST(CheckTuning, AFaultOutOfRangeMarksTheBoxThatCausedIt) {
+    const std::tuple<const char*, TuningInput, double> cases[] = {
+        {"winding base 1e300", In::WindingBase, 1e300},
+        {"primary turns 1e-300", In::SpiralTurns, 1e-300},
+        {"secondary turns 1e-300", In::SecondaryTurns, 1e-300},
+    };
+    for (const auto& [what, input, value] : cases) {
+        TuningInputs in = SampleCoil();
+        in[input] = value;
+        const TuningResults r = CheckTuning(in);
+        ASSERT_FALSE(r.faults.empty()) << what;
+        for (const InputFault& fault : r.faults) EXPECT_EQ(fault.input, input) << what;
+    }
+}
+
+TEST(CheckTuning, StrikeRingBoxesGoTogether) {
+    TuningInputs in = SampleCoil();
+    in[In::StrikeDiameter] = 50.0;
+    TuningResults r = CheckTuning(in);
+    ASSERT_EQ(r.faults.size(), 2u);
+    EXPECT_TRUE(r.hasFault(In::StrikeTube) && r.hasFault(In::StrikeHeight));
+    EXPECT_FALSE(r.field || r.loadedKHz || r.tuningTurns);
+
+    const double alone = *CheckTuning(SampleCoil()).loadedKHz;
+    in[In::StrikeTube] = 2.0;
+    in[In::StrikeHeight] = 90.0;
+    r = CheckTuning(in);
+    EXPECT_TRUE(r.faults.empty());
+    EXPECT_LT(*r.loadedKHz, alone);  // grounded, it takes field from the top load
+
+    in[In::StrikeHeight] = 50.0 + 36.2 + 3.75;  // level with the torus, through its tube
+    in[In::StrikeDiameter] = 32.0;
+    r = CheckTuning(in);
+    ASSERT_EQ(r.faults.size(), 1u);
+    EXPECT_EQ(r.faults[0].input, In::StrikeHeight);
+    in[In::StrikeTube] = 20.0;
+    r = CheckTuning(in);
+    EXPECT_TRUE(r.hasFault(In::StrikeTube));
+}
+
+TEST(CheckTuning, TheFieldWaitsForTheTopLoadChosen) {
+    TuningInputs in = SampleCoil();
+    in[In::ToroidOuter].reset();
+    TuningResults r = CheckTuning(in);
+    EXPECT_TRUE(r.bareKHz && !r.loadedKHz && !r.tuningTurns);
+    in.topLoad = TopLoadShape::None;
+    r = CheckTuning(in);
+    EXPECT_EQ(*r.loadedKHz, *r.bareKHz);
+    // Raising the top load adds capacitance in place.
+    in = SampleCoil();
+    const double resting = *CheckTuning(in).loadedKHz;
+    in[In::TopCentreAbove] = 15.0;
+    EXPECT_LT(*CheckTuning(in).loadedKHz, resting);
+}
+
 TEST(CheckTuning, ZeroGapAndInnerDiameterAreFine) {
     TuningInputs in = SampleCoil();
     in[In::SpiralGap] = 0.0;
     in[In::SpiralInner] = 0.0;
+    in[In::WindingBase] = 1.0;  // a spiral from the axis would touch the winding level with it
     const TuningResults r = CheckTuning(in);
     EXPECT_TRUE(r.faults.empty());
     EXPECT_TRUE(r.primaryKHz && r.coupling);

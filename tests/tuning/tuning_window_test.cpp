@@ -10,6 +10,7 @@
 #include <QStackedWidget>
 #include <QValueAxis>
 
+#include "app/design_session.h"
 #include "app/main_window.h"
 #include "forms/gui_fixture.h"
 #include "numeric/number_text.h"
@@ -18,10 +19,12 @@
 #include "primary/primary_choice_window.h"
 #include "primary/primary_solenoid.h"
 #include "primary/primary_solenoid_window.h"
+#include "resonance/resonant_frequency.h"
 #include "secondary/secondary_coil.h"
 #include "secondary/secondary_coil_window.h"
 #include "secondary/top_load_window.h"
 #include "secondary/toroid_capacitance.h"
+#include "tuning/field_chart.h"
 #include "tuning/tuning_chart.h"
 
 namespace vantrelo {
@@ -203,11 +206,19 @@ TEST_F(TuningWindowTest, TypedBoxesAreLeftAloneUntilTheWindowIsClosed) {
     EXPECT_EQ(T().SecTurns->text(), "900");    // not typed here
     EXPECT_EQ(T().TopKind.selected(), 2);      // chosen here
     EXPECT_EQ(T().SphereDiameter->text(), "20");
-    // After the title-bar close everything comes in afresh.
+    // The title-bar close keeps what was typed here with the design...
     Tuning().window()->close();
+    EXPECT_FALSE(Tuning().isVisible());
     OpenFromMenu();
-    EXPECT_EQ(T().SecDiameter->text(), "15");
-    EXPECT_EQ(T().TopKind.selected(), 1);
+    EXPECT_EQ(T().SecDiameter->text(), "12");
+    EXPECT_EQ(T().TopKind.selected(), 2);
+    // ...until a new design starts: then everything comes in afresh.
+    Tuning().window()->close();
+    DesignSession::instance().newDesign();
+    FillSecondary(QStringLiteral("1000"), QString());
+    OpenFromMenu();
+    EXPECT_EQ(T().SecDiameter->text(), "10");
+    EXPECT_EQ(T().TopKind.selected(), 0);
 }
 
 TEST_F(TuningWindowTest, EveryKeystrokeWorksItOutAgain) {
@@ -251,7 +262,7 @@ TEST_F(TuningWindowTest, AdviceLines) {
     OpenFromMenu();
     TypeSampleCoil();
     const AdviceCase cases[] = {
-        {"7.5", "28571", "已调谐"},
+        {"6.6", "28571", "已调谐"},
         {"", "28571", "初级频率偏低"},
         {"5", "28571", "初级频率偏高"},
         {"", "5000", "初级频率偏高"},
@@ -331,7 +342,9 @@ TEST_F(TuningWindowTest, HandsTheFiguresToTheMainWindow) {
     const TuningResults r = Tuning().results();
     Click(T().FillMain);
     EXPECT_EQ(Main().T1->text(), "24183.09");
-    EXPECT_EQ(Main().T2->text(), Q(FormatDouble(*r.selfCapacitancePf + *r.topCapacitancePf)));
+    // T2 rings with T1 where the loaded secondary does, the field says.
+    EXPECT_EQ(Main().T2->text(), Q(FormatDouble(CapacitanceForFrequency(*r.loadedKHz, 24183.09))));
+    EXPECT_LT(Main().T2->text().toDouble(), *r.selfCapacitancePf + *r.topCapacitancePf);
     // T3 as the solenoid window itself would give it.
     EXPECT_EQ(Main().T3->text(), Q(PrimarySolenoidInductance("20", "10", "1")));
     EXPECT_TRUE(Forms::get<Form4>().isVisible());
@@ -356,7 +369,10 @@ TEST_F(TuningWindowTest, ChartReadsOffUnderTheMouse) {
                   .arg(Q(FormatFixed(*r.tuningTurns, 2)), Q(FormatFigure(*r.loadedKHz, 5))));
     EXPECT_TRUE(chart->readOutAt(40.0).isEmpty());  // past the curve
     // A real mouse move over the plot shows a read-out.
+    // The offscreen screen is 800 pixels wide: the window moves left until
+    // the chart is on it, where the mouse can reach.
     QWidget* view = chart->viewport();
+    Tuning().window()->move(-chart->mapTo(Tuning().window(), QPoint()).x(), 0);
     QTest::mouseMove(view, view->rect().center());
     EXPECT_TRUE(chart->readOut().contains(QStringLiteral("匝：初级")))
         << chart->readOut().toStdString();
@@ -389,6 +405,64 @@ TEST_F(TuningWindowTest, LegendIsLaidOutAsTheCurvesAppear) {
     EXPECT_EQ(picture(chart), picture(&fresh));
 }
 
+TEST_F(TuningWindowTest, TheFieldSaysWhereTheCoilRingsAndDrawsItOffTheInterfaceThread) {
+    OpenFromMenu();
+    TypeSampleCoil();
+    auto& u = T();
+    const TuningResults& r = Tuning().results();
+    ASSERT_TRUE(r.field);
+    EXPECT_EQ(u.ResLoaded->text(), Q(FormatFigure(r.field->loadedKHz, 5)));
+    EXPECT_EQ(u.ResTopAdds->text(), Q(FormatFigure(r.field->topAddsPf, 4)));
+    EXPECT_EQ(u.ResSum->text(), Q(FormatFigure(*r.sumLoadedKHz, 5)));
+    EXPECT_EQ(u.ResBreakout->text(), Q(FormatFigure(r.field->breakoutKV, 3)));
+    EXPECT_LT(u.ResTopAdds->text().toDouble(), u.ResCtop->text().toDouble());
+    // Every figure says how it is worked out.
+    for (QLineEdit* figure : u.ResLoaded->parentWidget()->findChildren<QLineEdit*>()) {
+        if (figure->isReadOnly()) {
+            EXPECT_FALSE(figure->toolTip().isEmpty()) << figure->objectName().toStdString();
+        }
+    }
+    // Two keystrokes before the picture arrives: only the last coil's is drawn.
+    Retype(u.FloorHeight, QStringLiteral("80"));
+    Retype(u.FloorHeight, QStringLiteral("100"));
+    QTRY_VERIFY_WITH_TIMEOUT(u.Field->isDrawn(), 10000);
+    EXPECT_EQ(u.Field->picture()->profile, Tuning().results().field->voltageProfile);
+    EXPECT_GT(u.Field->equipotentialPieces(), 50u);
+    EXPECT_TRUE(u.Field->picture()->peak);
+}
+
+TEST_F(TuningWindowTest, ShapesThatMakeNoCoilMarkTheirOwnBox) {
+    OpenFromMenu();
+    TypeSampleCoil();
+    auto& u = T();
+    Retype(u.TopCentre, QStringLiteral("-100"));  // through the floor
+    EXPECT_TRUE(u.TopCentre->fault().contains(QStringLiteral("顶端电极碰到了地面")));
+    EXPECT_TRUE(u.ResLoaded->text().isEmpty());
+    Retype(u.TopCentre, QString());
+    EXPECT_FALSE(u.ResLoaded->text().isEmpty());
+    // Turns of 0: said so, without the general hint about square roots.
+    Retype(u.SecTurns, QStringLiteral("0"));
+    EXPECT_EQ(u.SecTurns->fault(), QStringLiteral("无效的参数：匝数必须大于 0。"));
+    EXPECT_TRUE(recorder.faults.empty());
+}
+
+// An option group is one Tab stop: the chosen button.
+TEST_F(TuningWindowTest, AnOptionGroupIsOneTabStop) {
+    OpenFromMenu();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Tuning().window()));
+    auto& u = T();
+    u.FloorHeight->setFocus();
+    QTest::keyClick(u.FloorHeight, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), u.TopKind.button(0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(u.TopKind.selected(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), u.TopKind.button(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), u.SphereDiameter);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), u.TopKind.button(1));
+}
+
 // Shift+Tab from the first box walks the figures backwards: the end-to-end
 // session reads them so.
 TEST_F(TuningWindowTest, KeyboardReachesTheFiguresFromTheFirstBox) {
@@ -399,7 +473,7 @@ TEST_F(TuningWindowTest, KeyboardReachesTheFiguresFromTheFirstBox) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(Tuning().window()));
     EXPECT_EQ(QApplication::focusWidget(), T().SecDiameter);
     const std::pair<int, QWidget*> stops[] = {
-        {1, T().ResTurns}, {6, T().ResLoaded}, {12, T().FillMain}};
+        {1, T().ResTurns}, {8, T().ResLoaded}, {16, T().FillMain}};
     int pressed = 0;
     for (const auto& [presses, widget] : stops) {
         for (; pressed < presses; ++pressed) {

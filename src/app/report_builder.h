@@ -1,0 +1,116 @@
+#pragma once
+
+// What the parts of the report share while they are made: reading the
+// design's windows and turning their boxes into rows.
+
+#include <QString>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "app/design_report.h"
+
+namespace vantrelo::report {
+
+inline QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), text.size());
+}
+
+// Shown for a value that is worked out and has not been.
+inline const QString kNotWorkedOut = QStringLiteral("（未算出）");
+
+// One value of a window: its control, what it is, its unit, the text the
+// box holds while it has no value (its prompt or placeholder), and how the
+// value is found.
+struct Value {
+    const char* control;
+    const char* label;
+    const char* unit;
+    QString placeholder = {};
+    QString method = {};
+};
+
+class Builder {
+public:
+    explicit Builder(const Design& design) : design_(design) {}
+
+    // The window as the design holds it, or nullptr when it holds no
+    // controls of it.
+    const WindowDesign* window(const char* name) const {
+        const auto it = design_.windows.find(QString::fromLatin1(name));
+        return it != design_.windows.end() && it->second.loaded ? &it->second : nullptr;
+    }
+
+    // The text of a box, or nothing when it is empty or holds its placeholder.
+    static std::optional<QString> Filled(const WindowDesign& w, const char* control,
+                                         const QString& placeholder = {}) {
+        const auto it = w.texts.find(QString::fromLatin1(control));
+        if (it == w.texts.end() || it->second.isEmpty()) return std::nullopt;
+        if (!placeholder.isEmpty() && it->second == placeholder) return std::nullopt;
+        return it->second;
+    }
+
+    static ReportRow Row(const WindowDesign& w, const Value& v) {
+        const auto it = w.texts.find(QString::fromLatin1(v.control));
+        const QString text = it == w.texts.end() ? QString() : it->second;
+        QString shown = text;
+        if (text.isEmpty()) {
+            shown = QStringLiteral("（空）");
+        } else if (!v.placeholder.isEmpty() && text == v.placeholder) {
+            shown = QStringLiteral("（未填写）");
+        }
+        return {QString::fromUtf8(v.label), shown, QString::fromUtf8(v.unit), v.method};
+    }
+
+    // A value the window works out: empty or its placeholder, it has not been.
+    static ReportRow Result(const WindowDesign& w, const Value& v) {
+        ReportRow row = Row(w, v);
+        if (!Filled(w, v.control, v.placeholder)) row.value = kNotWorkedOut;
+        return row;
+    }
+
+    static ReportRow Choice(const WindowDesign& w, const char* group, const char* label,
+                            std::initializer_list<std::pair<int, const char*>> captions) {
+        const auto it = w.choices.find(QString::fromLatin1(group));
+        QString shown = QStringLiteral("（未选择）");
+        if (it != w.choices.end()) {
+            for (const auto& [index, caption] : captions) {
+                if (index == it->second) shown = QString::fromUtf8(caption);
+            }
+        }
+        return {QString::fromUtf8(label), shown, QString()};
+    }
+
+    static int Chosen(const WindowDesign& w, const char* group) {
+        const auto it = w.choices.find(QString::fromLatin1(group));
+        return it == w.choices.end() ? -1 : it->second;
+    }
+
+    void group(const char* heading, std::vector<ReportRow> rows) {
+        report.groups.push_back({QString::fromUtf8(heading), std::move(rows)});
+    }
+    void picture(const char* resource, const char* caption) {
+        ReportPicture p;
+        p.resource = QString::fromLatin1(resource);
+        p.caption = QString::fromUtf8(caption);
+        report.pictures.push_back(std::move(p));
+    }
+
+    Report report;
+
+private:
+    const Design& design_;
+};
+
+// A line of text across a group's table.
+inline ReportRow TextLine(const QString& text) {
+    return {text, QString(), QString()};
+}
+
+// The bank groups and their pictures; the resonance group.
+void CapacitorBankGroups(Builder& b);
+void ResonanceGroup(Builder& b);
+
+}  // namespace vantrelo::report

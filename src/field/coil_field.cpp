@@ -1,0 +1,235 @@
+#include "field/coil_field.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <variant>
+
+#include "field/distributed_secondary.h"
+#include "field/field_solve.h"
+#include "field/field_system.h"
+#include "field/ring_kernel.h"
+#include "numeric/dimension_check.h"
+#include "numeric/physical_constants.h"
+#include "secondary/current_sheet_inductance.h"
+
+namespace vantrelo::field {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kMetresPerCm = 0.01;
+
+Conductor Open(Role role, Part part, Point from, Point to) {
+    return {role, Curve::Segment(from, to), false, part};
+}
+
+Conductor Torus(Role role, Part part, double outerCm, double tubeCm, double centreM) {
+    RequireSize(outerCm);
+    RequireSize(tubeCm);
+    if (!(tubeCm < outerCm / 2.0)) throw CalcFault(FaultKind::InvalidArgument);
+    const double ring = (outerCm - tubeCm) / 2.0 * kMetresPerCm;
+    return {role, Curve::Arc({ring, centreM}, tubeCm / 2.0 * kMetresPerCm, -kPi, kPi), true, part};
+}
+
+Conductor TopLoad(const CoilField& coil, double windingTopM) {
+    const double centre = windingTopM + RequireFinite(coil.topCentreAboveWindingCm) * kMetresPerCm;
+    if (coil.topLoad == TopLoadShape::Sphere) {
+        const double radius = RequireSize(coil.topOuterCm) / 2.0 * kMetresPerCm;
+        return {Role::TopLoad, Curve::Arc({0.0, centre}, radius, -kPi / 2.0, kPi / 2.0), true, Part::TopLoad};
+    }
+    return Torus(Role::TopLoad, Part::TopLoad, coil.topOuterCm, coil.topTubeCm, centre);
+}
+
+Conductor Primary(const PrimaryCoil& primary) {
+    if (const auto* solenoid = std::get_if<SolenoidPrimary>(&primary)) {
+        const double radius = RequireSize(solenoid->diameterCm) / 2.0 * kMetresPerCm;
+        const double turns = RequireSize(solenoid->turns);
+        const double pitch = RequireSize(solenoid->pitchCm) * kMetresPerCm;
+        const double lowest = RequireFinite(solenoid->heightCm) * kMetresPerCm;
+        // From the lowest turn to the highest; a single turn as a band one
+        // pitch high.
+        const double highest = lowest + std::max(turns - 1.0, 1.0) * pitch;
+        return Open(Role::Grounded, Part::Primary, {radius, lowest}, {radius, highest});
+    }
+    const auto& spiral = std::get<FlatSpiralPrimary>(primary);
+    const double inner = RequireSizeOrZero(spiral.innerDiameterCm) / 2.0 * kMetresPerCm;
+    const double turns = RequireSize(spiral.turns);
+    const double pitch = (RequireSize(spiral.wireDiameterCm) + RequireSizeOrZero(spiral.gapCm)) * kMetresPerCm;
+    const double height = RequireFinite(spiral.heightCm) * kMetresPerCm;
+    return Open(Role::Grounded, Part::Primary, {inner, height}, {inner + turns * pitch, height});
+}
+
+// Sizes so large that the squares of the kernel's distances would leave the
+// range of a double overflow here, before any work is done on them; a part a
+// millionth the size of the whole coil (a tube of a few nanometres on a
+// coil of metres) is no shape a mesh can hold.
+void RequireWithinReach(const std::vector<Conductor>& conductors) {
+    constexpr double kFarthest = 1e150;  // metres
+    constexpr double kSmallestPart = 1e-6;
+    double reach = 0.0;
+    for (const Conductor& c : conductors) {
+        const Curve& curve = c.curve;
+        for (double x : {curve.from.r, curve.from.z, curve.to.r, curve.to.z, curve.centre.r, curve.centre.z,
+                         curve.radius, curve.length()}) {
+            if (!(std::abs(x) < kFarthest)) throw CalcFault(FaultKind::Overflow);
+            reach = std::max(reach, std::abs(x));
+        }
+    }
+    for (const Conductor& c : conductors) {
+        const double size = c.closed ? c.curve.radius : c.curve.length();
+        if (!(size >= kSmallestPart * reach) || (c.role == Role::Winding && !(c.curve.from.r >= kSmallestPart * reach))) {
+            throw CalcFault(FaultKind::InvalidArgument);
+        }
+    }
+}
+
+WindingSpan Span(const CoilField& coil) {
+    const SecondaryWinding& s = coil.secondary;
+    const double base = s.heightCm * kMetresPerCm;
+    return {s.diameterCm / 2.0 * kMetresPerCm, base, base + s.windingHeightCm * kMetresPerCm};
+}
+
+// Peek's visual corona onset in air at standard density, kV/cm (peak): a
+// sphere's radius, or a toroid's tube taken as a cylinder.
+double PeekOnsetKVPerCm(const CoilField& coil) {
+    if (coil.topLoad == TopLoadShape::Sphere) return 27.2 * (1.0 + 0.54 / std::sqrt(coil.topOuterCm / 2.0));
+    return 31.0 * (1.0 + 0.308 / std::sqrt(coil.topTubeCm / 2.0));
+}
+
+// The top load's panel with the highest surface field sigma / e0, and that
+// field in kV/cm per kV (V/cm per V); none without a top load.
+std::pair<int, double> PeakField(const std::vector<Panel>& panels, const Eigen::VectorXd& charges) {
+    std::pair<int, double> peak{-1, 0.0};
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        if (panels[i].role != Role::TopLoad) continue;
+        const double field = std::abs(charges(static_cast<Eigen::Index>(i))) / panels[i].area / kVacuumPermittivity;
+        if (field / 100.0 > peak.second) peak = {static_cast<int>(i), field / 100.0};
+    }
+    return peak;
+}
+
+struct Solution {
+    FieldResult result;
+    std::vector<Conductor> conductors;
+    std::vector<Panel> panels;
+    Eigen::VectorXd charges;
+    int peakPanel = -1;
+};
+
+Solution Solve(const CoilField& coil, const MeshOptions& options) {
+    Solution solution;
+    solution.conductors = CoilConductors(coil);
+    solution.panels = MeshConductors(solution.conductors, Span(coil), options);
+    const std::vector<Panel>& panels = solution.panels;
+    const Eigen::MatrixXd matrix = CollocationMatrix(panels);
+    const SecondaryWinding& s = coil.secondary;
+    const Eigen::MatrixXd sections = SectionInductances({s.diameterCm, s.windingHeightCm, s.turns, options.sections});
+    const double lsHenry = SolenoidInductanceNagaoka(s.diameterCm, s.windingHeightCm, s.turns) * 1e-6;
+    const auto equivalentPf = [&](double hz) { return 1e12 / ((2.0 * kPi * hz) * (2.0 * kPi * hz) * lsHenry); };
+
+    const Fundamental loaded = SolveFundamental(panels, matrix, sections);
+    Fundamental bare = loaded;
+    if (coil.topLoad != TopLoadShape::None) {
+        std::vector<int> keep;
+        std::vector<Panel> barePanels;
+        for (int i = 0; i < static_cast<int>(panels.size()); ++i) {
+            if (panels[i].role == Role::TopLoad) continue;
+            keep.push_back(i);
+            barePanels.push_back(panels[i]);
+        }
+        bare = SolveFundamental(barePanels, Submatrix(matrix, keep), sections);
+    }
+    FieldResult& r = solution.result;
+    r.loadedKHz = RequireFiniteResult(loaded.frequencyHz / 1e3);
+    r.bareKHz = RequireFiniteResult(bare.frequencyHz / 1e3);
+    r.equivalentPf = RequireFiniteResult(equivalentPf(loaded.frequencyHz));
+    r.bareEquivalentPf = RequireFiniteResult(equivalentPf(bare.frequencyHz));
+    r.topAddsPf = r.equivalentPf - r.bareEquivalentPf;
+    r.voltageProfile = loaded.profile;
+    if (coil.topLoad != TopLoadShape::None) {
+        const auto [panel, field] = PeakField(panels, loaded.charges);
+        solution.peakPanel = panel;
+        r.peakFieldPerKV = RequireFiniteResult(field);
+        r.breakoutKV = r.peakFieldPerKV > 0.0 ? PeekOnsetKVPerCm(coil) / r.peakFieldPerKV : 0.0;
+    }
+    solution.charges = loaded.charges;
+    return solution;
+}
+
+}  // namespace
+
+std::vector<Conductor> BuildConductors(const CoilField& coil) {
+    const SecondaryWinding& s = coil.secondary;
+    RequireSize(s.diameterCm);
+    RequireSize(s.windingHeightCm);
+    RequireSize(s.turns);
+    RequireSize(s.heightCm);
+    const WindingSpan span = Span(coil);
+    std::vector<Conductor> conductors{
+        Open(Role::Winding, Part::Winding, {span.radius, span.base}, {span.radius, span.top})};
+    if (coil.topLoad != TopLoadShape::None) conductors.push_back(TopLoad(coil, span.top));
+    if (coil.primary) conductors.push_back(Primary(*coil.primary));
+    if (coil.strikeRing) {
+        const StrikeRing& ring = *coil.strikeRing;
+        conductors.push_back(Torus(Role::Grounded, Part::StrikeRing, ring.diameterCm, ring.tubeCm,
+                                   RequireFinite(ring.heightCm) * kMetresPerCm));
+    }
+    RequireWithinReach(conductors);
+    return conductors;
+}
+
+std::optional<Clash> FindClash(const std::vector<Conductor>& conductors) {
+    // Parts closer than a thousandth of the winding's radius touch: no
+    // air gap that thin holds, and no mesh resolves it.
+    const double margin = 1e-3 * conductors.front().curve.from.r;
+    for (std::size_t i = 0; i < conductors.size(); ++i) {
+        if (!(LowestZ(conductors[i]) > 0.0)) return Clash{conductors[i].part, Part::Other};
+        for (std::size_t j = i + 1; j < conductors.size(); ++j) {
+            const bool topOnWinding = conductors[i].role == Role::Winding && conductors[j].role == Role::TopLoad;
+            if (Overlap(conductors[i], conductors[j], topOnWinding, margin)) {
+                return Clash{conductors[i].part, conductors[j].part};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<Conductor> CoilConductors(const CoilField& coil) {
+    std::vector<Conductor> conductors = BuildConductors(coil);
+    if (FindClash(conductors)) throw CalcFault(FaultKind::InvalidArgument);
+    return conductors;
+}
+
+FieldResult SolveCoilField(const CoilField& coil, const MeshOptions& options) {
+    return Solve(coil, options).result;
+}
+
+SolvedField SolveCoilFieldWithCharges(const CoilField& coil) {
+    Solution solution = Solve(coil, MeshOptions{});
+    SolvedField solved;
+    solved.result = std::move(solution.result);
+    if (solution.peakPanel >= 0) solved.peakFieldAt = solution.panels[static_cast<std::size_t>(solution.peakPanel)].mid;
+    solved.conductors = std::move(solution.conductors);
+    solved.panels = std::move(solution.panels);
+    solved.charges.assign(solution.charges.data(), solution.charges.data() + solution.charges.size());
+    return solved;
+}
+
+double PotentialAt(const std::vector<Panel>& panels, const std::vector<double>& charges, Point at) {
+    double sum = 0.0;
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        sum += charges[i] * (PanelPotential(panels[i], at, false) - PanelPotential(panels[i], at, true));
+    }
+    return sum / (4.0 * kPi * kVacuumPermittivity);
+}
+
+}  // namespace vantrelo::field
+
+namespace vantrelo {
+
+FieldResult SolveCoilField(const CoilField& field) {
+    return field::SolveCoilField(field, field::MeshOptions{});
+}
+
+}  // namespace vantrelo

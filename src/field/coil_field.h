@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "primary/coil_shapes.h"
+
+namespace vantrelo {
+
+// The secondary as it stands: an axisymmetric electrostatic field solve of
+// the winding, its top load, the grounded floor (z = 0), the primary and a
+// strike ring, and on it the distributed model of the winding. Lengths in cm
+// above the floor; results in kHz, pF, kV/cm per kV and kV.
+
+struct StrikeRing {           // a grounded torus around the top
+    double diameterCm = 0.0;  // outer diameter
+    double tubeCm = 0.0;
+    double heightCm = 0.0;  // its centre plane above the floor
+    bool operator==(const StrikeRing&) const = default;
+};
+
+struct CoilField {
+    SecondaryWinding secondary;                 // heightCm = the winding's base above the floor
+    TopLoadShape topLoad = TopLoadShape::None;
+    double topOuterCm = 0.0;                    // a sphere's diameter; a toroid's outer diameter
+    double topTubeCm = 0.0;                     // a toroid's tube diameter
+    double topCentreAboveWindingCm = 0.0;       // the sphere's centre / the torus's centre plane above the winding's top
+    std::optional<PrimaryCoil> primary;         // its heightCm above the floor; grounded
+    std::optional<StrikeRing> strikeRing;
+    bool operator==(const CoilField&) const = default;
+};
+
+struct FieldResult {
+    double loadedKHz = 0.0;         // the fundamental with the top load
+    double bareKHz = 0.0;           // the same coil and surroundings without it
+    double equivalentPf = 0.0;      // 1 / ((2 pi f)^2 Ls), Ls the current-sheet value, loaded
+    double bareEquivalentPf = 0.0;  // the same, bare
+    double topAddsPf = 0.0;         // equivalentPf - bareEquivalentPf: what the top load adds in place
+    std::vector<double> voltageProfile;  // at the section nodes, base (0) to top (1)
+    double peakFieldPerKV = 0.0;  // the top load's highest surface field, kV/cm per kV at the top; 0 without one
+    double breakoutKV = 0.0;      // the top voltage at which that field reaches Peek's onset; 0 without a top load
+};
+
+// CalcFault (invalid argument) for shapes that make no coil: non-finite or
+// non-positive sizes, a top load, strike ring or primary that cuts the
+// winding or the floor (or each other).
+FieldResult SolveCoilField(const CoilField& field);
+
+}  // namespace vantrelo

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "numeric/calc_fault.h"
+#include "operation/one_bang.h"
+
+namespace vantrelo {
+
+// What the operation window works out from its boxes: the supply and the
+// bank, what each bang asks of them and of each capacitor, what the bang
+// does in the two loops, and the sparks it makes. Every figure is an
+// estimate; each one is missing (none) while a box it needs is empty or
+// faulty.
+
+enum class GapKind { Static, Rotary };
+
+// The boxes, each a number in the units named.
+enum class OperationInput {
+    SupplyVolts,      // V rms
+    SupplyMilliamps,  // mA rms
+    BankPf,           // the whole bank, pF
+    SeriesCount,      // capacitors in series in a string
+    ParallelCount,    // strings in parallel
+    UnitPf,           // one capacitor, pF
+    UnitRatingVolts,  // its DC rating, V
+    UnitPeakAmps,     // its peak-current rating, A (optional)
+    UnitVoltsPerUs,   // its dv/dt rating, V/us (optional)
+    BreaksPerSecond,  // rotary gap
+    FiringVolts,      // rotary gap, V
+    PrimaryOhms,      // the gap's and the leads' resistance
+    SecondaryQ,
+    PrimaryUh,
+    SecondaryUh,
+    SecondaryPf,  // the secondary's equivalent capacitance in place
+    Coupling,
+    BreakoutKV,  // the top load's breakout voltage (optional)
+    Count
+};
+inline constexpr std::size_t kOperationInputCount =
+    static_cast<std::size_t>(OperationInput::Count);
+
+// The defaults the window starts its boxes with.
+inline constexpr double kDefaultPrimaryOhms = 1.0;
+inline constexpr double kDefaultSecondaryQ = 100.0;
+// The bank is too near resonance within this fraction of it.
+inline constexpr double kResonantRiseBand = 0.15;
+// A capacitor's DC rating should be this many times its share of the
+// firing voltage: the bank rings back to nearly -Vf.
+inline constexpr double kSafeRatingRatio = 2.0;
+// Far above the breakout voltage streamers come from everywhere.
+inline constexpr double kFarAboveBreakout = 1.5;
+
+struct OperationInputs {
+    double mainsHz = 50.0;
+    GapKind gap = GapKind::Static;
+    std::array<std::optional<double>, kOperationInputCount> values{};
+
+    std::optional<double>& operator[](OperationInput input) {
+        return values[static_cast<std::size_t>(input)];
+    }
+    const std::optional<double>& operator[](OperationInput input) const {
+        return values[static_cast<std::size_t>(input)];
+    }
+};
+
+// A box whose number cannot be used, and why (Chinese, UTF-8; may be empty).
+struct OperationFault {
+    OperationInput input;
+    FaultKind kind;
+    std::string reason;
+};
+
+// A stress against a rating, in plain words.
+enum class Verdict { NoRating, Fine, Marginal, Fails };
+struct Checked {
+    double value = 0;
+    std::optional<double> ratio;  // the rating over the stress for volts, the stress over the rating else
+    Verdict verdict = Verdict::NoRating;
+    std::string word;  // the verdict in a word or two, Chinese, UTF-8
+    std::string text;  // the verdict in a sentence
+};
+
+enum class NoteKind {
+    ResonantRise,      // the bank within +-15 % of resonance
+    SupplyShort,       // the bangs ask more than the supply gives
+    BankMismatch,      // one capacitor x p / s is not the bank
+    CapacitorAtRisk,   // a stress past a rating
+    NoNotch,           // the primary's energy never comes back
+    NotchPastChart,    // the notch lies beyond the chart
+};
+struct Note {
+    NoteKind kind;
+    std::string text;  // one line, Chinese, UTF-8
+};
+
+struct OperationResults {
+    std::vector<OperationFault> faults;
+
+    // Supply and bank.
+    std::optional<double> resonantPf;
+    std::optional<double> bankRatio;            // Cp / C_res
+    std::optional<double> largerThanResonantPf;  // 1.6 C_res
+    // The bangs.
+    std::optional<double> firingVolts;
+    std::optional<double> breaksPerSecond;
+    std::optional<double> bangJoules;
+    std::optional<double> bangWatts;
+    std::optional<double> supplyVA;
+    // The tank.
+    std::optional<double> surgeOhms;
+    std::optional<double> primaryKHz;
+    std::optional<double> secondaryKHz;
+    // One bang, simulated.
+    std::optional<BangResult> bang;
+    std::optional<IdealCouplingsNear> idealCouplings;
+    // Per capacitor.
+    std::optional<Checked> unitVolts, unitPeakAmps, unitVoltsPerUs;
+    std::optional<double> unitRmsAmps;
+    // Sparks.
+    std::optional<double> sparkCm;  // Freau, from the power the supply can carry
+    std::optional<double> streamerPf;
+    std::optional<double> runningKHz;
+    std::optional<Checked> breakout;  // the secondary peak against the breakout voltage
+
+    std::vector<Note> notes;
+
+    bool hasFault(OperationInput input) const;
+};
+
+OperationResults EstimateOperation(const OperationInputs& inputs);
+
+// Whether the estimate reads the box with the gap chosen.
+bool UsesInput(const OperationInputs& inputs, OperationInput input);
+
+}  // namespace vantrelo

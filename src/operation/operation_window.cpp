@@ -1,0 +1,213 @@
+#include "operation/operation_window.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <algorithm>
+
+#include "operation/operation_chart.h"
+#include "tuning/tuning_check.h"
+
+namespace vantrelo {
+
+namespace {
+
+using In = OperationInput;
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+OperationWindow::OperationWindow()
+    : FormOf(QStringLiteral("运行估算"), FrameStyle::Sizeable, QSize(17400, 10800)) {}
+
+void OperationWindow::onLoad() {
+    typed_.clear();
+    auto& u = ui();
+    u.Mains.button(0)->setChecked(true);
+    chooseGap(0);
+    recompute();
+}
+
+TextBox* OperationWindow::box(OperationInput input) {
+    auto& u = ui();
+    switch (input) {
+        case In::SupplyVolts: return u.SupplyVolts;
+        case In::SupplyMilliamps: return u.SupplyMilliamps;
+        case In::BankPf: return u.BankPf;
+        case In::SeriesCount: return u.SeriesCount;
+        case In::ParallelCount: return u.ParallelCount;
+        case In::UnitPf: return u.UnitPf;
+        case In::UnitRatingVolts: return u.UnitRating;
+        case In::UnitPeakAmps: return u.UnitPeakAmps;
+        case In::UnitVoltsPerUs: return u.UnitDvDt;
+        case In::BreaksPerSecond: return u.BreaksPerSecond;
+        case In::FiringVolts: return u.FiringVolts;
+        case In::PrimaryOhms: return u.PrimaryOhms;
+        case In::SecondaryQ: return u.SecondaryQ;
+        case In::PrimaryUh: return u.PrimaryUh;
+        case In::SecondaryUh: return u.SecondaryUh;
+        case In::SecondaryPf: return u.SecondaryPf;
+        case In::Coupling: return u.Coupling;
+        case In::BreakoutKV: return u.BreakoutKV;
+        case In::Count: break;
+    }
+    return nullptr;
+}
+
+void OperationWindow::onInputChange(TextBox* box) {
+    if (prefilling_) return;
+    typed_.insert(box);
+    recompute();
+}
+
+void OperationWindow::onMainsClick(int index) {
+    (void)index;
+    recompute();
+}
+
+void OperationWindow::onGapClick(int index) {
+    chooseGap(index);
+    recompute();
+}
+
+void OperationWindow::chooseGap(int index) {
+    auto& u = ui();
+    for (int i = 0; i < 2; ++i) u.Gap.button(i)->setChecked(i == index);
+    u.GapPages->setCurrentIndex(index);
+}
+
+void OperationWindow::recompute() {
+    auto& u = ui();
+    OperationInputs in;
+    in.mainsHz = u.Mains.selected() == 1 ? 60.0 : 50.0;
+    in.gap = u.Gap.selected() == 1 ? GapKind::Rotary : GapKind::Static;
+    std::vector<OperationFault> unread;
+    for (std::size_t i = 0; i < kOperationInputCount; ++i) {
+        const auto input = static_cast<In>(i);
+        if (!UsesInput(in, input)) continue;
+        try {
+            in[input] = ReadTuningBox(box(input)->textUtf8());
+        } catch (const CalcFault& fault) {
+            unread.push_back({input, fault.kind(), {}});
+        }
+    }
+    results_ = EstimateOperation(in);
+    results_.faults.insert(results_.faults.begin(), unread.begin(), unread.end());
+    showResults();
+}
+
+namespace {
+
+QString Describe(const OperationFault& fault) {
+    QString text = Text(std::string(FaultName(fault.kind)));
+    if (!fault.reason.empty()) text += QStringLiteral("：") + Text(fault.reason);
+    return text + u'\n' + Text(std::string(FaultHint(fault.kind)));
+}
+
+void Show(QLineEdit* field, const QString& text) {
+    if (field->text() == text) return;
+    field->setText(text);
+    field->setCursorPosition(0);
+}
+
+// A figure to `significant` digits, scaled from the estimate's unit to the
+// window's.
+void Show(QLineEdit* field, const std::optional<double>& value, int significant,
+          double scale = 1.0) {
+    Show(field, value ? Text(FormatFigure(*value * scale, significant)) : QString());
+}
+
+QString IdealText(const IdealCouplingsNear& near) {
+    QStringList parts;
+    for (const auto& ideal : {near.below, near.above}) {
+        if (!ideal) continue;
+        parts << QStringLiteral("%1（%2:%3）")
+                     .arg(Text(FormatFixed(ideal->coupling, 4)))
+                     .arg(ideal->a)
+                     .arg(ideal->b);
+    }
+    return parts.join(QStringLiteral("，"));
+}
+
+}  // namespace
+
+void OperationWindow::showResults() {
+    auto& u = ui();
+    const OperationResults& r = results_;
+    for (std::size_t i = 0; i < kOperationInputCount; ++i) {
+        const auto input = static_cast<In>(i);
+        const auto fault = std::find_if(r.faults.begin(), r.faults.end(),
+                                        [input](const OperationFault& f) { return f.input == input; });
+        box(input)->showFault(fault == r.faults.end() ? QString() : Describe(*fault));
+    }
+    const std::optional<BangResult>& bang = r.bang;
+    const auto fromBang = [&bang](double BangResult::*member) {
+        return bang ? std::optional<double>((*bang).*member) : std::nullopt;
+    };
+    Show(u.ResResonant, r.resonantPf, 4, 1e-3);
+    Show(u.ResRatio, r.bankRatio, 3);
+    Show(u.ResLarger, r.largerThanResonantPf, 3, 1e-3);
+    Show(u.ResFiring, r.firingVolts, 4, 1e-3);
+    Show(u.ResBps, r.breaksPerSecond, 4);
+    Show(u.ResEnergy, r.bangJoules, 4);
+    Show(u.ResPower, r.bangWatts, 4);
+    Show(u.ResSupplyVA, r.supplyVA, 4);
+    Show(u.ResSurge, r.surgeOhms, 4);
+    Show(u.ResPeakAmps, fromBang(&BangResult::primaryPeakAmps), 4);
+    Show(u.ResPrimaryKHz, r.primaryKHz, 5);
+    if (bang && !bang->hasNotch()) {
+        Show(u.ResNotch, QStringLiteral("没有凹口"));
+    } else {
+        Show(u.ResNotch, fromBang(&BangResult::firstNotchUs), 4);
+    }
+    Show(u.ResPeakKV, fromBang(&BangResult::secondaryPeakKV), 4);
+    Show(u.ResBound, fromBang(&BangResult::energyBoundKV), 4);
+    Show(u.ResIdeal, r.idealCouplings ? IdealText(*r.idealCouplings) : QString());
+    const auto value = [](const std::optional<Checked>& c) {
+        return c ? std::optional<double>(c->value) : std::nullopt;
+    };
+    Show(u.ResUnitVolts, value(r.unitVolts), 4, 1e-3);
+    Show(u.ResUnitPeak, value(r.unitPeakAmps), 4);
+    Show(u.ResUnitDvDt, value(r.unitVoltsPerUs), 4);
+    Show(u.ResUnitRms, r.unitRmsAmps, 4);
+    Show(u.ResSpark, r.sparkCm, 3);
+    Show(u.ResStreamer, r.streamerPf, 3);
+    Show(u.ResSecondaryKHz, r.secondaryKHz, 5);
+    Show(u.ResRunningKHz, r.runningKHz, 5);
+    Show(u.ResBreakout, r.breakout ? r.breakout->ratio : std::nullopt, 3);
+    showVerdict(u.VerdictVolts, r.unitVolts);
+    showVerdict(u.VerdictPeak, r.unitPeakAmps);
+    showVerdict(u.VerdictDvDt, r.unitVoltsPerUs);
+    showVerdict(u.VerdictBreakout, r.breakout);
+
+    QStringList lines;
+    for (const Note& note : r.notes) lines << Text(note.text);
+    if (!r.faults.empty()) lines << QStringLiteral("标红的输入框有误：鼠标停在框上可以看到原因。");
+    if (!bang) lines << QStringLiteral("填好电源、电容组和线圈（Lp、Ls、Cs、k），这里就给出一次放电的模拟。");
+    if (lines.isEmpty()) lines << QStringLiteral("没有要提醒的。每个数字的来历见鼠标停在它上面时的提示。");
+    u.Notes->setText(lines.join(u'\n'));
+    u.Chart->showBang(bang);
+}
+
+void OperationWindow::showVerdict(QLabel* label, const std::optional<Checked>& checked) {
+    if (!checked) {
+        label->clear();
+        label->setToolTip(QString());
+        return;
+    }
+    label->setText(Text(checked->word));
+    label->setToolTip(Text(checked->text));
+    const QColor colour = checked->verdict == Verdict::Fails      ? QColor(200, 0, 0)
+                          : checked->verdict == Verdict::Marginal ? QColor(170, 90, 0)
+                          : checked->verdict == Verdict::Fine     ? QColor(0, 120, 40)
+                              : QApplication::palette().color(QPalette::WindowText);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+}  // namespace vantrelo

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <set>
+
+#include "forms/controls.h"
+#include "forms/forms.h"
+#include "operation/operation_estimate.h"
+
+class QLabel;
+class QLineEdit;
+class QStackedWidget;
+
+namespace vantrelo {
+
+class BangChart;
+struct TuningResults;
+
+struct OperationControls {
+    // 电源
+    TextBox* SupplyVolts = nullptr;      // V
+    TextBox* SupplyMilliamps = nullptr;  // mA
+    OptionGroup Mains;                   // 0: 50 Hz, 1: 60 Hz
+    // 电容组
+    TextBox* BankPf = nullptr;
+    TextBox* SeriesCount = nullptr;
+    TextBox* ParallelCount = nullptr;
+    TextBox* UnitPf = nullptr;
+    TextBox* UnitRating = nullptr;    // V
+    TextBox* UnitPeakAmps = nullptr;  // A, optional
+    TextBox* UnitDvDt = nullptr;      // V/us, optional
+    // 火花隙
+    OptionGroup Gap;  // 0: static, 1: rotary
+    QStackedWidget* GapPages = nullptr;
+    TextBox* BreaksPerSecond = nullptr;
+    TextBox* FiringVolts = nullptr;  // V
+    // 线圈
+    TextBox* PrimaryUh = nullptr;
+    TextBox* SecondaryUh = nullptr;
+    TextBox* SecondaryPf = nullptr;  // in place
+    TextBox* Coupling = nullptr;
+    TextBox* PrimaryOhms = nullptr;  // default 1
+    TextBox* SecondaryQ = nullptr;   // default 100
+    TextBox* BreakoutKV = nullptr;   // optional
+    // The figures, read-only.
+    QLineEdit* ResResonant = nullptr;
+    QLineEdit* ResRatio = nullptr;
+    QLineEdit* ResLarger = nullptr;
+    QLineEdit* ResFiring = nullptr;
+    QLineEdit* ResBps = nullptr;
+    QLineEdit* ResEnergy = nullptr;
+    QLineEdit* ResPower = nullptr;
+    QLineEdit* ResSupplyVA = nullptr;
+    QLineEdit* ResSurge = nullptr;
+    QLineEdit* ResPeakAmps = nullptr;
+    QLineEdit* ResPrimaryKHz = nullptr;
+    QLineEdit* ResNotch = nullptr;
+    QLineEdit* ResPeakKV = nullptr;
+    QLineEdit* ResBound = nullptr;
+    QLineEdit* ResIdeal = nullptr;
+    QLineEdit* ResUnitVolts = nullptr;
+    QLineEdit* ResUnitPeak = nullptr;
+    QLineEdit* ResUnitDvDt = nullptr;
+    QLineEdit* ResUnitRms = nullptr;
+    QLineEdit* ResSpark = nullptr;
+    QLineEdit* ResStreamer = nullptr;
+    QLineEdit* ResSecondaryKHz = nullptr;
+    QLineEdit* ResRunningKHz = nullptr;
+    QLineEdit* ResBreakout = nullptr;
+    // Plain verdicts beside the stresses.
+    QLabel* VerdictVolts = nullptr;
+    QLabel* VerdictPeak = nullptr;
+    QLabel* VerdictDvDt = nullptr;
+    QLabel* VerdictBreakout = nullptr;
+    QLabel* Notes = nullptr;
+    BangChart* Chart = nullptr;
+};
+
+// The secondary as the tuning window sees it: Ls, its capacitance in place
+// and k, each where the tuning window has it.
+struct SecondaryInPlace {
+    std::optional<double> inductanceUh;
+    std::optional<double> capacitancePf;
+    std::optional<double> coupling;
+    std::optional<double> breakoutKV;
+};
+SecondaryInPlace SecondaryFromTuning(const TuningResults& tuning);
+
+// The operation window: what one bang does to the supply, the bank and each
+// capacitor, how high the top goes and how long the sparks grow. Everything
+// is worked out again on every change of an input; a box it cannot use is
+// marked in place.
+class OperationWindow : public FormOf<OperationControls> {
+public:
+    OperationWindow();
+
+    // Ctrl+R: fills every input the user has not typed into from the other
+    // windows, works the figures out and shows the window.
+    void open();
+
+    void onInputChange(TextBox* box);
+    void onMainsClick(int index);
+    void onGapClick(int index);
+
+    const OperationResults& results() const { return results_; }
+    TextBox* box(OperationInput input);
+
+protected:
+    void buildControls(OperationControls& ui, QWidget* window) override;
+    void onLoad() override;
+
+private:
+    void buildInputs(OperationControls& ui, QWidget* window, class QVBoxLayout* column);
+    QWidget* buildFigures(OperationControls& ui, QWidget* window);
+    void prefill();
+    void prefillFromMain();
+    void prefillFromTuning();
+    void prefillFromBanks();
+    // Puts a number another window holds into a box the user has not typed
+    // into; the first window that has one wins.
+    void fill(TextBox* box, const QString& text);
+    void chooseGap(int index);
+    void recompute();
+    void showResults();
+    void showVerdict(QLabel* label, const std::optional<Checked>& checked);
+
+    OperationResults results_;
+    bool prefilling_ = false;
+    std::set<const TextBox*> typed_;
+    // The boxes this prefill has filled, so that a later source leaves them.
+    std::set<const TextBox*> filled_;
+};
+
+}  // namespace vantrelo

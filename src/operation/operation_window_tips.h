@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include "operation/operation_estimate.h"
+
+namespace vantrelo {
+
+// The operation window's figures: each one's caption, unit and tooltip
+// (the formula in one line, where it comes from, its unit).
+enum class FigureTip {
+    Resonant, Ratio, Larger,
+    Firing, Breaks, Energy, Power, SupplyVA,
+    Surge, PeakAmps, PrimaryKHz,
+    Notch, PeakKV, Bound, Ideal,
+    UnitVolts, UnitPeak, UnitDvDt, UnitRms,
+    Spark, Streamer, SecondaryKHz, RunningKHz, Breakout,
+};
+
+struct FigureText {
+    QString caption;
+    QString unit;
+    QString tip;
+};
+
+FigureText TipFor(FigureTip figure);
+
+// The tooltip of an input's caption: what it is and, for a default, what
+// typical coils show; empty where the caption says it all.
+QString InputTip(OperationInput input);
+
+}  // namespace vantrelo

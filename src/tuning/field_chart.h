@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QWidget>
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "field/coil_field.h"
+#include "field/field_geometry.h"
+
+namespace vantrelo {
+
+// The coil as the field solve sees it, to scale: the half cross-section
+// from the axis out, with the floor, the winding, the top load, the primary
+// and a strike ring, the equipotentials at every tenth of the top voltage,
+// the voltage along the winding and the point of the highest surface field.
+// The field is sampled off the interface thread; a picture asked for while
+// an older one is still being worked out replaces it.
+class FieldChart : public QWidget {
+public:
+    explicit FieldChart(QWidget* parent);
+    ~FieldChart() override;
+
+    // The coil to draw; none draws a note of what the picture waits for.
+    void showCoil(const std::optional<CoilField>& coil);
+
+    // The picture of the coil last asked for has arrived (for the tests and
+    // the report).
+    bool isDrawn() const;
+    // Line pieces of the equipotentials drawn, for the tests.
+    std::size_t equipotentialPieces() const;
+
+    struct Picture;
+    // What is drawn now; none before the first picture arrives.
+    const Picture* picture() const { return picture_.get(); }
+    QSize sizeHint() const override { return {250, 420}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void accept(int generation, std::shared_ptr<const Picture> picture);
+
+    std::shared_ptr<std::atomic<int>> generation_;
+    std::optional<CoilField> coil_;
+    std::shared_ptr<const Picture> picture_;
+    int pictureGeneration_ = -1;
+};
+
+// What the picture shows, worked out off the interface thread.
+struct FieldChart::Picture {
+    std::vector<field::Conductor> conductors;
+    std::vector<double> profile;  // node voltages, base to top
+    double windingRadius = 0.0;
+    double windingBase = 0.0;
+    double windingTop = 0.0;
+    std::optional<field::Point> peak;
+    field::Point extent;  // metres
+    std::vector<std::vector<std::pair<field::Point, field::Point>>> equipotentials;  // 10 % to 90 %
+    bool failed = false;
+};
+
+}  // namespace vantrelo

@@ -1,0 +1,88 @@
+#pragma once
+
+// The tuning check's steps, each working out what it can from the boxes and
+// the figures before it. A step whose boxes are empty or at fault leaves its
+// figures unknown, and the steps that need them too.
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "tuning/tuning_check.h"
+
+namespace vantrelo::tuning {
+
+using In = TuningInput;
+
+inline constexpr const char* kMustBePositive = "必须大于 0。";
+inline constexpr const char* kMayBeZero = "不能小于 0。";
+
+class Check {
+public:
+    Check(const TuningInputs& inputs, TuningResults& results) : inputs_(inputs), results_(results) {}
+
+    const TuningInputs& inputs() const { return inputs_; }
+    TuningResults& results() { return results_; }
+
+    // The number of a box that must be above zero (or, with zeroAllowed,
+    // not below it), noting a fault against the box.
+    std::optional<double> size(In input, bool zeroAllowed = false);
+    // A number of turns: above zero, and for a primary at most 1000.
+    std::optional<double> turns(In input, bool primary);
+    // A position (a height, an offset): any finite number.
+    std::optional<double> position(In input);
+
+    void fault(In input, FaultKind kind, std::string reason = {});
+
+    // Runs one step. A calculation fault in it (sizes near the limits of a
+    // double, say) is noted against the box among `blame` whose number lies
+    // farthest from 1 in either direction: the one that drove the step out
+    // of range.
+    template <class Step>
+    auto attempt(const std::vector<In>& blame, Step step) -> std::optional<decltype(step())> {
+        try {
+            auto value = step();
+            if constexpr (std::is_same_v<decltype(value), double>) {
+                if (!std::isfinite(value)) throw CalcFault(FaultKind::Overflow);
+            }
+            return value;
+        } catch (const CalcFault& failure) {
+            blameExtreme(blame, failure.kind());
+            return std::nullopt;
+        }
+    }
+
+    void blameExtreme(const std::vector<In>& blame, FaultKind kind, std::string reason = {});
+
+private:
+    const TuningInputs& inputs_;
+    TuningResults& results_;
+};
+
+template <class... T>
+bool Known(const std::optional<T>&... values) {
+    return (values.has_value() && ...);
+}
+
+// The primary as the user gave it, the boxes it stands on, and the part of
+// it up to the tap.
+struct PrimaryParts {
+    std::optional<PrimaryCoil> whole;
+    std::optional<PrimaryCoil> tapped;
+    std::vector<In> boxes;
+};
+
+PrimaryCoil WithTurns(PrimaryCoil coil, double turns);
+
+void CheckSecondary(Check& check);
+void CheckTopLoad(Check& check);
+PrimaryParts CheckPrimary(Check& check);
+void CheckTogether(Check& check, const PrimaryParts& primary);
+void CheckField(Check& check, const PrimaryParts& primary);
+void CheckTuningPoint(Check& check, const PrimaryParts& primary);
+void Advise(TuningResults& results);
+void DrawCurve(TuningResults& results, const PrimaryCoil& primary, double bankPf);
+
+}  // namespace vantrelo::tuning

@@ -1,0 +1,69 @@
+// Which boxes the tuning check reads, and the texts of its numbers.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "numeric/number_text.h"
+#include "tuning/tuning_check.h"
+
+namespace vantrelo {
+
+bool UsesInput(const TuningInputs& inputs, TuningInput input) {
+    using In = TuningInput;
+    switch (input) {
+        case In::SphereDiameter:
+            return inputs.topLoad == TopLoadShape::Sphere;
+        case In::ToroidOuter:
+        case In::ToroidTube:
+            return inputs.topLoad == TopLoadShape::Toroid;
+        case In::TopCentreAbove:
+            return inputs.topLoad != TopLoadShape::None;
+        case In::SolenoidDiameter:
+        case In::SolenoidTurns:
+        case In::SolenoidPitch:
+            return inputs.primary == PrimaryShape::Solenoid;
+        case In::SpiralInner:
+        case In::SpiralTurns:
+        case In::SpiralWire:
+        case In::SpiralGap:
+            return inputs.primary == PrimaryShape::FlatSpiral;
+        case In::Count:
+            return false;
+        default:
+            return true;
+    }
+}
+
+std::optional<double> ReadTuningBox(std::string_view text) {
+    if (text.find_first_not_of(" \t\xE3\x80\x80") == std::string_view::npos) return std::nullopt;
+    return ToNumberStrict(text);
+}
+
+std::string FormatFixed(double value, int decimals) {
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    std::string text(buffer, result.ptr);
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+    return text;
+}
+
+std::string FormatFigure(double value, int significant) {
+    if (value == 0.0 || !std::isfinite(value)) return "0";
+    const int magnitude = static_cast<int>(std::floor(std::log10(std::abs(value))));
+    const int decimals = std::max(0, significant - 1 - magnitude);
+    std::string text = FormatFixed(value, decimals);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    return text;
+}
+
+std::string SingleText(float value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace vantrelo
