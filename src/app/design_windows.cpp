@@ -244,13 +244,43 @@ QString CheckDesignFits(const Design& design) {
     return {};
 }
 
-DesignLeftovers ApplyDesign(const Design& design) {
-    DesignLeftovers leftovers;
+namespace {
+
+// The windows of a design that this program does not have.
+void UnknownWindows(const Design& design, DesignLeftovers& leftovers) {
     for (const auto& [name, window] : design.windows) {
         const bool known = std::any_of(Windows().begin(), Windows().end(),
                                        [&](const Window& w) { return w.name == name; });
         if (!known) leftovers.ignored << QStringLiteral("窗口“%1”").arg(name);
     }
+}
+
+// Puts one window's design back into its window and notes what it left out.
+void PutBack(const Window& w, const WindowDesign& window, DesignLeftovers& leftovers) {
+    Form& form = w.form();
+    form.restoreCarriedValues(window.carried);
+    QStringList ignored, defaulted;
+    const Form::Carried known = form.carriedValues();
+    for (const auto& [name, value] : window.carried) {
+        if (!known.count(name)) ignored << QStringLiteral("“%1”").arg(name);
+    }
+    if (form.isLoaded()) {
+        const DesignParts parts = w.parts();
+        parts.apply(window);
+        if (window.loaded) {
+            parts.compare(window, [&w](const QString& g) { return w.choiceLabel(g); }, ignored,
+                          defaulted);
+        }
+    }
+    for (const QString& what : ignored) leftovers.ignored << w.title + QStringLiteral("：") + what;
+    for (const QString& what : defaulted) leftovers.defaulted << w.title + QStringLiteral("：") + what;
+}
+
+}  // namespace
+
+DesignLeftovers ApplyDesign(const Design& design) {
+    DesignLeftovers leftovers;
+    UnknownWindows(design, leftovers);
     const WindowDesign designedMain = DesignedMainWindow();
     const auto find = [&](const Window& w) -> const WindowDesign* {
         const auto it = design.windows.find(w.name);
@@ -295,25 +325,7 @@ DesignLeftovers ApplyDesign(const Design& design) {
         const WindowDesign* window = find(w);
         if (IsMain(w)) w.parts().apply(designedMain);
         if (!window) continue;
-        Form& form = w.form();
-        form.restoreCarriedValues(window->carried);
-        QStringList ignored, defaulted;
-        const Form::Carried known = form.carriedValues();
-        for (const auto& [name, value] : window->carried) {
-            if (!known.count(name)) ignored << QStringLiteral("“%1”").arg(name);
-        }
-        if (form.isLoaded()) {
-            const DesignParts parts = w.parts();
-            parts.apply(*window);
-            if (window->loaded) {
-                parts.compare(*window, [&w](const QString& g) { return w.choiceLabel(g); },
-                              ignored, defaulted);
-            }
-        }
-        for (const QString& what : ignored) leftovers.ignored << w.title + QStringLiteral("：") + what;
-        for (const QString& what : defaulted) {
-            leftovers.defaulted << w.title + QStringLiteral("：") + what;
-        }
+        PutBack(w, *window, leftovers);
     }
     Forms::get<Form4>().onFieldChange();
     for (const OnScreen& s : onScreen) {
