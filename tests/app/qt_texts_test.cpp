@@ -2,12 +2,14 @@
 // the file dialogs, the text boxes' context menu, the standard buttons and
 // --help.
 #include <QAbstractButton>
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -58,6 +60,13 @@ TEST_F(QtTextsTest, FileDialogsAreInChinese) {
             EXPECT_FALSE(texts.contains(QString::fromUtf8(english))) << english;
         }
     }
+}
+
+// Qt's translation lacks the file dialog's names of folders and files; the
+// program has its own.
+TEST_F(QtTextsTest, TheFileDialogsTypeColumnIsInChinese) {
+    const QAbstractFileIconProvider icons;
+    EXPECT_EQ(icons.type(QFileInfo(QDir::homePath())), QStringLiteral("文件夹"));
 }
 
 TEST_F(QtTextsTest, TextBoxContextMenuIsInChinese) {
