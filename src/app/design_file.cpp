@@ -171,8 +171,9 @@ QString JsonErrorText(QJsonParseError::ParseError error) {
     return QStringLiteral("格式不对");
 }
 
-// The number written around `at` (a 0-based index), as it stands in the file.
-QByteArray NumberAround(const QByteArray& bytes, qsizetype at) {
+// The number written around `at` (a 0-based index), as it stands in the
+// file; `first` gets the index of its first byte.
+QByteArray NumberAround(const QByteArray& bytes, qsizetype at, qsizetype& first) {
     const auto isNumberChar = [](char c) {
         return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
     };
@@ -180,6 +181,7 @@ QByteArray NumberAround(const QByteArray& bytes, qsizetype at) {
     while (begin > 0 && isNumberChar(bytes[begin - 1])) --begin;
     if (!isNumberChar(bytes[begin])) ++begin;
     while (end < bytes.size() && isNumberChar(bytes[end])) ++end;
+    first = begin;
     return begin < end ? bytes.mid(begin, end - begin) : QByteArray();
 }
 
@@ -205,11 +207,16 @@ QString JsonProblem(const QByteArray& bytes, const QJsonParseError& error) {
     }
     QString what = JsonErrorText(error.error);
     if (error.error == QJsonParseError::IllegalNumber) {
-        const QByteArray number = NumberAround(bytes, byte - 1);
+        qsizetype first = byte - 1;
+        const QByteArray number = NumberAround(bytes, byte - 1, first);
         static const QRegularExpression json(
             QStringLiteral("^-?(0|[1-9][0-9]*)(\\.[0-9]+)?([eE][+-]?[0-9]+)?$"));
+        // Well written, but beyond what a double holds (1e400, 1e-400).
         if (json.match(QString::fromLatin1(number)).hasMatch()) {
-            what = QStringLiteral("数 %1 超出了能表示的范围").arg(QString::fromLatin1(number.left(40)));
+            return QStringLiteral("无法读取这个文件：第 %1 行，从第 %2 个字节起的数 %3 超出了能表示的范围。")
+                .arg(line)
+                .arg(first + 1)
+                .arg(QString::fromLatin1(number.left(40)));
         }
     }
     return QStringLiteral("这不是设计文件：内容不是有效的 JSON（第 %1 行，第 %2 个字节附近：%3）。")

@@ -125,8 +125,8 @@ TEST(DesignFile, RefusesEveryKindOfBadFileAndSaysWhy) {
         {"a stray comma on line 3", "{\n  \"format\": \"vantrelo-design\",\n  ,\n}",
          "第 3 行，第 36 个字节附近"},
         {"more after the end", WriteDesign(FullDesign()) + "}", "之后还有多余的内容"},
-        {"a number too large", "{\"version\": 1e400}", "数 1e400 超出了能表示的范围"},
-        {"a number too small", "{\"version\": -1e-400}", "数 -1e-400 超出了能表示的范围"},
+        {"a number too large", "{\"version\": 1e400}", "的数 1e400 超出了能表示的范围"},
+        {"a number too small", "{\"version\": -1e-400}", "的数 -1e-400 超出了能表示的范围"},
         {"a number badly written", "{\"version\": 1e+}", "数字的写法不对"},
         {"larger than 1 MiB", QByteArray(kDesignFileLimit + 1, ' '), "太大了"},
         {"a JSON array", "[1, 2]", "最外层不是一个 JSON 对象"},
@@ -195,6 +195,14 @@ TEST(DesignFile, AFileOfTheLargestSizeIsRead) {
     bytes.append(QByteArray(kDesignFileLimit - bytes.size(), ' '));
     const DesignReading reading = ReadDesign(bytes);
     EXPECT_TRUE(reading.design) << reading.refusal.toStdString();
+}
+
+// JSON allows any number; one beyond a double is out of range, not bad JSON.
+TEST(DesignFile, ANumberOutOfRangeIsNotCalledBadJson) {
+    const QString refusal = ReadDesign("{\"format\": \"vantrelo-design\", \"version\": 1e400}").refusal;
+    EXPECT_TRUE(refusal.contains(QStringLiteral("第 1 行，从第 42 个字节起的数 1e400 超出了能表示的范围")))
+        << refusal.toStdString();
+    EXPECT_FALSE(refusal.contains(QStringLiteral("JSON"))) << refusal.toStdString();
 }
 
 TEST(DesignFile, TextOfTheLongestLengthIsKept) {
