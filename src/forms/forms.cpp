@@ -152,10 +152,18 @@ void Form::load() {
         window->resize(size);
     }
     build(client);
-    FitTextsToBoxes(client);
+    client_ = client;
+    textsFitted_ = false;
+    if (fitsTextsOnLoad()) fitTexts();
     loaded_ = true;
     onLoad();
     placeOnScreen();
+}
+
+void Form::fitTexts() {
+    if (!client_ || textsFitted_) return;
+    textsFitted_ = true;
+    FitTextsToBoxes(client_);
 }
 
 void Form::placeOnScreen() {
@@ -212,6 +220,7 @@ void Form::closeByTitleBar() { unload(); }
 void Form::unload() {
     if (!loaded_) return;
     loaded_ = false;
+    client_ = nullptr;
     dropControls();
     if (window_) {
         // The window is deleted when the event loop comes round; until then
