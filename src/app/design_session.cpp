@@ -296,6 +296,7 @@ void DesignSession::exportReport() {
     const QString path = WithSuffix(chosen, QStringLiteral("pdf"));
     Report report = MakeReport(CaptureDesign(), name, QDate::currentDate());
     AddTuningResults(report);
+    AddOperationResults(report);
     QString problem;
     if (!WriteReportPdf(report, path, &problem)) {
         // The file system's reason in the program's words, else the writer's.

@@ -11,6 +11,8 @@
 #include "capbank/bank_designer_window.h"
 #include "capbank/bank_sizing_window.h"
 #include "capbank/bank_summary_window.h"
+#include "operation/operation_window.h"
+#include "operation/operation_window_tips.h"
 #include "primary/flat_spiral_window.h"
 #include "primary/primary_choice_window.h"
 #include "primary/primary_solenoid_window.h"
@@ -112,6 +114,12 @@ QString TuningLabel(const QString& box) {
         {QStringLiteral("SpiGap"), "匝间距"},
         {QStringLiteral("PrimaryTap"), "抽头在第几匝"},
         {QStringLiteral("BankPf"), "电容组"},
+        {QStringLiteral("FloorHeight"), "离地高度"},
+        {QStringLiteral("TopCentre"), "中心高出绕线顶"},
+        {QStringLiteral("StrikeDiameter"), "防击环外径"},
+        {QStringLiteral("StrikeTube"), "防击环管径"},
+        {QStringLiteral("StrikeHeight"), "防击环离地高度"},
+        {QStringLiteral("SparkLength"), "预计火花长度"},
     };
     const auto it = labels.find(box);
     return it == labels.end() ? box : QString::fromUtf8(it->second);
@@ -134,6 +142,26 @@ void DescribeTuning(TuningWindow& form, DesignParts& p) {
         auto& f = form.ui();
         if (f.TopKind.selected() >= 0) form.onTopKindClick(f.TopKind.selected());
         if (f.PrimaryKind.selected() >= 0) form.onPrimaryKindClick(f.PrimaryKind.selected());
+        for (TextBox* input : inputs) form.onInputChange(input);
+    });
+}
+
+// The operation window, like the tuning window, keeps only its inputs and
+// choices: everything else is worked out again from them.
+void DescribeOperation(OperationWindow& form, DesignParts& p) {
+    auto& u = form.ui();
+    std::vector<TextBox*> inputs;
+    for (std::size_t i = 0; i < kOperationInputCount; ++i) {
+        const auto input = static_cast<OperationInput>(i);
+        TextBox* box = form.box(input);
+        inputs.push_back(box);
+        p.box(box->objectName(), box, InputName(input));
+    }
+    p.options("Mains", u.Mains, 0, 1).options("Gap", u.Gap, 0, 1);
+    p.afterwards([&form, inputs](const WindowDesign&) {
+        auto& f = form.ui();
+        if (f.Gap.selected() >= 0) form.onGapClick(f.Gap.selected());
+        if (f.Mains.selected() >= 0) form.onMainsClick(f.Mains.selected());
         for (TextBox* input : inputs) form.onInputChange(input);
     });
 }
@@ -193,6 +221,8 @@ const std::vector<Window>& Windows() {
         Entry<Form11>("Form11", "电容组（高级）", DescribeForm11),
         Entry<TuningWindow>("TuningWindow", "调谐检查", DescribeTuning,
                             {{"TopKind", "顶端电极", 0, 2}, {"PrimaryKind", "初级形式", 0, 1}}),
+        Entry<OperationWindow>("OperationWindow", "运行估算", DescribeOperation,
+                               {{"Mains", "市电频率", 0, 1}, {"Gap", "火花隙", 0, 1}}),
     };
     return windows;
 }

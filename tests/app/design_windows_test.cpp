@@ -11,6 +11,7 @@
 #include "app/splash_window.h"
 #include "design_fixture.h"
 #include "primary/primary_choice_window.h"
+#include "operation/operation_window.h"
 #include "tuning/tuning_window.h"
 
 namespace vantrelo {
@@ -145,6 +146,45 @@ TEST_F(DesignWindowsTest, TuningInputsComeBackAsTheUsersOwn) {
     tuning.open();  // Ctrl+T
     EXPECT_EQ(tuning.ui().SecDiameter->text(), "12");
     EXPECT_EQ(tuning.ui().ToroidOuter->text(), "40");
+}
+
+// The new boxes of the tuning window and the operation window's inputs and
+// choices come back, and what is worked out from them with them.
+TEST_F(DesignWindowsTest, TheFieldBoxesAndTheOperationWindowComeBack) {
+    FillEveryWindow();
+    auto& t = Forms::get<TuningWindow>().ui();
+    Type(t.TopCentre, QStringLiteral("6"));
+    Type(t.StrikeDiameter, QStringLiteral("80"));
+    Type(t.StrikeTube, QStringLiteral("3"));
+    Type(t.StrikeHeight, QStringLiteral("120"));
+    Erase(t.FloorHeight);
+    Type(t.FloorHeight, QStringLiteral("75"));
+    OperationWindow& operation = Forms::get<OperationWindow>();
+    operation.open();
+    auto& o = operation.ui();
+    Click(o.Gap.button(1));  // rotary
+    Type(o.BreaksPerSecond, QStringLiteral("300"));
+    Type(o.FiringVolts, QStringLiteral("12000"));
+    Click(o.Mains.button(1));  // 60 Hz
+    const QString loaded = t.ResLoaded->text();
+    const QString peak = o.ResPeakKV->text();
+    ASSERT_FALSE(peak.isEmpty());
+    operation.window()->close();  // kept with the design
+    ASSERT_TRUE(saveAs(QStringLiteral("field.vantrelo")));
+    dialogs.answer = testing::ScriptedDialogs::Answer::Discard;
+    session().newDesign();
+    EXPECT_FALSE(Forms::exists<OperationWindow>() && Forms::get<OperationWindow>().isLoaded());
+    ASSERT_TRUE(session().openFile(path(QStringLiteral("field.vantrelo"))));
+    auto& back = Forms::get<TuningWindow>().ui();
+    EXPECT_EQ(back.FloorHeight->text(), "75");
+    EXPECT_EQ(back.StrikeHeight->text(), "120");
+    EXPECT_EQ(back.ResLoaded->text(), loaded);
+    auto& again = Forms::get<OperationWindow>().ui();
+    EXPECT_EQ(again.Gap.selected(), 1);
+    EXPECT_EQ(again.Mains.selected(), 1);
+    EXPECT_EQ(again.FiringVolts->text(), "12000");
+    EXPECT_EQ(again.ResPeakKV->text(), peak);
+    EXPECT_TRUE(recorder.faults.empty());
 }
 
 TEST_F(DesignWindowsTest, AWindowClosedByItsTitleBarComesBackClosedWithItsVariables) {
