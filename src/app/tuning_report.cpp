@@ -29,18 +29,22 @@ ReportGroup Figures(TuningControls& u) {
     const Figure figures[] = {
         {u.ResLsWheeler, "次级电感 Ls（Wheeler）", "µH", "Wheeler 公式，同次级线圈窗口和 T1"},
         {u.ResLsSheet, "次级电感 Ls（电流片）", "µH", "电流片公式（Nagaoka），频率按此值算"},
-        {u.ResCself, "次级自身电容 Cself", "pF", "Medhurst 公式"},
+        {u.ResCself, "次级自身电容 Cself", "pF", "Medhurst 公式，适用于 h/D 1 到 5"},
         {u.ResCtop, "顶端电容 Ctop（孤立值）", "pF",
          top == 1   ? "孤立球体的精确值 4πε₀r"
          : top == 2 ? "孤立圆环的精确值（环形坐标级数）"
                     : "没有顶端电极"},
-        {u.ResBare, "次级频率（不带顶端）", "kHz", "1 ÷ (2π √(Ls × Cself))"},
-        {u.ResLoaded, "次级频率（带顶端）", "kHz", "1 ÷ (2π √(Ls × (Cself + Ctop)))"},
+        {u.ResTopAdds, "顶端实际增加", "pF", "场解：带顶端与不带顶端的等效电容之差"},
+        {u.ResEquivalent, "次级等效电容（原位）", "pF", "1 ÷ ((2π fs)² Ls)，fs 为场解频率"},
+        {u.ResBare, "次级频率（不带顶端）", "kHz", "场解（轴对称边界元，分布参数模型）"},
+        {u.ResLoaded, "次级频率（带顶端）", "kHz", "场解，顶端、地面、初级和防击环在原位"},
+        {u.ResSum, "次级频率（孤立值相加）", "kHz", "1 ÷ (2π √(Ls (Cself + Ctop)))，仅供对比"},
+        {u.ResBreakout, "顶端起晕电压", "kV", "Peek 起晕场强 ÷ 场解的顶端最大场强"},
         {u.ResLp, "初级电感 Lp（到抽头）", "µH",
          spiral ? "Wheeler 平面螺线公式，到抽头为止" : "Wheeler 螺线管公式，到抽头为止"},
         {u.ResPrimary, "初级频率", "kHz", "1 ÷ (2π √(Lp × 电容组))"},
         {u.ResDetuning, "失谐（初级比次级）", "%", "(初级频率 − 次级频率) ÷ 次级频率"},
-        {u.ResCoupling, "耦合系数 k", "", "每匝当作一个圆环，逐对求互感"},
+        {u.ResCoupling, "耦合系数 k", "", "k = M ÷ √(Lp Ls)，每匝一个圆环求互感"},
         {u.ResTurns, "调谐所需初级匝数", "匝", "初级与电容组谐振在次级频率（带顶端）"},
     };
     ReportGroup results{QStringLiteral("调谐检查：结果"), {}};

@@ -65,7 +65,7 @@ protected:
 private:
     void refreshPlainTip() {
         const QString note = shown();
-        const QString tip = note.isEmpty()       ? plainTip_
+        const QString tip = note.isEmpty()        ? plainTip_
                             : plainTip_.isEmpty() ? note
                                                   : note + QStringLiteral("\n\n") + plainTip_;
         if (tip != box_->toolTip()) box_->setToolTip(tip);
@@ -78,7 +78,8 @@ private:
 };
 
 RangeNoteFrame* FrameOf(const QLineEdit* box) {
-    return static_cast<RangeNoteFrame*>(box->findChild<QWidget*>(kFrameName, Qt::FindDirectChildrenOnly));
+    return static_cast<RangeNoteFrame*>(
+        box->findChild<QWidget*>(kFrameName, Qt::FindDirectChildrenOnly));
 }
 
 }  // namespace

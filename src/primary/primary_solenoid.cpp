@@ -25,7 +25,8 @@ std::string PrimarySolenoidInductance(std::string_view diameter, std::string_vie
 
 std::optional<RangeNote> PrimarySolenoidRange(std::string_view diameter, std::string_view turns,
                                               std::string_view pitch) {
-    return WheelerRange(SolenoidPrimary{ReadNumber(diameter), ReadNumber(turns), ReadNumber(pitch)});
+    return WheelerRange(
+        SolenoidPrimary{ReadNumber(diameter), ReadNumber(turns), ReadNumber(pitch)});
 }
 
 }  // namespace vantrelo

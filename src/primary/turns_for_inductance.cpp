@@ -64,7 +64,8 @@ std::optional<RangeNote> WheelerRange(const PrimaryCoil& primary) {
         return WheelerSolenoidRange(n * solenoid->pitchCm, solenoid->diameterCm);
     }
     const auto& spiral = std::get<FlatSpiralPrimary>(primary);
-    if (spiral.innerDiameterCm < 0.0 || spiral.wireDiameterCm < 0.0 || spiral.gapCm < 0.0) return std::nullopt;
+    if (spiral.innerDiameterCm < 0.0 || spiral.wireDiameterCm < 0.0 || spiral.gapCm < 0.0)
+        return std::nullopt;
     const double width = n * (spiral.wireDiameterCm + spiral.gapCm);
     return WheelerSpiralRange(width, (spiral.innerDiameterCm + width) / 2.0);
 }

@@ -9,7 +9,8 @@ namespace {
 
 // A size that makes a coil, and its ratio to another; none else.
 std::optional<double> Ratio(double part, double whole) {
-    if (!(std::isfinite(part) && std::isfinite(whole) && part >= 0.0 && whole > 0.0)) return std::nullopt;
+    if (!(std::isfinite(part) && std::isfinite(whole) && part >= 0.0 && whole > 0.0))
+        return std::nullopt;
     const double ratio = part / whole;
     if (!std::isfinite(ratio)) return std::nullopt;
     return ratio;

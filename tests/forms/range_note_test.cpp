@@ -1,19 +1,20 @@
 // What a box says about its figure: the explanation that closes a text
 // box's tooltip, and the range note that a TextBox and a plain read-only
 // QLineEdit show alike, in amber, for the figure they hold.
+#include "forms/range_note.h"
+
 #include <QImage>
 #include <QLineEdit>
 
 #include "forms/controls.h"
 #include "forms/geometry.h"
 #include "forms/gui_fixture.h"
-#include "forms/range_note.h"
 
 namespace vantrelo {
 namespace {
 
 struct FigureControls {
-    TextBox* Result = nullptr;  // a figure box of the first eleven windows
+    TextBox* Result = nullptr;   // a figure box of the first eleven windows
     QLineEdit* Plain = nullptr;  // a read-only figure of the newer windows
 };
 
@@ -33,7 +34,9 @@ protected:
 
 using RangeNoteTest = testing::GuiTest;
 
-FigureControls& Boxes() { return Forms::get<FigureForm>().ui(); }
+FigureControls& Boxes() {
+    return Forms::get<FigureForm>().ui();
+}
 
 const QString kExplanation = QStringLiteral("Wheeler 公式：L(µH) = N²R² / (9R + 10H)。");
 const QString kNote = QStringLiteral("绕线长度只有直径的 0.25 倍：……");
@@ -44,8 +47,12 @@ QColor EdgeColour(QLineEdit* box) {
     return image.pixelColor(1, image.height() / 2);
 }
 
-bool IsAmber(const QColor& c) { return c.red() > 200 && c.green() > 120 && c.green() < 180 && c.blue() < 60; }
-bool IsRed(const QColor& c) { return c.red() > 200 && c.green() < 40 && c.blue() < 40; }
+bool IsAmber(const QColor& c) {
+    return c.red() > 200 && c.green() > 120 && c.green() < 180 && c.blue() < 60;
+}
+bool IsRed(const QColor& c) {
+    return c.red() > 200 && c.green() < 40 && c.blue() < 40;
+}
 
 TEST_F(RangeNoteTest, TheExplanationComesAfterTheFaultsAndHints) {
     TextBox* box = Boxes().Result;
@@ -86,7 +93,8 @@ TEST_F(RangeNoteTest, ANoteShowsInAmberWithItsFigureAndGoesWithIt) {
     // A fault's red frame wins while it is on; the note stays in the tooltip.
     box->showFault(QStringLiteral("出错了。"));
     EXPECT_TRUE(IsRed(EdgeColour(box))) << EdgeColour(box).name().toStdString();
-    EXPECT_EQ(box->toolTip(), QStringLiteral("出错了。\n\n") + kNote + QStringLiteral("\n\n") + kExplanation);
+    EXPECT_EQ(box->toolTip(),
+              QStringLiteral("出错了。\n\n") + kNote + QStringLiteral("\n\n") + kExplanation);
     box->showFault(QString());
 
     ShowRangeNote(box, QString());  // back in range

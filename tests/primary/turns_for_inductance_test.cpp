@@ -9,10 +9,10 @@
 #include <variant>
 #include <vector>
 
+#include "invalid_argument.h"
 #include "numeric/calc_fault.h"
 #include "primary/flat_spiral.h"
 #include "primary/primary_solenoid.h"
-#include "invalid_argument.h"
 
 namespace vantrelo {
 namespace {

@@ -1,6 +1,8 @@
 // Where the coil formulas stop holding: each note at and around its edges,
 // and the claims the notes make about Wheeler's solenoid formula, checked
 // against the current sheet.
+#include "secondary/formula_ranges.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 #include <string>
 
 #include "secondary/current_sheet_inductance.h"
-#include "secondary/formula_ranges.h"
 
 namespace vantrelo {
 namespace {
@@ -24,7 +25,8 @@ struct Edge {
 };
 
 template <std::size_t N>
-void ExpectNotes(std::optional<RangeNote> (*check)(double, double), const Edge (&edges)[N], const char* name) {
+void ExpectNotes(std::optional<RangeNote> (*check)(double, double), const Edge (&edges)[N],
+                 const char* name) {
     for (const Edge& e : edges) {
         const std::optional<RangeNote> note = check(e.part, e.whole);
         EXPECT_EQ(note.has_value(), e.noted) << name << " " << e.part << " / " << e.whole;
@@ -36,18 +38,14 @@ void ExpectNotes(std::optional<RangeNote> (*check)(double, double), const Edge (
 
 TEST(FormulaRanges, WheelersSolenoidHoldsFromFourTenthsOfTheDiameter) {
     const Edge edges[] = {
-        {8.0, 20.0, false},      // 0.4: the edge itself holds
-        {7.999, 20.0, true},     // just below it
-        {8.001, 20.0, false},
-        {3.0, 30.0, true},       // a short solenoid primary
+        {8.0, 20.0, false},                         // 0.4: the edge itself holds
+        {7.999, 20.0, true},                        // just below it
+        {8.001, 20.0, false},   {3.0, 30.0, true},  // a short solenoid primary
         {0.0, 20.0, true},       // no winding length at all (a pitch that reads 0)
         {200.0, 20.0, false},    // long secondaries never leave the range
         {1e300, 1e-300, false},  // beyond the doubles: no ratio to speak of
         {-1.0, 20.0, false},     // sizes that make no coil: nothing to say
-        {8.0, 0.0, false},
-        {8.0, -20.0, false},
-        {kNaN, 20.0, false},
-        {8.0, kInf, false},
+        {8.0, 0.0, false},      {8.0, -20.0, false}, {kNaN, 20.0, false}, {8.0, kInf, false},
     };
     ExpectNotes(WheelerSolenoidRange, edges, "Wheeler solenoid");
 }
@@ -55,15 +53,11 @@ TEST(FormulaRanges, WheelersSolenoidHoldsFromFourTenthsOfTheDiameter) {
 TEST(FormulaRanges, MedhurstHoldsForOneToFiveTimesTheDiameter) {
     const Edge edges[] = {
         {10.0, 10.0, false},  // 1 and 5: the edges hold
-        {50.0, 10.0, false},
-        {9.99, 10.0, true},
-        {50.01, 10.0, true},
-        {30.0, 10.0, false},
-        {2.0, 10.0, true},    // a squat coil
-        {100.0, 10.0, true},  // h/D 10, where the fit and the table both miss
-        {0.0, 10.0, false},   // no winding: the figure faults, no note
-        {-5.0, 10.0, false},
-        {kNaN, 10.0, false},
+        {50.0, 10.0, false}, {9.99, 10.0, true},  {50.01, 10.0, true},
+        {30.0, 10.0, false}, {2.0, 10.0, true},  // a squat coil
+        {100.0, 10.0, true},                     // h/D 10, where the fit and the table both miss
+        {0.0, 10.0, false},                      // no winding: the figure faults, no note
+        {-5.0, 10.0, false}, {kNaN, 10.0, false},
     };
     ExpectNotes(MedhurstRange, edges, "Medhurst");
 }
@@ -71,13 +65,9 @@ TEST(FormulaRanges, MedhurstHoldsForOneToFiveTimesTheDiameter) {
 TEST(FormulaRanges, WheelersSpiralHoldsFromAFifthOfTheMeanRadius) {
     const Edge edges[] = {
         {2.0, 10.0, false},  // a fifth: the edge holds
-        {1.999, 10.0, true},
-        {2.001, 10.0, false},
-        {10.0, 10.0, false},
+        {1.999, 10.0, true}, {2.001, 10.0, false}, {10.0, 10.0, false},
         {0.0, 10.0, true},  // a spiral of no width: all turns on one radius
-        {-1.0, 10.0, false},
-        {2.0, 0.0, false},
-        {kInf, 10.0, false},
+        {-1.0, 10.0, false}, {2.0, 0.0, false},    {kInf, 10.0, false},
     };
     ExpectNotes(WheelerSpiralRange, edges, "Wheeler spiral");
 }
@@ -117,16 +107,18 @@ TEST(FormulaRanges, WheelersSolenoidMissesTheCurrentSheetAsTheNoteSays) {
         double low, high;  // Wheeler / current sheet - 1, in %
     };
     const Row rows[] = {
-        {10.0, -1.0, 1.0}, {5.0, -1.0, 1.0}, {1.0, -1.0, 1.0}, {0.5, -1.0, 1.0}, {0.4, -1.0, 1.0},
-        {0.3, -2.0, -1.0},  // past the edge the 1 % is gone
-        {0.2, -5.0, -3.0},  // "0.2 倍时约低 4 %"
-        {0.1, -12.0, -10.0},  // "0.1 倍时约低 11 %"
+        {10.0, -1.0, 1.0},   {5.0, -1.0, 1.0}, {1.0, -1.0, 1.0},
+        {0.5, -1.0, 1.0},    {0.4, -1.0, 1.0}, {0.3, -2.0, -1.0},  // past the edge the 1 % is gone
+        {0.2, -5.0, -3.0},                                         // "0.2 倍时约低 4 %"
+        {0.1, -12.0, -10.0},                                       // "0.1 倍时约低 11 %"
     };
     for (const Row& row : rows) {
         const double diameter = 20.0;
         const double length = row.lengthOverDiameter * diameter;
         const double miss =
-            (wheeler(diameter, length, 100.0) / SolenoidInductanceNagaoka(diameter, length, 100.0) - 1.0) * 100.0;
+            (wheeler(diameter, length, 100.0) / SolenoidInductanceNagaoka(diameter, length, 100.0) -
+             1.0) *
+            100.0;
         EXPECT_GT(miss, row.low) << "l/D " << row.lengthOverDiameter;
         EXPECT_LT(miss, row.high) << "l/D " << row.lengthOverDiameter;
         EXPECT_EQ(WheelerSolenoidRange(length, diameter).has_value(), row.lengthOverDiameter < 0.4);
