@@ -8,7 +8,7 @@ void SetFigureTips(Form8Controls& ui) {
         "R = 直径 ÷ 2，H = 匝数 × (匝间距 + 线径)，单位英寸。\n"
         "本窗口以 10 英寸为单位计算（直径和匝距都 ÷ 25.4），结果再乘 10。\n"
         "来源：H. A. Wheeler，“Simple Inductance Formulas for Radio Coils”，Proc. IRE，1928。\n"
-        "适用：绕线长度不小于直径的 0.4 倍时误差约 1 % 以内；"
+        "适用：绕线长度不小于直径的 0.4 倍时误差约 1 % 以内；\n"
         "螺线管初级常常更短，这时算得偏小（0.2 倍时约低 4 %）。单位 µH。"));
 }
 

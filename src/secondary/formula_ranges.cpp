@@ -35,7 +35,7 @@ std::optional<RangeNote> WheelerSolenoidRange(double length, double diameter) {
     const auto ratio = Ratio(length, diameter);
     if (!ratio || *ratio >= kWheelerSolenoidShortest) return std::nullopt;
     return RangeNote{
-        "绕线长度只有直径的 %1 倍：Wheeler 公式只在长度不小于直径的 0.4 倍时准到约 1 %，"
+        "绕线长度只有直径的 %1 倍：Wheeler 公式只在长度不小于直径的 0.4 倍时准到约 1 %，\n"
         "更短的线圈算得偏小（0.2 倍时约低 4 %，0.1 倍时约低 11 %）。",
         *ratio};
 }
@@ -45,13 +45,13 @@ std::optional<RangeNote> MedhurstRange(double height, double diameter) {
     if (!ratio || *ratio == 0.0) return std::nullopt;
     if (*ratio < kMedhurstLowest) {
         return RangeNote{
-            "绕线高度只有直径的 %1 倍：Medhurst 公式是按高度为直径 1 到 5 倍的线圈拟合的，"
+            "绕线高度只有直径的 %1 倍：Medhurst 公式是按高度为直径 1 到 5 倍的线圈拟合的，\n"
             "这里是外推，只能作参考。",
             *ratio};
     }
     if (*ratio > kMedhurstHighest) {
         return RangeNote{
-            "绕线高度是直径的 %1 倍，超出了 Medhurst 公式拟合的 1 到 5 倍："
+            "绕线高度是直径的 %1 倍，超出了 Medhurst 公式拟合的 1 到 5 倍：\n"
             "高度为直径 9 到 10 倍时，这个公式和 Medhurst 自己的表都与实测的线圈差 4 % 到 12 %。",
             *ratio};
     }
@@ -62,8 +62,8 @@ std::optional<RangeNote> WheelerSpiralRange(double width, double meanRadius) {
     const auto ratio = Ratio(width, meanRadius);
     if (!ratio || *ratio >= kWheelerSpiralNarrowest) return std::nullopt;
     return RangeNote{
-        "线圈宽度只有平均半径的 %1 倍：Wheeler 的蚊香式公式只在宽度不小于平均半径的五分之一时"
-        "准到约 5 %，更窄的线圈误差更大。",
+        "线圈宽度只有平均半径的 %1 倍：\n"
+        "Wheeler 的蚊香式公式只在宽度不小于平均半径的五分之一时准到约 5 %，更窄的线圈误差更大。",
         *ratio};
 }
 

@@ -1,15 +1,27 @@
 // Every figure the first eleven windows and the main window work out says
 // how it is found, in its tooltip; the report names the same method beside
-// every figure it prints.
+// every figure it prints, and the guide has a page of all the formulas.
+
+#include <QTextBrowser>
+#include <vector>
 
 #include "app/design_report.h"
 #include "app/design_windows.h"
+#include "app/help_window.h"
 #include "design_fixture.h"
 
 namespace vantrelo {
 namespace {
 
 class FigureTipsTest : public testing::DesignTest {};
+
+// The columns a line takes, a character of the CJK blocks and the full-width
+// forms two, any other one.
+int Columns(const QString& line) {
+    int columns = 0;
+    for (const QChar c : line) columns += (c.unicode() >= 0x2E80 && c.unicode() < 0xFF61) ? 2 : 1;
+    return columns;
+}
 
 TEST_F(FigureTipsTest, EveryFigureOfTheWindowsSaysHowItIsFound) {
     FillEveryWindow();
@@ -37,6 +49,11 @@ TEST_F(FigureTipsTest, EveryFigureOfTheWindowsSaysHowItIsFound) {
         const QString explanation = f.box->explanation();
         EXPECT_TRUE(explanation.contains(u'=')) << f.name << ": " << explanation.toStdString();
         EXPECT_TRUE(f.box->toolTip().endsWith(explanation)) << f.name;
+        // A tooltip does not wrap its lines: each one stays within half a
+        // screen, a hundred columns with a Chinese character taking two.
+        for (const QString& line : explanation.split(u'\n')) {
+            EXPECT_LE(Columns(line), 100) << f.name << ": " << line.toStdString();
+        }
     }
     // The capacitor types say what they take off a capacitor's rating.
     for (int type = 1; type <= 5; ++type) {
@@ -104,6 +121,51 @@ TEST_F(FigureTipsTest, EveryFigureOfTheReportNamesItsMethod) {
         for (const ReportRow& row : group.rows) {
             EXPECT_FALSE(row.method.isEmpty()) << row.label.toStdString();
         }
+    }
+}
+
+// The guide's page of formulas: a section for each step of designing a
+// coil, in that order, each naming its formula's source.
+TEST_F(FigureTipsTest, TheGuideListsTheFormulasInTheOrderACoilIsDesigned) {
+    HelpWindow& help = Forms::get<HelpWindow>();
+    help.show();
+    const QString guide = help.ui().Browser->toPlainText();
+    struct Section {
+        const char* heading;
+        std::vector<const char*> names;
+    };
+    const Section sections[] = {
+        {"1. 次级电感", {"Wheeler", "9R + 10H", "25.4", "Nagaoka", "0.4 倍"}},
+        {"2. 次级自身电容", {"Medhurst", "0.1126", "1 到 5"}},
+        {"3. 顶端电容", {"5 × D × 1.01 ÷ 9", "4π ε0 r", "de Queiroz", "上限"}},
+        {"4. 装上顶端的次级（场解）", {"边界元", "24 段", "Ceq", "Peek", "±20 %"}},
+        {"5. 初级电感", {"30R − 11Di", "五分之一", "抽头"}},
+        {"6. 电容组", {"6.2832", "向上取整", "向下取整", "0.8"}},
+        {"7. 谐振", {"6.28", "Lp × Cp = Ls × Cs", "Thomson"}},
+        {"8. 耦合", {"Maxwell", "M / √(Lp Ls)", "0.2"}},
+        {"9. 调谐", {"±3.0 %", "0.01 匝"}},
+        {"10. 运行估算", {"C_res", "½ Cp Vf²", "√(Lp / Cp)", "dv/dt", "de Queiroz", "Freau"}},
+    };
+    qsizetype from = guide.indexOf(QStringLiteral("公式与来源"));
+    ASSERT_GE(from, 0);
+    for (std::size_t i = 0; i < std::size(sections); ++i) {
+        const qsizetype at = guide.indexOf(QString::fromUtf8(sections[i].heading), from);
+        ASSERT_GT(at, from) << sections[i].heading;
+        const qsizetype end = i + 1 < std::size(sections)
+                                  ? guide.indexOf(QString::fromUtf8(sections[i + 1].heading), at)
+                                  : guide.indexOf(QStringLiteral("小提示"), at);
+        ASSERT_GT(end, at) << sections[i].heading;
+        const QString text = guide.mid(at, end - at);
+        for (const char* name : sections[i].names) {
+            EXPECT_TRUE(text.contains(QString::fromUtf8(name)))
+                << sections[i].heading << ": " << name;
+        }
+        from = at;
+    }
+    // The tuning window's field figures and the operation window have their own sections.
+    for (const char* part : {"顶端实际增加", "次级等效电容（原位）", "场图",
+                             "运行估算（工具 → 运行估算，Ctrl+R）", "琥珀色"}) {
+        EXPECT_TRUE(guide.contains(QString::fromUtf8(part))) << part;
     }
 }
 

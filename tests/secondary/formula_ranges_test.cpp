@@ -90,6 +90,14 @@ TEST(FormulaRanges, TheNoteNamesTheRatioInAWholeSentence) {
         EXPECT_NE(text.find(c.contains), std::string::npos) << text;
         EXPECT_EQ(text.find("%1"), std::string::npos) << text;
         EXPECT_TRUE(text.ends_with("。")) << text;  // a whole sentence
+        // Short enough lines for a tooltip, which does not wrap them.
+        std::size_t start = 0;
+        for (std::size_t end = 0; end != std::string::npos; start = end + 1) {
+            end = text.find('\n', start);
+            const std::string line =
+                text.substr(start, end == std::string::npos ? end : end - start);
+            EXPECT_LE(line.size(), 150u) << line;  // about 50 Chinese characters
+        }
     }
     EXPECT_EQ(RangeNoteText(std::nullopt), "");
 }
