@@ -1,7 +1,10 @@
-// The program's own start-up, up to the splash window's first paint.
+// The program's own start-up, up to the splash window's first paint: the
+// same steps as main.cpp, the command line and Qt's translations included.
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include "app/application.h"
+#include "app/language.h"
 #include "app/splash_window.h"
 #include "forms/font_warm_up.h"
 #include "forms/forms.h"
@@ -11,7 +14,11 @@ int main(int argc, char** argv) {
     vantrelo::FontWarmUp fonts;
     QApplication app(argc, argv);
     fonts.wait();
+    vantrelo::InstallTranslations();
     vantrelo::ConfigureApplication();
+    QCommandLineParser options;
+    vantrelo::AddCommandLineOptions(options);
+    options.process(app);
     FirstPaintProbe probe(vantrelo::Forms::get<vantrelo::Form5>().window());
     vantrelo::StartProgram();
     const int code = QApplication::exec();

@@ -51,7 +51,7 @@ TuningWindow& SampleCoil(const char* tap) {
     Put(u.SpiGap, "0.6");
     Put(u.PrimaryTap, tap);
     Put(u.BankPf, "28571");
-    window.window()->resize(window.window()->size());
+    window.window()->resize(1260, 740);  // as designed, whatever the screen
     Settle();
     return window;
 }
@@ -77,34 +77,52 @@ int Shots(const QString& folder) {
     return fine ? 0 : 1;
 }
 
+// The processor time of the interface thread alone, in ms: the field
+// picture works on other threads.
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Keystrokes into one box, a digit then its deletion, each timed from the
+// key press to the end of the repaint it sets off.
+bool TimeKeystrokes(TuningWindow& window, TextBox* box, Qt::Key digit, int count, const char* what) {
+    PaintCount chartPaints;
+    window.ui().Chart->viewport()->installEventFilter(&chartPaints);
+    box->setFocus();
+    box->end(false);
+    Settle();
+    std::vector<double> ms, cpu;
+    const int paintsBefore = chartPaints.paints;
+    for (int i = 0; i < count; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        const double cpuStart = ThreadCpuMs();
+        QTest::keyClick(box, i % 2 == 0 ? digit : Qt::Key_Backspace);
+        Settle();
+        cpu.push_back(ThreadCpuMs() - cpuStart);
+        ms.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    }
+    std::printf("tuning window, one keystroke %s\n", what);
+    std::printf("  %d keystrokes, %d chart paints\n", count, chartPaints.paints - paintsBefore);
+    const bool withinBudget = bench::PrintKeystrokeTimes(ms);
+    std::printf("  interface thread's processor time: median %.2f ms\n", bench::Median(cpu));
+    window.ui().Chart->viewport()->removeEventFilter(&chartPaints);
+    return withinBudget;
+}
+
 int Keystrokes(int count) {
     TuningWindow& window = SampleCoil("");
     auto& u = window.ui();
-    PaintCount chartPaints;
-    u.Chart->viewport()->installEventFilter(&chartPaints);
-    // Typing into the tap box moves the tap, which every figure after Lp,
-    // the advice and the whole chart follow: a digit, then its deletion.
-    u.PrimaryTap->setFocus();
-    QTest::keyClicks(u.PrimaryTap, QStringLiteral("8"));
-    Settle();
-    std::vector<double> ms;
-    ms.reserve(static_cast<std::size_t>(count));
-    const int paintsBefore = chartPaints.paints;
-    for (int i = 0; i < count; ++i) {
-        const bool add = i % 2 == 1;
-        QElapsedTimer clock;
-        clock.start();
-        if (add) {
-            QTest::keyClick(u.PrimaryTap, Qt::Key_8);
-        } else {
-            QTest::keyClick(u.PrimaryTap, Qt::Key_Backspace);
-        }
-        Settle();
-        ms.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
-    }
-    std::printf("tuning window, one keystroke: recompute, figures, advice and chart redrawn\n");
-    std::printf("  %d keystrokes, %d chart paints\n", count, chartPaints.paints - paintsBefore);
-    return bench::PrintKeystrokeTimes(ms) ? 0 : 1;
+    // The tap moves every figure after Lp, the advice and the whole chart;
+    // the winding's height over the floor (50, then 505) moves the field
+    // solve too, and a new picture is worked out off the interface thread.
+    const bool tap = TimeKeystrokes(window, u.PrimaryTap, Qt::Key_8, count,
+                                    "into the tap: check, figures, advice and chart");
+    const bool floor = TimeKeystrokes(window, u.FloorHeight, Qt::Key_5, count,
+                                      "into the floor height: the field solve as well");
+    return tap && floor ? 0 : 1;
 }
 
 }  // namespace

@@ -31,10 +31,11 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What shlibdeps cannot see: the SVG plugins Qt loads at run time and the
-# fonts with Simplified Chinese glyphs.
+# What shlibdeps cannot see: the SVG plugins Qt loads at run time, Qt's own
+# Chinese texts (its dialogs, context menus and --help) and the fonts with
+# Simplified Chinese glyphs.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6svg6, fonts-arphic-uming, fonts-wqy-microhei, fonts-arphic-ukai, fonts-noto-cjk")
+    "libqt6svg6, qt6-translations-l10n, fonts-arphic-uming, fonts-wqy-microhei, fonts-arphic-ukai, fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

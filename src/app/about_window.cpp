@@ -1,6 +1,7 @@
 #include "app/about_window.h"
 
 #include <QApplication>
+#include <QShortcut>
 
 #include "app/link_opener.h"
 #include "app/splash_window.h"
@@ -42,6 +43,9 @@ void AboutWindow::buildControls(AboutControls& ui, QWidget* w) {
     SetTabOrder({ui.Close});
     ui.Discussion->onClick([this] { onDiscussionClick(); });
     ui.Close->onClick([this] { onCloseClick(); });
+    // Escape does what "确定" does.
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), w), &QShortcut::activated, w,
+                     [this] { onCloseClick(); });
 }
 
 void AboutWindow::onDiscussionClick() {

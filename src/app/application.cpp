@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 #include <QTimer>
 #include <utility>
@@ -18,12 +19,27 @@ void ConfigureApplication() {
     // No display name: the desktop would add it to every window's title,
     // and each window's title is its own.
     QApplication::setDesktopFileName(QStringLiteral("io.github.vantrelo.Vantrelo"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/vantrelo.svg")));
     QApplication::setFont(DefaultFont());
     // The program ends by "退出" or by closing the main window, not when the
     // last visible window is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
     InstallMainWindowHandOff();
+}
+
+void ShowProgramIcon() {
+    static bool shown = false;
+    if (shown) return;
+    shown = true;
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/vantrelo.svg")));
+}
+
+void AddCommandLineOptions(QCommandLineParser& parser) {
+    parser.setApplicationDescription(QStringLiteral("Vantrelo 特斯拉线圈设计计算器"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("文件"),
+                                 QStringLiteral("要打开的设计文件（.vantrelo）"),
+                                 QStringLiteral("[文件]"));
 }
 
 namespace {
@@ -39,6 +55,7 @@ void StartProgram(const QString& designFile) {
 }
 
 void AfterSplash() {
+    ShowProgramIcon();
     const QString file = std::exchange(PendingDesignFile(), QString());
     if (file.isEmpty()) return;
     // Once the main window is up and drawn.

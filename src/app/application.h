@@ -2,10 +2,18 @@
 
 #include <QString>
 
+class QCommandLineParser;
+
 namespace vantrelo {
 
-// Names, icon, default font and the quit policy of the application object.
+// Names, default font and the quit policy of the application object.
 void ConfigureApplication();
+// The program's icon on every window. Rendering it for the window system
+// takes a few milliseconds, so start-up sets it once the splash is on
+// screen; setting it again changes nothing.
+void ShowProgramIcon();
+// The command line: vantrelo [FILE], with --help and --version.
+void AddCommandLineOptions(QCommandLineParser& parser);
 // Starts the program: loads and shows the splash window, which hands over to
 // the main window; then the design file, when one is given, is opened.
 void StartProgram(const QString& designFile = QString());

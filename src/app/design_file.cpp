@@ -4,9 +4,10 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace vantrelo {
 namespace {
@@ -72,9 +73,7 @@ bool BoolAt(const QJsonValue& value, const QStringList& path) {
 int WholeAt(const QJsonValue& value, const QStringList& path, int low, int high) {
     const double number = value.isDouble() ? value.toDouble() : std::nan("");
     if (!(number >= low && number <= high) || number != std::floor(number)) {
-        WrongType(path, high == std::numeric_limits<int>::max()
-                            ? QStringLiteral("不小于 %1 的整数").arg(low)
-                            : QStringLiteral("%1 到 %2 之间的整数").arg(low).arg(high));
+        WrongType(path, QStringLiteral("%1 到 %2 之间的整数").arg(low).arg(high));
     }
     return static_cast<int>(number);
 }
@@ -126,12 +125,17 @@ Design ReadRoot(const QJsonObject& root) {
         Refuse(QStringLiteral("这不是 Vantrelo 的设计文件（格式名是“%1”，应为“%2”）。")
                    .arg(format.toString().left(80), QLatin1String(kDesignFormat)));
     }
-    const int version = WholeAt(Field(root, QStringLiteral("version"), top),
-                                {QStringLiteral("version")}, 1, std::numeric_limits<int>::max());
+    // Any whole number from 1 up: a version this program does not know yet
+    // is a newer program's, however large.
+    const QJsonValue versionValue = Field(root, QStringLiteral("version"), top);
+    const double version = versionValue.isDouble() ? versionValue.toDouble() : std::nan("");
+    if (!(version >= 1) || version != std::floor(version)) {
+        WrongType({QStringLiteral("version")}, QStringLiteral("不小于 1 的整数"));
+    }
     if (version > kDesignVersion) {
         Refuse(QStringLiteral("这个文件由更新版本的 Vantrelo 保存（格式版本 %1），"
                               "本程序只能打开格式版本 %2 及以前的文件。请先更新程序。")
-                   .arg(version)
+                   .arg(QString::number(version, 'g', 15))
                    .arg(kDesignVersion));
     }
     const QStringList windowsPath{QStringLiteral("windows")};
@@ -145,6 +149,82 @@ Design ReadRoot(const QJsonObject& root) {
     return design;
 }
 
+// What is wrong where the JSON parser stopped, in words.
+QString JsonErrorText(QJsonParseError::ParseError error) {
+    switch (error) {
+    case QJsonParseError::UnterminatedObject: return QStringLiteral("对象没有结束（缺少“}”或“,”）");
+    case QJsonParseError::MissingNameSeparator: return QStringLiteral("名称后面缺少“:”");
+    case QJsonParseError::UnterminatedArray: return QStringLiteral("数组没有结束（缺少“]”或“,”）");
+    case QJsonParseError::MissingValueSeparator: return QStringLiteral("两个值之间缺少“,”");
+    case QJsonParseError::IllegalValue: return QStringLiteral("这里的值无法识别");
+    case QJsonParseError::TerminationByNumber: return QStringLiteral("数字之后内容就断了");
+    case QJsonParseError::IllegalNumber: return QStringLiteral("数字的写法不对");
+    case QJsonParseError::IllegalEscapeSequence: return QStringLiteral("文本里有无效的转义序列");
+    case QJsonParseError::IllegalUTF8String: return QStringLiteral("文本不是有效的 UTF-8 编码");
+    case QJsonParseError::UnterminatedString: return QStringLiteral("文本没有结束（缺少“\"”）");
+    case QJsonParseError::MissingObject: return QStringLiteral("这里应是一个对象");
+    case QJsonParseError::DeepNesting: return QStringLiteral("嵌套的层数太多");
+    case QJsonParseError::DocumentTooLarge: return QStringLiteral("内容太多");
+    case QJsonParseError::GarbageAtEnd: return QStringLiteral("JSON 结束之后还有多余的内容");
+    case QJsonParseError::NoError: break;
+    }
+    return QStringLiteral("格式不对");
+}
+
+// The number written around `at` (a 0-based index), as it stands in the
+// file; `first` gets the index of its first byte.
+QByteArray NumberAround(const QByteArray& bytes, qsizetype at, qsizetype& first) {
+    const auto isNumberChar = [](char c) {
+        return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+    };
+    qsizetype begin = std::min(at, bytes.size() - 1), end = begin + 1;
+    while (begin > 0 && isNumberChar(bytes[begin - 1])) --begin;
+    if (!isNumberChar(bytes[begin])) ++begin;
+    while (end < bytes.size() && isNumberChar(bytes[end])) ++end;
+    first = begin;
+    return begin < end ? bytes.mid(begin, end - begin) : QByteArray();
+}
+
+// Why a file is not JSON. The parser's offset counts from 1 at the byte it
+// stopped on, except that an unfinished text is reported one byte past the
+// end; so it is held to the file's own last byte, and a file whose end came
+// first is called cut short.
+QString JsonProblem(const QByteArray& bytes, const QJsonParseError& error) {
+    const qsizetype byte = std::clamp<qsizetype>(error.offset, 1, bytes.size());
+    const qsizetype line = bytes.left(byte - 1).count('\n') + 1;
+    const bool unfinished = error.error == QJsonParseError::UnterminatedObject ||
+                            error.error == QJsonParseError::UnterminatedArray ||
+                            error.error == QJsonParseError::UnterminatedString ||
+                            error.error == QJsonParseError::TerminationByNumber ||
+                            error.error == QJsonParseError::IllegalValue;
+    qsizetype content = bytes.size();  // up to the last byte that is not white space
+    while (content > 0 && QChar::isSpace(static_cast<uchar>(bytes[content - 1]))) --content;
+    if (unfinished && error.offset >= content) {
+        return QStringLiteral("这不是完整的设计文件：内容在第 %1 个字节（文件末尾，第 %2 行）处就断了，"
+                              "可能没有保存完或只复制了一部分。")
+            .arg(bytes.size())
+            .arg(line);
+    }
+    QString what = JsonErrorText(error.error);
+    if (error.error == QJsonParseError::IllegalNumber) {
+        qsizetype first = byte - 1;
+        const QByteArray number = NumberAround(bytes, byte - 1, first);
+        static const QRegularExpression json(
+            QStringLiteral("^-?(0|[1-9][0-9]*)(\\.[0-9]+)?([eE][+-]?[0-9]+)?$"));
+        // Well written, but beyond what a double holds (1e400, 1e-400).
+        if (json.match(QString::fromLatin1(number)).hasMatch()) {
+            return QStringLiteral("无法读取这个文件：第 %1 行，从第 %2 个字节起的数 %3 超出了能表示的范围。")
+                .arg(line)
+                .arg(first + 1)
+                .arg(QString::fromLatin1(number.left(40)));
+        }
+    }
+    return QStringLiteral("这不是设计文件：内容不是有效的 JSON（第 %1 行，第 %2 个字节附近：%3）。")
+        .arg(line)
+        .arg(byte)
+        .arg(what);
+}
+
 template <class T>
 QJsonObject ToObject(const std::map<QString, T>& map) {
     QJsonObject object;
@@ -154,13 +234,21 @@ QJsonObject ToObject(const std::map<QString, T>& map) {
 
 }  // namespace
 
+QString DesignFileTooLarge(qint64 bytes) {
+    return QStringLiteral("文件有 %1 字节，太大了：设计文件只有几 KiB，本程序不打开超过 1 MiB（%2 字节）的文件。")
+        .arg(bytes)
+        .arg(kDesignFileLimit);
+}
+
 DesignReading ReadDesign(const QByteArray& bytes) {
+    if (bytes.size() > kDesignFileLimit) return {std::nullopt, DesignFileTooLarge(bytes.size())};
+    if (bytes.trimmed().isEmpty()) {
+        return {std::nullopt, QStringLiteral("这不是设计文件：文件是空的。")};
+    }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
-        return {std::nullopt,
-                QStringLiteral("这不是设计文件：内容不是有效的 JSON（第 %1 个字节附近出错）。")
-                    .arg(error.offset)};
+        return {std::nullopt, JsonProblem(bytes, error)};
     }
     if (!document.isObject()) {
         return {std::nullopt, QStringLiteral("这不是设计文件：最外层不是一个 JSON 对象。")};

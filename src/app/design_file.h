@@ -32,6 +32,9 @@ inline constexpr char kDesignFormat[] = "vantrelo-design";
 inline constexpr int kDesignVersion = 1;
 // The longest text a text box holds; a file with a longer one is refused.
 inline constexpr qsizetype kDesignTextLimit = 32767;
+// The largest design file read, in bytes. A design is a few KiB; a larger
+// file is refused before it is read.
+inline constexpr qint64 kDesignFileLimit = 1024 * 1024;
 // The file name extension (without the dot) and the MIME type.
 inline constexpr char kDesignSuffix[] = "vantrelo";
 inline constexpr char kDesignMimeType[] = "application/x-vantrelo";
@@ -67,10 +70,14 @@ struct DesignReading {
     QString refusal;
 };
 
-// Reads a design file. Refuses what is not JSON, has another format name or
-// a newer version, lacks a field or has one of the wrong type, or holds a
-// text longer than kDesignTextLimit. Fields it does not know are ignored.
+// Reads a design file. Refuses what is larger than kDesignFileLimit, is
+// empty or not JSON, has another format name or a newer version, lacks a
+// field or has one of the wrong type, or holds a text longer than
+// kDesignTextLimit. Fields it does not know are ignored.
 DesignReading ReadDesign(const QByteArray& bytes);
+
+// Why a file of this many bytes is too large to be a design.
+QString DesignFileTooLarge(qint64 bytes);
 
 // The file of a design. The same design always gives the same bytes, and
 // reading them back gives the same design (a lone UTF-16 surrogate, which

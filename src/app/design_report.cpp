@@ -90,6 +90,7 @@ void TuningInputsGroup(Builder& b) {
         Builder::Row(*w, {"SecHeight", "绕线高度", "cm"}),
         Builder::Row(*w, {"SecTurns", "匝数", "匝"}),
         Builder::Row(*w, {"SecBase", "底端高出初级", "cm"}),
+        Builder::Row(*w, {"FloorHeight", "离地高度", "cm"}),
         Builder::Choice(*w, "TopKind", "顶端电极", {{0, "无"}, {1, "球"}, {2, "环"}}),
     };
     const int top = Builder::Chosen(*w, "TopKind");
@@ -97,6 +98,19 @@ void TuningInputsGroup(Builder& b) {
     if (top == 2) {
         rows.push_back(Builder::Row(*w, {"ToroidOuter", "环外径", "cm"}));
         rows.push_back(Builder::Row(*w, {"ToroidTube", "管径", "cm"}));
+    }
+    if (top >= 1) {
+        ReportRow centre = Builder::Row(*w, {"TopCentre", "中心高出绕线顶", "cm"});
+        if (!Builder::Filled(*w, "TopCentre")) {
+            centre.value = QStringLiteral("搁在绕线上");
+            centre.unit.clear();
+        }
+        rows.push_back(centre);
+    }
+    if (Builder::Filled(*w, "StrikeDiameter")) {
+        rows.push_back(Builder::Row(*w, {"StrikeDiameter", "防击环外径", "cm"}));
+        rows.push_back(Builder::Row(*w, {"StrikeTube", "防击环管径", "cm"}));
+        rows.push_back(Builder::Row(*w, {"StrikeHeight", "防击环离地高度", "cm"}));
     }
     rows.push_back(Builder::Choice(*w, "PrimaryKind", "初级", {{0, "螺线管"}, {1, "蚊香式"}}));
     if (Builder::Chosen(*w, "PrimaryKind") == 1) {
@@ -117,6 +131,7 @@ void TuningInputsGroup(Builder& b) {
     }
     rows.push_back(tap);
     rows.push_back(Builder::Row(*w, {"BankPf", "电容组", "pF"}));
+    if (Builder::Filled(*w, "SparkLength")) rows.push_back(Builder::Row(*w, {"SparkLength", "预计火花长度", "cm"}));
     b.group("调谐检查：输入", std::move(rows));
 }
 

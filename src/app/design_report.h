@@ -61,6 +61,8 @@ Report MakeReport(const Design& design, const QString& name, const QDate& date);
 // Adds what the tuning window shows, when it is loaded: its figures and its
 // advice as two more groups, and its chart as a picture. Only reads.
 void AddTuningResults(Report& report);
+// The operation window's inputs, figures, notes and one bang, when it is loaded.
+void AddOperationResults(Report& report);
 
 // Writes the report as an A4 PDF, all or nothing (QSaveFile); the fonts are
 // the windows' own. False, with the reason in `problem`, when the file

@@ -10,12 +10,14 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTimer>
+#include <algorithm>
+#include <cerrno>
 
 #include "app/design_file.h"
 #include "app/design_report.h"
 #include "app/design_windows.h"
+#include "app/file_problem.h"
 #include "app/main_window.h"
 #include "forms/controls.h"
 
@@ -24,8 +26,8 @@ namespace {
 
 const QString kTitle = QStringLiteral(" 主界面");
 const QString kRecentKey = QStringLiteral("recentFiles");
-// No design file is near this size; a bigger file is not read at all.
-constexpr qint64 kLargestFile = 64 * 1024 * 1024;
+// The entries a notice lists of each kind; the rest are counted.
+constexpr int kNoticeEntries = 8;
 
 QString Filter() {
     return QStringLiteral("Vantrelo 设计 (*.%1);;所有文件 (*)").arg(QLatin1String(kDesignSuffix));
@@ -42,12 +44,45 @@ QString WithSuffix(const QString& path, const QString& suffix) {
                : path + u'.' + suffix;
 }
 
-QString DocumentsFolder() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::homePath() : documents;
+const QString kFolderKey = QStringLiteral("lastFolder");
+
+// The folder the file dialogs start in: the one a design file was last
+// opened from or saved to, while it is there, else the home folder. Never a
+// folder that is missing, which the dialog would take for a file name.
+QString StartFolder() {
+    const QString last = Settings().value(kFolderKey).toString();
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath();
+}
+
+void RememberFolder(const QString& file) {
+    Settings().setValue(kFolderKey, QFileInfo(file).absolutePath());
 }
 
 DesignDialogs* installed = nullptr;
+
+// One kind of leftover: a heading and the first few entries, the rest counted.
+QString NoticeList(const QString& heading, const QStringList& entries) {
+    if (entries.isEmpty()) return {};
+    QString text = heading;
+    for (qsizetype i = 0; i < std::min<qsizetype>(entries.size(), kNoticeEntries); ++i) {
+        text += QStringLiteral("\n  · ") + entries[i];
+    }
+    if (entries.size() > kNoticeEntries) {
+        text += QStringLiteral("\n  ……等 %1 项").arg(entries.size());
+    }
+    return text + u'\n';
+}
+
+// What opening a file left out, in one box.
+QString LeftoversNotice(const QString& fileName, const DesignLeftovers& leftovers) {
+    QString text =
+        QStringLiteral("“%1”已经打开，但它和本版本的程序不完全相符：\n\n").arg(fileName);
+    text += NoticeList(QStringLiteral("文件里有本版本不认识的内容（可能来自更新的版本），已忽略："),
+                       leftovers.ignored);
+    if (!leftovers.ignored.isEmpty() && !leftovers.defaulted.isEmpty()) text += u'\n';
+    text += NoticeList(QStringLiteral("文件里没有以下内容，保持默认："), leftovers.defaulted);
+    return text.trimmed();
+}
 
 }  // namespace
 
@@ -81,6 +116,12 @@ QString DesignDialogs::reportFile(QWidget* parent, const QString& suggestion) {
 
 void DesignDialogs::showProblem(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    box.exec();
+}
+
+void DesignDialogs::showNotice(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.exec();
 }
@@ -173,8 +214,7 @@ void DesignSession::newDesign() {
 
 void DesignSession::open() {
     if (!mayDiscard()) return;
-    const QString folder = path_.isEmpty() ? DocumentsFolder() : QFileInfo(path_).absolutePath();
-    const QString path = CurrentDesignDialogs().fileToOpen(parentWindow(), folder);
+    const QString path = CurrentDesignDialogs().fileToOpen(parentWindow(), StartFolder());
     if (!path.isEmpty()) openFile(path);
 }
 
@@ -191,22 +231,25 @@ bool DesignSession::openFile(const QString& path) {
         return false;
     };
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return refuse(file.errorString());
-    if (file.size() > kLargestFile) {
-        return refuse(QStringLiteral("文件有 %1 字节，太大了，不是设计文件。").arg(file.size()));
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return refuse(file.errorString());
+    if (!file.open(QIODevice::ReadOnly)) return refuse(WhyNotRead(path));
+    if (file.size() > kDesignFileLimit) return refuse(DesignFileTooLarge(file.size()));
+    // Never more than one byte past the limit, whatever the size said.
+    const QByteArray bytes = file.read(kDesignFileLimit + 1);
+    if (file.error() != QFileDevice::NoError) return refuse(WhyNotRead(path));
     const DesignReading reading = ReadDesign(bytes);
     if (!reading.design) return refuse(reading.refusal);
     if (const QString misfit = CheckDesignFits(*reading.design); !misfit.isEmpty()) {
         return refuse(misfit);
     }
     applying_ = true;
-    ApplyDesign(*reading.design);
+    const DesignLeftovers leftovers = ApplyDesign(*reading.design);
     applying_ = false;
     setFile(QFileInfo(path).absoluteFilePath());
     remember(path_);
+    if (!leftovers.empty()) {
+        CurrentDesignDialogs().showNotice(parentWindow(), QStringLiteral("设计已打开"),
+                                          LeftoversNotice(QFileInfo(path).fileName(), leftovers));
+    }
     return true;
 }
 
@@ -216,7 +259,7 @@ bool DesignSession::save() {
 }
 
 bool DesignSession::saveAs() {
-    const QString suggestion = path_.isEmpty() ? DocumentsFolder() + QStringLiteral("/线圈设计.") +
+    const QString suggestion = path_.isEmpty() ? StartFolder() + QStringLiteral("/线圈设计.") +
                                                      QLatin1String(kDesignSuffix)
                                                : path_;
     const QString chosen = CurrentDesignDialogs().fileToSave(parentWindow(), suggestion);
@@ -229,12 +272,13 @@ bool DesignSession::writeTo(const QString& path) {
     QSaveFile file(path);
     const bool written =
         file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    const int error = errno;
     if (!written) {
         CurrentDesignDialogs().showProblem(
             parentWindow(), QStringLiteral("无法保存设计"),
             QStringLiteral(
                 "设计没有保存到“%1”：\n%2\n\n原来的文件（如果有）没有改动，窗口里的内容都还在。")
-                .arg(QDir::toNativeSeparators(path), file.errorString()));
+                .arg(QDir::toNativeSeparators(path), WhyNotSaved(path, bytes.size(), error)));
         return false;
     }
     setFile(QFileInfo(path).absoluteFilePath());
@@ -245,15 +289,18 @@ bool DesignSession::writeTo(const QString& path) {
 void DesignSession::exportReport() {
     const QString name =
         path_.isEmpty() ? QStringLiteral("未命名设计") : QFileInfo(path_).completeBaseName();
-    const QString folder = path_.isEmpty() ? DocumentsFolder() : QFileInfo(path_).absolutePath();
+    const QString folder = path_.isEmpty() ? StartFolder() : QFileInfo(path_).absolutePath();
     const QString chosen = CurrentDesignDialogs().reportFile(
         parentWindow(), folder + u'/' + name + QStringLiteral(".pdf"));
     if (chosen.isEmpty()) return;
     const QString path = WithSuffix(chosen, QStringLiteral("pdf"));
     Report report = MakeReport(CaptureDesign(), name, QDate::currentDate());
     AddTuningResults(report);
+    AddOperationResults(report);
     QString problem;
     if (!WriteReportPdf(report, path, &problem)) {
+        // The file system's reason in the program's words, else the writer's.
+        if (const QString why = SaveProblem(path, 0); !why.isEmpty()) problem = why;
         CurrentDesignDialogs().showProblem(
             parentWindow(), QStringLiteral("无法导出报告"),
             QStringLiteral("报告没有写到“%1”：\n%2").arg(QDir::toNativeSeparators(path), problem));
@@ -267,6 +314,7 @@ QStringList DesignSession::recentFiles() const {
 }
 
 void DesignSession::remember(const QString& path) {
+    RememberFolder(path);
     QStringList files = recentFiles();
     files.removeAll(path);
     files.prepend(path);

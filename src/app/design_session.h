@@ -27,6 +27,8 @@ public:
     virtual QString reportFile(QWidget* parent, const QString& suggestion);
     // A box that says what went wrong.
     virtual void showProblem(QWidget* parent, const QString& title, const QString& text);
+    // A box that tells something the user should know; nothing went wrong.
+    virtual void showNotice(QWidget* parent, const QString& title, const QString& text);
 };
 
 DesignDialogs& CurrentDesignDialogs();

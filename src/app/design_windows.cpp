@@ -1,15 +1,18 @@
 #include "app/design_windows.h"
 
-#include <QAbstractButton>
-#include <QLabel>
 #include <QPoint>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <vector>
 
+#include "app/design_parts.h"
 #include "app/main_window.h"
 #include "capbank/bank_designer_window.h"
 #include "capbank/bank_sizing_window.h"
 #include "capbank/bank_summary_window.h"
+#include "operation/operation_window.h"
+#include "operation/operation_window_tips.h"
 #include "primary/flat_spiral_window.h"
 #include "primary/primary_choice_window.h"
 #include "primary/primary_solenoid_window.h"
@@ -20,181 +23,56 @@
 namespace vantrelo {
 namespace {
 
-// Hidden by a handler's own hide(), not merely because its window is.
-bool ExplicitlyHidden(const QWidget* widget) {
-    return widget->testAttribute(Qt::WA_WState_ExplicitShowHide) && widget->isHidden();
-}
-
-// How to read and write each part of one loaded window that a design keeps,
-// by control name.
-class Parts {
-public:
-    struct Text {
-        QString name;
-        std::function<QString()> get;
-        std::function<void(const QString&)> set;
-    };
-    struct Choice {
-        QString name;
-        const OptionGroup* group;
-        int first, last;
-    };
-    struct Flag {
-        QString name;
-        std::function<bool()> get;
-        std::function<void(bool)> set;
-    };
-
-    // A text box: its text, put back without its change handler; a fault
-    // mark from typing goes with the text it was about.
-    Parts& box(const char* name, TextBox* textBox) {
-        return box(QString::fromLatin1(name), textBox);
-    }
-    Parts& box(const QString& name, TextBox* textBox) {
-        texts.push_back({name, [textBox] { return textBox->text(); },
-                         [textBox](const QString& text) {
-                             if (textBox->text() != text) textBox->restoreText(text);
-                             textBox->setFaultMark(std::nullopt);
-                         }});
-        return *this;
-    }
-    // A caption that the window's handlers change.
-    Parts& caption(const char* name, QLabel* label) {
-        texts.push_back({QString::fromLatin1(name), [label] { return label->text(); },
-                         [label](const QString& text) { label->setText(text); }});
-        return *this;
-    }
-    Parts& caption(const char* name, QAbstractButton* button) {
-        texts.push_back({QString::fromLatin1(name), [button] { return button->text(); },
-                         [button](const QString& text) { button->setText(text); }});
-        return *this;
-    }
-    // An option group whose buttons are numbered first..last.
-    Parts& options(const char* name, const OptionGroup& group, int first, int last) {
-        choices.push_back({QString::fromLatin1(name), &group, first, last});
-        return *this;
-    }
-    // A control that the handlers disable and enable.
-    Parts& lockable(const char* name, QWidget* widget) {
-        enabled.push_back({QString::fromLatin1(name),
-                           [widget] { return !widget->testAttribute(Qt::WA_ForceDisabled); },
-                           [widget](bool on) { widget->setEnabled(on); }});
-        return *this;
-    }
-    // A timer: running or not.
-    Parts& timer(const char* name, Timer* timer) {
-        enabled.push_back({QString::fromLatin1(name), [timer] { return timer->isEnabled(); },
-                           [timer](bool on) { timer->setEnabled(on); }});
-        return *this;
-    }
-    // A control that the handlers hide and show.
-    Parts& showable(const char* name, QWidget* widget) {
-        shown.push_back({QString::fromLatin1(name), [widget] { return !ExplicitlyHidden(widget); },
-                         [widget](bool on) { widget->setHidden(!on); }});
-        return *this;
-    }
-    // The window's width, which its handlers change.
-    Parts& width(Form& form) {
-        width_ = &form;
-        return *this;
-    }
-    // What the window does once everything is back.
-    Parts& afterwards(std::function<void(const WindowDesign&)> then) {
-        then_ = std::move(then);
-        return *this;
-    }
-
-    void capture(WindowDesign& window) const {
-        for (const Text& t : texts) window.texts[t.name] = t.get();
-        for (const Choice& c : choices) window.choices[c.name] = c.group->selected();
-        for (const Flag& f : enabled) window.enabled[f.name] = f.get();
-        for (const Flag& f : shown) window.shown[f.name] = f.get();
-        if (width_) window.width = width_->widthTwips();
-    }
-
-    // What the design does not name stays as it is: as designed, for a
-    // window that starts afresh.
-    void apply(const WindowDesign& window) const {
-        for (const Text& t : texts) {
-            if (const auto it = window.texts.find(t.name); it != window.texts.end())
-                t.set(it->second);
-        }
-        for (const Choice& c : choices) {
-            const auto it = window.choices.find(c.name);
-            if (it == window.choices.end()) continue;
-            for (int i = c.first; i <= c.last; ++i) {
-                QRadioButton* button = c.group->button(i);
-                if (button && button->isChecked() != (i == it->second)) {
-                    button->setChecked(i == it->second);
-                }
-            }
-        }
-        for (const Flag& f : enabled) {
-            if (const auto it = window.enabled.find(f.name); it != window.enabled.end())
-                f.set(it->second);
-        }
-        for (const Flag& f : shown) {
-            if (const auto it = window.shown.find(f.name); it != window.shown.end())
-                f.set(it->second);
-        }
-        if (width_ && window.width) width_->setWidthTwips(*window.width);
-        if (then_) then_(window);
-    }
-
-    std::vector<Text> texts;
-    std::vector<Choice> choices;
-    std::vector<Flag> enabled;
-    std::vector<Flag> shown;
-
-private:
-    Form* width_ = nullptr;
-    std::function<void(const WindowDesign&)> then_;
-};
-
-void DescribeForm4(Form4& form, Parts& p) {
+void DescribeForm4(Form4& form, DesignParts& p) {
     auto& u = form.ui();
-    p.box("T1", u.T1).box("T2", u.T2).box("T3", u.T3).box("T4", u.T4).box("Text1", u.Text1);
+    p.box("T1", u.T1, "次级电感").box("T2", u.T2, "次级顶端电容");
+    p.box("T3", u.T3, "初级线圈电感").box("T4", u.T4, "初级电容").box("Text1", u.Text1, "谐振频率");
     // "计算" becomes "计算..." once all four fields were full; whether it is
     // enabled depends on the fields' history, not only on their texts.
-    p.caption("Command5", u.Command5).lockable("Command5", u.Command5);
+    p.caption("Command5", u.Command5, "“计算”按钮的文字").lockable("Command5", u.Command5);
 }
 
-void DescribeForm1(Form1& form, Parts& p) {
+void DescribeForm1(Form1& form, DesignParts& p) {
     auto& u = form.ui();
-    p.box("DD", u.DD).box("NN", u.NN).box("HH", u.HH).box("WW", u.WW).box("Text1", u.Text1);
+    p.box("DD", u.DD, "次级直径").box("NN", u.NN, "绕的匝数").box("HH", u.HH, "绕的高度");
+    p.box("WW", u.WW, "自定义漆包线外径").box("Text1", u.Text1, "估计电感量");
     p.options("Option1", u.Option1, 0, 7).showable("WW", u.WW);
 }
 
-void DescribeForm2(Form2& form, Parts& p) {
+void DescribeForm2(Form2& form, DesignParts& p) {
     auto& u = form.ui();
-    p.box("Text1", u.Text1).box("Text2", u.Text2).box("Text3", u.Text3);
+    p.box("Text1", u.Text1, "球体直径").box("Text2", u.Text2, "表面积");
+    p.box("Text3", u.Text3, "顶端电容");
     p.options("Option1", u.Option1, 0, 1).showable("Text1", u.Text1).showable("Text2", u.Text2);
 }
 
-void DescribeForm8(Form8& form, Parts& p) {
+void DescribeForm8(Form8& form, DesignParts& p) {
     auto& u = form.ui();
-    p.box("DD", u.DD).box("NN", u.NN).box("WW", u.WW).box("Text1", u.Text1);
+    p.box("DD", u.DD, "螺线管直径").box("NN", u.NN, "匝数").box("WW", u.WW, "匝间距+线径");
+    p.box("Text1", u.Text1, "估计电感量");
 }
 
-void DescribeForm9(Form9& form, Parts& p) {
+void DescribeForm9(Form9& form, DesignParts& p) {
     auto& u = form.ui();
-    p.box("Text1", u.Text1).box("Text2", u.Text2).box("Text3", u.Text3).box("Text4", u.Text4);
-    p.box("Text5", u.Text5);
+    p.box("Text1", u.Text1, "匝数").box("Text2", u.Text2, "匝间距").box("Text3", u.Text3, "线径");
+    p.box("Text4", u.Text4, "内径").box("Text5", u.Text5, "结果");
 }
 
 // The coil-kind choice has no control to keep, only the kind last chosen,
 // which tells the tuning window which primary is in use.
-void DescribeForm7(Form7&, Parts&) {}
+void DescribeForm7(Form7&, DesignParts&) {}
 
-void DescribeForm3(Form3& form, Parts& p) {
+void DescribeForm3(Form3& form, DesignParts& p) {
     auto& u = form.ui();
-    p.box("Text4", u.Text4).box("Text3", u.Text3).box("Text1", u.Text1).box("Text2", u.Text2);
-    p.box("Text5", u.Text5);
-    p.box("bzny", u.bzny).box("drzrl", u.drzrl).box("drzny", u.drzny);
-    p.box("drzcgs", u.drzcgs).box("drzbgs", u.drzbgs);
+    p.box("Text4", u.Text4, "电源电压").box("Text3", u.Text3, "电源电流");
+    p.box("Text1", u.Text1, "单个电容耐压").box("Text2", u.Text2, "单个电容容量");
+    p.box("Text5", u.Text5, "电容组容量");
+    p.box("bzny", u.bzny, "标准耐压").box("drzrl", u.drzrl, "算出的电容组容量");
+    p.box("drzny", u.drzny, "电容组耐压");
+    p.box("drzcgs", u.drzcgs, "串联个数").box("drzbgs", u.drzbgs, "并联个数");
     // "确定" locks the four inputs, asks for a type and widens the window;
     // "重设" undoes all of it.
-    p.caption("Label1", u.Label1);
+    p.caption("Label1", u.Label1, "说明文字");
     p.lockable("Text1", u.Text1).lockable("Text2", u.Text2);
     p.lockable("Text3", u.Text3).lockable("Text4", u.Text4);
     p.timer("Timer1", u.Timer1).timer("Timer2", u.Timer2).width(form);
@@ -203,29 +81,62 @@ void DescribeForm3(Form3& form, Parts& p) {
         .showable("Frame1", u.Frame1);
 }
 
-void DescribeForm6(Form6& form, Parts& p) {
+void DescribeForm6(Form6& form, DesignParts& p) {
     auto& u = form.ui();
-    p.box("Text1", u.Text1).box("Text2", u.Text2);
+    p.box("Text1", u.Text1, "电容串联数量").box("Text2", u.Text2, "电容并联数量");
 }
 
-void DescribeForm11(Form11& form, Parts& p) {
+void DescribeForm11(Form11& form, DesignParts& p) {
     auto& u = form.ui();
-    p.box("Text1", u.Text1).box("Text2", u.Text2).box("Text3", u.Text3).box("Text4", u.Text4);
-    p.box("Text5", u.Text5).box("Text6", u.Text6).box("Text7", u.Text7);
+    p.box("Text1", u.Text1, "单个电容容量").box("Text2", u.Text2, "单个电容耐压");
+    p.box("Text3", u.Text3, "串联数量").box("Text4", u.Text4, "并联数量");
+    p.box("Text5", u.Text5, "电容组容量").box("Text6", u.Text6, "电容组耐压");
+    p.box("Text7", u.Text7, "所需电容个数");
+}
+
+// The tuning window's boxes as its rows and frames name them.
+QString TuningLabel(const QString& box) {
+    static const std::map<QString, const char*> labels = {
+        {QStringLiteral("SecDiameter"), "次级直径"},
+        {QStringLiteral("SecHeight"), "次级绕线高度"},
+        {QStringLiteral("SecTurns"), "次级匝数"},
+        {QStringLiteral("SecBase"), "底端高出初级"},
+        {QStringLiteral("SphereDiameter"), "球直径"},
+        {QStringLiteral("ToroidOuter"), "环外径"},
+        {QStringLiteral("ToroidTube"), "管径"},
+        {QStringLiteral("ToroidWanted"), "想要的电容"},
+        {QStringLiteral("SolDiameter"), "螺线管直径"},
+        {QStringLiteral("SolTurns"), "螺线管匝数"},
+        {QStringLiteral("SolPitch"), "匝间距+线径"},
+        {QStringLiteral("SpiInner"), "蚊香式内径"},
+        {QStringLiteral("SpiTurns"), "蚊香式匝数"},
+        {QStringLiteral("SpiWire"), "线径"},
+        {QStringLiteral("SpiGap"), "匝间距"},
+        {QStringLiteral("PrimaryTap"), "抽头在第几匝"},
+        {QStringLiteral("BankPf"), "电容组"},
+        {QStringLiteral("FloorHeight"), "离地高度"},
+        {QStringLiteral("TopCentre"), "中心高出绕线顶"},
+        {QStringLiteral("StrikeDiameter"), "防击环外径"},
+        {QStringLiteral("StrikeTube"), "防击环管径"},
+        {QStringLiteral("StrikeHeight"), "防击环离地高度"},
+        {QStringLiteral("SparkLength"), "预计火花长度"},
+    };
+    const auto it = labels.find(box);
+    return it == labels.end() ? box : QString::fromUtf8(it->second);
 }
 
 // The tuning window keeps no results of its own in a design: its figures,
 // advice and chart are worked out again from the inputs put back, as the
 // window does on every change. Every input put back counts as the user's,
 // so that opening the window later fills none of them in from elsewhere.
-void DescribeTuning(TuningWindow& form, Parts& p) {
+void DescribeTuning(TuningWindow& form, DesignParts& p) {
     auto& u = form.ui();
     std::vector<TextBox*> inputs;
     for (std::size_t i = 0; i < kTuningInputCount; ++i) {
         inputs.push_back(form.box(static_cast<TuningInput>(i)));
     }
     inputs.push_back(u.ToroidWanted);
-    for (TextBox* input : inputs) p.box(input->objectName(), input);
+    for (TextBox* input : inputs) p.box(input->objectName(), input, TuningLabel(input->objectName()));
     p.options("TopKind", u.TopKind, 0, 2).options("PrimaryKind", u.PrimaryKind, 0, 1);
     p.afterwards([&form, inputs](const WindowDesign&) {
         auto& f = form.ui();
@@ -235,29 +146,60 @@ void DescribeTuning(TuningWindow& form, Parts& p) {
     });
 }
 
+// The operation window, like the tuning window, keeps only its inputs and
+// choices: everything else is worked out again from them.
+void DescribeOperation(OperationWindow& form, DesignParts& p) {
+    auto& u = form.ui();
+    std::vector<TextBox*> inputs;
+    for (std::size_t i = 0; i < kOperationInputCount; ++i) {
+        const auto input = static_cast<OperationInput>(i);
+        TextBox* box = form.box(input);
+        inputs.push_back(box);
+        p.box(box->objectName(), box, InputName(input));
+    }
+    p.options("Mains", u.Mains, 0, 1).options("Gap", u.Gap, 0, 1);
+    p.afterwards([&form, inputs](const WindowDesign&) {
+        auto& f = form.ui();
+        if (f.Gap.selected() >= 0) form.onGapClick(f.Gap.selected());
+        if (f.Mains.selected() >= 0) form.onMainsClick(f.Mains.selected());
+        for (TextBox* input : inputs) form.onInputChange(input);
+    });
+}
+
+// An option group: its name in the design, the name the user knows it by,
+// and the numbers of its first and last button.
 struct ChoiceRange {
     const char* name;
+    const char* label;
     int first, last;
 };
 
 // One window of the table.
 struct Window {
     QString name;
+    QString title;  // as the user knows the window
     std::function<bool()> exists;
     std::function<Form&()> form;
     // Only for a loaded window.
-    std::function<Parts()> parts;
+    std::function<DesignParts()> parts;
     // The option groups, known without loading the window.
     std::vector<ChoiceRange> choices;
+
+    QString choiceLabel(const QString& group) const {
+        for (const ChoiceRange& c : choices) {
+            if (group == QLatin1String(c.name)) return QString::fromUtf8(c.label);
+        }
+        return group;
+    }
 };
 
 template <class F>
-Window Entry(const char* name, void (*describe)(F&, Parts&),
+Window Entry(const char* name, const char* title, void (*describe)(F&, DesignParts&),
              std::vector<ChoiceRange> choices = {}) {
-    return {QString::fromLatin1(name), [] { return Forms::exists<F>(); },
+    return {QString::fromLatin1(name), QString::fromUtf8(title), [] { return Forms::exists<F>(); },
             []() -> Form& { return Forms::get<F>(); },
             [describe] {
-                Parts parts;
+                DesignParts parts;
                 describe(Forms::get<F>(), parts);
                 return parts;
             },
@@ -268,17 +210,19 @@ Window Entry(const char* name, void (*describe)(F&, Parts&),
 // bank-mode choice and the help windows hold nothing of a design.
 const std::vector<Window>& Windows() {
     static const std::vector<Window> windows = {
-        Entry<Form4>("Form4", DescribeForm4),
-        Entry<Form1>("Form1", DescribeForm1, {{"Option1", 0, 7}}),
-        Entry<Form2>("Form2", DescribeForm2, {{"Option1", 0, 1}}),
-        Entry<Form8>("Form8", DescribeForm8),
-        Entry<Form9>("Form9", DescribeForm9),
-        Entry<Form7>("Form7", DescribeForm7),
-        Entry<Form3>("Form3", DescribeForm3, {{"Option2", 1, 5}}),
-        Entry<Form6>("Form6", DescribeForm6),
-        Entry<Form11>("Form11", DescribeForm11),
-        Entry<TuningWindow>("TuningWindow", DescribeTuning,
-                            {{"TopKind", 0, 2}, {"PrimaryKind", 0, 1}}),
+        Entry<Form4>("Form4", "主界面", DescribeForm4),
+        Entry<Form1>("Form1", "次级计算", DescribeForm1, {{"Option1", "漆包线规格", 0, 7}}),
+        Entry<Form2>("Form2", "顶端计算", DescribeForm2, {{"Option1", "顶端形状", 0, 1}}),
+        Entry<Form8>("Form8", "初级螺线管式电感线圈", DescribeForm8),
+        Entry<Form9>("Form9", "初级蚊香式电感线圈", DescribeForm9),
+        Entry<Form7>("Form7", "初级线圈形式", DescribeForm7),
+        Entry<Form3>("Form3", "电容组（普通）", DescribeForm3, {{"Option2", "电容类型", 1, 5}}),
+        Entry<Form6>("Form6", "电容组参数", DescribeForm6),
+        Entry<Form11>("Form11", "电容组（高级）", DescribeForm11),
+        Entry<TuningWindow>("TuningWindow", "调谐检查", DescribeTuning,
+                            {{"TopKind", "顶端电极", 0, 2}, {"PrimaryKind", "初级形式", 0, 1}}),
+        Entry<OperationWindow>("OperationWindow", "运行估算", DescribeOperation,
+                               {{"Mains", "市电频率", 0, 1}, {"Gap", "火花隙", 0, 1}}),
     };
     return windows;
 }
@@ -319,18 +263,54 @@ QString CheckDesignFits(const Design& design) {
             const auto choice = it->second.choices.find(QString::fromLatin1(range.name));
             if (choice == it->second.choices.end() || choice->second == -1) continue;
             if (choice->second < range.first || choice->second > range.last) {
-                return QStringLiteral("窗口 %1 的选项 %2 没有第 %3 项（只有 %4 到 %5）。")
-                    .arg(w.name, QLatin1String(range.name))
-                    .arg(choice->second)
-                    .arg(range.first)
-                    .arg(range.last);
+                // Counted from 1, as the user sees the buttons.
+                return QStringLiteral("“%1”窗口的“%2”只有 %3 个选项，文件里选的却是第 %4 个。")
+                    .arg(w.title, QString::fromUtf8(range.label))
+                    .arg(range.last - range.first + 1)
+                    .arg(choice->second - range.first + 1);
             }
         }
     }
     return {};
 }
 
-void ApplyDesign(const Design& design) {
+namespace {
+
+// The windows of a design that this program does not have.
+void UnknownWindows(const Design& design, DesignLeftovers& leftovers) {
+    for (const auto& [name, window] : design.windows) {
+        const bool known = std::any_of(Windows().begin(), Windows().end(),
+                                       [&](const Window& w) { return w.name == name; });
+        if (!known) leftovers.ignored << QStringLiteral("窗口“%1”").arg(name);
+    }
+}
+
+// Puts one window's design back into its window and notes what it left out.
+void PutBack(const Window& w, const WindowDesign& window, DesignLeftovers& leftovers) {
+    Form& form = w.form();
+    form.restoreCarriedValues(window.carried);
+    QStringList ignored, defaulted;
+    const Form::Carried known = form.carriedValues();
+    for (const auto& [name, value] : window.carried) {
+        if (!known.count(name)) ignored << QStringLiteral("“%1”").arg(name);
+    }
+    if (form.isLoaded()) {
+        const DesignParts parts = w.parts();
+        parts.apply(window);
+        if (window.loaded) {
+            parts.compare(window, [&w](const QString& g) { return w.choiceLabel(g); }, ignored,
+                          defaulted);
+        }
+    }
+    for (const QString& what : ignored) leftovers.ignored << w.title + QStringLiteral("：") + what;
+    for (const QString& what : defaulted) leftovers.defaulted << w.title + QStringLiteral("：") + what;
+}
+
+}  // namespace
+
+DesignLeftovers ApplyDesign(const Design& design) {
+    DesignLeftovers leftovers;
+    UnknownWindows(design, leftovers);
     const WindowDesign designedMain = DesignedMainWindow();
     const auto find = [&](const Window& w) -> const WindowDesign* {
         const auto it = design.windows.find(w.name);
@@ -375,9 +355,7 @@ void ApplyDesign(const Design& design) {
         const WindowDesign* window = find(w);
         if (IsMain(w)) w.parts().apply(designedMain);
         if (!window) continue;
-        Form& form = w.form();
-        form.restoreCarriedValues(window->carried);
-        if (form.isLoaded()) w.parts().apply(*window);
+        PutBack(w, *window, leftovers);
     }
     Forms::get<Form4>().onFieldChange();
     for (const OnScreen& s : onScreen) {
@@ -385,6 +363,7 @@ void ApplyDesign(const Design& design) {
         form.show();
         form.window()->move(s.where);
     }
+    return leftovers;
 }
 
 void ClearDesign() {

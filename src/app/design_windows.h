@@ -5,6 +5,7 @@
 // through a table of each window's controls, never by their order.
 
 #include <QString>
+#include <QStringList>
 
 #include "app/design_file.h"
 
@@ -22,13 +23,25 @@ Design CaptureDesign();
 // can. Changes nothing.
 QString CheckDesignFits(const Design& design);
 
+// What a design file holds that this program does not know (a newer
+// version's windows and boxes), ignored; and the boxes and option groups of
+// a window it has that it does not name, kept as designed. Each entry names
+// the window and the box as the user knows them where the program knows
+// them, else as the file names them.
+struct DesignLeftovers {
+    QStringList ignored;
+    QStringList defaulted;
+    bool empty() const { return ignored.isEmpty() && defaulted.isEmpty(); }
+};
+
 // Puts a design into the windows, as it was saved. Each calculator window
 // starts again from its designed state; each one the design has loaded is
 // loaded (hidden, unless it was on screen) and gets its texts, choices,
 // states, width and carried values. No change handler runs and no result is
 // worked out again. Afterwards the main window's "计算" follows its enable
-// rule. Check the design with CheckDesignFits first.
-void ApplyDesign(const Design& design);
+// rule. Check the design with CheckDesignFits first. Returns what was left
+// out.
+DesignLeftovers ApplyDesign(const Design& design);
 
 // An empty design: every calculator window back to its designed state, its
 // variables reset; the main window's fields and frequency empty.

@@ -1,6 +1,7 @@
 #include "app/help_window.h"
 
 #include <QFile>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -34,6 +35,10 @@ void HelpWindow::buildControls(HelpControls& ui, QWidget* w) {
     auto* layout = new QVBoxLayout(w);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ui.Browser);
+    // Escape puts the guide away, as the close button does; it stays
+    // loaded, at the place it was read to.
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), w), &QShortcut::activated, w,
+                     [this] { hide(); });
 }
 
 }  // namespace vantrelo

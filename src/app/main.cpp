@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "app/application.h"
+#include "app/language.h"
 #include "forms/font_warm_up.h"
 #include "forms/forms.h"
 
@@ -11,15 +12,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     fonts.wait();
     QApplication::setApplicationVersion(QStringLiteral(VANTRELO_VERSION));
+    // Qt's own texts in the program's language, --help's among them.
+    vantrelo::InstallTranslations();
     vantrelo::ConfigureApplication();
     // vantrelo [FILE]: a design file to open once the main window is up.
     QCommandLineParser options;
-    options.setApplicationDescription(QStringLiteral("Vantrelo 特斯拉线圈设计计算器"));
-    options.addHelpOption();
-    options.addVersionOption();
-    options.addPositionalArgument(QStringLiteral("文件"),
-                                  QStringLiteral("要打开的设计文件（.vantrelo）"),
-                                  QStringLiteral("[文件]"));
+    vantrelo::AddCommandLineOptions(options);
     options.process(app);
     const QStringList files = options.positionalArguments();
     vantrelo::StartProgram(files.isEmpty() ? QString() : files.first());

@@ -1,6 +1,9 @@
 #include "app/splash_window.h"
 
+#include <QEvent>
 #include <QPalette>
+#include <QPointer>
+#include <QTimer>
 
 #include "app/application.h"
 #include "app/link_opener.h"
@@ -51,16 +54,48 @@ void Form5::buildControls(Form5Controls& ui, QWidget* w) {
     ui.Timer3->onTick([this] { onTimer3(); });
 }
 
+namespace {
+
+// Once the splash is first painted, what start-up left for later: its texts
+// fitted, the program's icon set.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget* window, Form5& splash) : QObject(window), splash_(splash) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QPointer<QObject> window = watched;
+            Form5& splash = splash_;
+            QTimer::singleShot(0, watched, [window, &splash] {
+                if (window && splash.loadedWindow() == window) splash.fitTexts();
+                ShowProgramIcon();
+            });
+        }
+        return false;
+    }
+
+private:
+    Form5& splash_;
+};
+
+}  // namespace
+
 void Form5::onLoad() {
     setWidthTwips(150);
     setHeightTwips(150);
     ui().Timer2->setEnabled(true);
     ui().Timer3->setEnabled(true);
+    new AfterFirstPaint(window(), *this);
 }
 
 void Form5::placeOnScreen() { centreOnScreen(QSize(Px(6000), Px(4005))); }
 
 void Form5::onTimer2() {
+    fitTexts();
     const double width = widthTwips();
     if (width < 6000) {
         setWidthTwips(ToSingle(Add(width, 200)));
@@ -75,6 +110,7 @@ void Form5::onTimer2() {
 }
 
 void Form5::onTimer3() {
+    fitTexts();
     const double height = heightTwips();
     if (height < 4000) {
         setHeightTwips(ToSingle(Add(height, 200)));

@@ -39,6 +39,10 @@ public:
 
 protected:
     void buildControls(Form5Controls& ui, QWidget* window) override;
+    // The splash first appears as a small empty square: its texts are
+    // measured in their faces after that first paint, or at the first step
+    // of its growth if that comes sooner, never before.
+    bool fitsTextsOnLoad() const override { return false; }
     // Centred at its full size: it grows from its top-left corner into the
     // middle of the screen.
     void placeOnScreen() override;

@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include "app/design_report.h"
+#include "tuning/field_chart.h"
 #include "tuning/tuning_chart.h"
 #include "tuning/tuning_window.h"
 
@@ -34,18 +35,18 @@ ReportGroup Figures(TuningControls& u) {
          top == 1   ? "孤立球体的精确值 4πε₀r"
          : top == 2 ? "孤立圆环的精确值（环形坐标级数）"
                     : "没有顶端电极"},
-        {u.ResTopAdds, "顶端实际增加", "pF", "场解：带顶端与不带顶端的等效电容之差"},
-        {u.ResEquivalent, "次级等效电容（原位）", "pF", "1 ÷ ((2π fs)² Ls)，fs 为场解频率"},
-        {u.ResBare, "次级频率（不带顶端）", "kHz", "场解（轴对称边界元，分布参数模型）"},
-        {u.ResLoaded, "次级频率（带顶端）", "kHz", "场解，顶端、地面、初级和防击环在原位"},
-        {u.ResSum, "次级频率（孤立值相加）", "kHz", "1 ÷ (2π √(Ls (Cself + Ctop)))，仅供对比"},
-        {u.ResBreakout, "顶端起晕电压", "kV", "Peek 起晕场强 ÷ 场解的顶端最大场强"},
+        {u.ResTopAdds, "顶端实际增加", "pF", "场解：等效电容带顶端减去不带顶端"},
+        {u.ResEquivalent, "次级等效电容（原位）", "pF", "1 ÷ ((2π fs)² × Ls)，fs 为场解的带顶端频率"},
+        {u.ResBare, "次级频率（不带顶端）", "kHz", "轴对称静电场解，次级按分布参数模型"},
+        {u.ResLoaded, "次级频率（带顶端）", "kHz", "场解：顶端电极、地面、初级和防击环都在原位"},
+        {u.ResSum, "孤立值相加估算", "kHz", "1 ÷ (2π √(Ls × (Cself + Ctop)))，旧算法，仅供对比"},
+        {u.ResBreakout, "顶端起晕电压", "kV", "Peek 起晕场强 ÷ 场解的顶端表面最大场强"},
         {u.ResLp, "初级电感 Lp（到抽头）", "µH",
          spiral ? "Wheeler 平面螺线公式，到抽头为止" : "Wheeler 螺线管公式，到抽头为止"},
         {u.ResPrimary, "初级频率", "kHz", "1 ÷ (2π √(Lp × 电容组))"},
         {u.ResDetuning, "失谐（初级比次级）", "%", "(初级频率 − 次级频率) ÷ 次级频率"},
         {u.ResCoupling, "耦合系数 k", "", "k = M ÷ √(Lp Ls)，每匝一个圆环求互感"},
-        {u.ResTurns, "调谐所需初级匝数", "匝", "初级与电容组谐振在次级频率（带顶端）"},
+        {u.ResTurns, "调谐所需初级匝数", "匝", "初级与电容组谐振在次级频率（场解，带顶端）"},
     };
     ReportGroup results{QStringLiteral("调谐检查：结果"), {}};
     for (const Figure& f : figures) {
@@ -99,12 +100,20 @@ void AddTuningResults(Report& report) {
     }
     if (!advice.rows.empty()) report.groups.push_back(std::move(advice));
 
-    if (tuning.results().curve.empty()) return;
-    ReportPicture picture;
-    picture.image = ChartImage(tuning.results());
-    picture.caption = QStringLiteral("调谐曲线：初级频率与初级匝数，横线为次级频率");
-    picture.wide = true;
-    report.pictures.push_back(std::move(picture));
+    const TuningResults& results = tuning.results();
+    if (results.fieldCoil) {
+        ReportPicture picture;
+        picture.image = FieldChart::Render(*results.fieldCoil, QSize(300, 420), 3);
+        picture.caption = QStringLiteral("电场：线圈的半剖面，按比例；等势线每 10 % 顶端电压");
+        report.pictures.push_back(std::move(picture));
+    }
+    if (!results.curve.empty()) {
+        ReportPicture picture;
+        picture.image = ChartImage(results);
+        picture.caption = QStringLiteral("调谐曲线：初级频率与初级匝数，横线为次级频率");
+        picture.wide = true;
+        report.pictures.push_back(std::move(picture));
+    }
 }
 
 }  // namespace vantrelo

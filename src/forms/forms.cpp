@@ -152,13 +152,30 @@ void Form::load() {
         window->resize(size);
     }
     build(client);
-    FitTextsToBoxes(client);
+    client_ = client;
+    textsFitted_ = false;
+    if (fitsTextsOnLoad()) fitTexts();
     loaded_ = true;
     onLoad();
     placeOnScreen();
 }
 
-void Form::placeOnScreen() { centreOnScreen(window_->size()); }
+void Form::fitTexts() {
+    if (!client_ || textsFitted_) return;
+    textsFitted_ = true;
+    FitTextsToBoxes(client_);
+}
+
+void Form::placeOnScreen() {
+    // An ordinary window larger than the screen (the tuning window on a
+    // small one) shrinks to fit, as far as its layout lets it.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (frame_ == FrameStyle::Sizeable && screen) {
+        const QSize room = screen->availableGeometry().size() - QSize(8, 32);  // the frame and title bar
+        window_->resize(window_->size().boundedTo(room).expandedTo(window_->minimumSizeHint()));
+    }
+    centreOnScreen(window_->size());
+}
 
 void Form::centreOnScreen(QSize size) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -203,6 +220,7 @@ void Form::closeByTitleBar() { unload(); }
 void Form::unload() {
     if (!loaded_) return;
     loaded_ = false;
+    client_ = nullptr;
     dropControls();
     if (window_) {
         // The window is deleted when the event loop comes round; until then

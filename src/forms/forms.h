@@ -71,6 +71,9 @@ public:
     virtual void closeByTitleBar();
     // Asked before the title-bar close goes ahead; false keeps the window.
     virtual bool mayClose() { return true; }
+    // Fits the loaded window's texts to their boxes, once per load (see
+    // fitsTextsOnLoad).
+    void fitTexts();
 
     bool isLoaded() const { return loaded_; }
     bool isVisible() const { return window_ && window_->isVisible(); }
@@ -110,6 +113,10 @@ protected:
     virtual void dropControls() = 0;
     // The load handler; runs once per load, while the window is still hidden.
     virtual void onLoad() {}
+    // Whether the texts are fitted to their boxes as the window loads. A
+    // window that shows none of its texts at first (the splash grows from a
+    // small empty square) may say no and call fitTexts() before they show.
+    virtual bool fitsTextsOnLoad() const { return true; }
     void load();
     // Places a window that has just been loaded, after its load handler: at
     // the centre of the screen at the size it then has, the size it first
@@ -125,7 +132,9 @@ private:
     FrameStyle frame_;
     QSize clientTwips_;
     QPointer<FormWindow> window_;
+    QWidget* client_ = nullptr;  // where the controls are, while loaded
     bool loaded_ = false;
+    bool textsFitted_ = false;
     // The outer size last set, in twips.
     double widthTwips_ = 0;
     double heightTwips_ = 0;

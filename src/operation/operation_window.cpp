@@ -8,6 +8,7 @@
 
 #include "operation/operation_chart.h"
 #include "tuning/tuning_check.h"
+#include "tuning/tuning_window.h"
 
 namespace vantrelo {
 
@@ -58,6 +59,53 @@ TextBox* OperationWindow::box(OperationInput input) {
     return nullptr;
 }
 
+const QLineEdit* OperationWindow::figure(FigureTip tip) {
+    auto& u = ui();
+    using T = FigureTip;
+    switch (tip) {
+        case T::Resonant: return u.ResResonant;
+        case T::Ratio: return u.ResRatio;
+        case T::Larger: return u.ResLarger;
+        case T::Firing: return u.ResFiring;
+        case T::Breaks: return u.ResBps;
+        case T::Energy: return u.ResEnergy;
+        case T::Power: return u.ResPower;
+        case T::SupplyVA: return u.ResSupplyVA;
+        case T::Surge: return u.ResSurge;
+        case T::PeakAmps: return u.ResPeakAmps;
+        case T::PrimaryKHz: return u.ResPrimaryKHz;
+        case T::Notch: return u.ResNotch;
+        case T::PeakKV: return u.ResPeakKV;
+        case T::Bound: return u.ResBound;
+        case T::Ideal: return u.ResIdeal;
+        case T::UnitVolts: return u.ResUnitVolts;
+        case T::UnitPeak: return u.ResUnitPeak;
+        case T::UnitDvDt: return u.ResUnitDvDt;
+        case T::UnitRms: return u.ResUnitRms;
+        case T::Spark: return u.ResSpark;
+        case T::Streamer: return u.ResStreamer;
+        case T::SecondaryKHz: return u.ResSecondaryKHz;
+        case T::RunningKHz: return u.ResRunningKHz;
+        case T::Breakout: return u.ResBreakout;
+    }
+    return nullptr;
+}
+
+const QLabel* OperationWindow::verdict(FigureTip tip) {
+    auto& u = ui();
+    switch (tip) {
+        case FigureTip::UnitVolts: return u.VerdictVolts;
+        case FigureTip::UnitPeak: return u.VerdictPeak;
+        case FigureTip::UnitDvDt: return u.VerdictDvDt;
+        case FigureTip::Breakout: return u.VerdictBreakout;
+        default: return nullptr;
+    }
+}
+
+void OperationWindow::closeByTitleBar() {
+    hide();
+}
+
 void OperationWindow::onInputChange(TextBox* box) {
     if (prefilling_) return;
     typed_.insert(box);
@@ -98,6 +146,8 @@ void OperationWindow::recompute() {
     results_ = EstimateOperation(in);
     results_.faults.insert(results_.faults.begin(), unread.begin(), unread.end());
     showResults();
+    // The tuning window's tap band follows the sparks expected here.
+    TuningWindow::offerSparkLength(results_.sparkCm);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "forms/controls.h"
 #include "forms/forms.h"
 #include "operation/operation_estimate.h"
+#include "operation/operation_window_tips.h"
 
 class QLabel;
 class QLineEdit;
@@ -98,12 +99,18 @@ public:
     // Ctrl+R: fills every input the user has not typed into from the other
     // windows, works the figures out and shows the window.
     void open();
+    // The title-bar close only hides the window: what was typed here stays
+    // with the design until a new one is started or another opened.
+    void closeByTitleBar() override;
 
     void onInputChange(TextBox* box);
     void onMainsClick(int index);
     void onGapClick(int index);
 
     const OperationResults& results() const { return results_; }
+    // The box that shows a figure, and the verdict beside it if it has one.
+    const QLineEdit* figure(FigureTip tip);
+    const QLabel* verdict(FigureTip tip);
     TextBox* box(OperationInput input);
 
 protected:

@@ -89,6 +89,50 @@ FigureText TipFor(FigureTip figure) {
     return {};
 }
 
+QString InputName(OperationInput input) {
+    using In = OperationInput;
+    switch (input) {
+        case In::SupplyVolts: return QStringLiteral("电源电压");
+        case In::SupplyMilliamps: return QStringLiteral("电源电流");
+        case In::BankPf: return QStringLiteral("电容组");
+        case In::SeriesCount: return QStringLiteral("串联个数");
+        case In::ParallelCount: return QStringLiteral("并联串数");
+        case In::UnitPf: return QStringLiteral("单个电容");
+        case In::UnitRatingVolts: return QStringLiteral("单个耐压");
+        case In::UnitPeakAmps: return QStringLiteral("峰值电流额定");
+        case In::UnitVoltsPerUs: return QStringLiteral("dv/dt 额定");
+        case In::BreaksPerSecond: return QStringLiteral("每秒放电次数");
+        case In::FiringVolts: return QStringLiteral("点火电压");
+        case In::PrimaryOhms: return QStringLiteral("初级电阻");
+        case In::SecondaryQ: return QStringLiteral("次级 Q");
+        case In::PrimaryUh: return QStringLiteral("初级电感");
+        case In::SecondaryUh: return QStringLiteral("次级电感");
+        case In::SecondaryPf: return QStringLiteral("次级等效电容");
+        case In::Coupling: return QStringLiteral("耦合系数");
+        case In::BreakoutKV: return QStringLiteral("顶端起晕电压");
+        case In::Count: break;
+    }
+    return QString();
+}
+
+QString InputUnit(OperationInput input) {
+    using In = OperationInput;
+    switch (input) {
+        case In::SupplyVolts: case In::UnitRatingVolts: case In::FiringVolts: return QStringLiteral("V");
+        case In::SupplyMilliamps: return QStringLiteral("mA");
+        case In::BankPf: case In::UnitPf: case In::SecondaryPf: return QStringLiteral("pF");
+        case In::SeriesCount: return QStringLiteral("个");
+        case In::ParallelCount: return QStringLiteral("串");
+        case In::UnitPeakAmps: return QStringLiteral("A");
+        case In::UnitVoltsPerUs: return QStringLiteral("V/µs");
+        case In::BreaksPerSecond: return QStringLiteral("次/秒");
+        case In::PrimaryOhms: return QStringLiteral("Ω");
+        case In::PrimaryUh: case In::SecondaryUh: return QStringLiteral("µH");
+        case In::BreakoutKV: return QStringLiteral("kV");
+        default: return QString();
+    }
+}
+
 QString InputTip(OperationInput input) {
     switch (input) {
         case OperationInput::SecondaryPf:

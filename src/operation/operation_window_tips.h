@@ -25,6 +25,11 @@ struct FigureText {
 
 FigureText TipFor(FigureTip figure);
 
+// An input as the user knows it outside its frame ("电源电压"), and its unit:
+// for the design file's notices and the report.
+QString InputName(OperationInput input);
+QString InputUnit(OperationInput input);
+
 // The tooltip of an input's caption: what it is and, for a default, what
 // typical coils show; empty where the caption says it all.
 QString InputTip(OperationInput input);

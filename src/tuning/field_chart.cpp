@@ -56,7 +56,7 @@ std::shared_ptr<const FieldChart::Picture> WorkOut(const CoilField& coil, const 
 
 FieldChart::FieldChart(QWidget* parent)
     : QWidget(parent), generation_(std::make_shared<std::atomic<int>>(0)) {
-    setMinimumSize(200, 260);
+    setMinimumSize(170, 260);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setToolTip(QStringLiteral(
         "场解的半剖面，按比例：左边是线圈轴线，底边是地面。\n"
@@ -212,24 +212,29 @@ void DrawScaleBar(QPainter& painter, const Frame& frame, const QRectF& area) {
 
 void FieldChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    const QString note = !coil_ ? QStringLiteral("填好次级，\n这里画出线圈的电场")
+                         : !picture_ ? QStringLiteral("正在算电场…")
+                                     : QStringLiteral("算不出这个线圈的电场");
+    Paint(painter, rect(), picture_.get(), note);
+}
+
+void FieldChart::Paint(QPainter& painter, const QRect& bounds, const Picture* picture, const QString& note) {
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(bounds, Qt::white);
     painter.setPen(QColor(160, 160, 160));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawRect(bounds.adjusted(0, 0, -1, -1));
     painter.setFont(DefaultFont());
-    const int line = fontMetrics().lineSpacing();
+    const int line = painter.fontMetrics().lineSpacing();
     painter.setPen(Qt::black);
-    painter.drawText(QRect(6, 4, width() - 12, line), Qt::AlignLeft, QStringLiteral("电场（半剖面，按比例）"));
-    const QRectF area = QRectF(rect()).adjusted(8, line + 10, -8, -14);
-    if (!picture_ || picture_->failed) {
+    painter.drawText(QRect(bounds.left() + 6, bounds.top() + 4, bounds.width() - 12, line), Qt::AlignLeft,
+                     QStringLiteral("电场（半剖面，按比例）"));
+    const QRectF area = QRectF(bounds).adjusted(8, line + 10, -8, -14);
+    if (!picture || picture->failed) {
         painter.setPen(QColor(110, 110, 110));
-        const QString note = !coil_ ? QStringLiteral("填好次级，\n这里画出线圈的电场")
-                             : picture_ ? QStringLiteral("算不出这个线圈的电场")
-                                        : QStringLiteral("正在算电场…");
         painter.drawText(area, Qt::AlignCenter, note);
         return;
     }
-    const Picture& p = *picture_;
+    const Picture& p = *picture;
     Frame frame;
     frame.scale = std::min(area.width() / p.extent.r, area.height() / p.extent.z);
     frame.origin = QPointF(area.left(), area.bottom());
@@ -252,6 +257,15 @@ void FieldChart::paintEvent(QPaintEvent*) {
     painter.setPen(QColor(90, 90, 90));
     painter.drawText(QRectF(area.left() + 6, area.top(), area.width(), line), Qt::AlignLeft,
                      QStringLiteral("等势线：每 10 % 顶端电压"));
+}
+
+QImage FieldChart::Render(const CoilField& coil, QSize size, qreal pixelRatio) {
+    const std::shared_ptr<const Picture> picture = WorkOut(coil, {});
+    QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    QPainter painter(&image);
+    Paint(painter, QRect(QPoint(), size), picture.get(), QStringLiteral("算不出这个线圈的电场"));
+    return image;
 }
 
 }  // namespace vantrelo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 #include <atomic>
 #include <memory>
@@ -9,6 +10,8 @@
 
 #include "field/coil_field.h"
 #include "field/field_geometry.h"
+
+class QPainter;
 
 namespace vantrelo {
 
@@ -33,6 +36,8 @@ public:
     std::size_t equipotentialPieces() const;
 
     struct Picture;
+    // The picture of a coil drawn at once on this thread, for the report.
+    static QImage Render(const CoilField& coil, QSize size, qreal pixelRatio);
     // What is drawn now; none before the first picture arrives.
     const Picture* picture() const { return picture_.get(); }
     QSize sizeHint() const override { return {250, 420}; }
@@ -42,6 +47,7 @@ protected:
 
 private:
     void accept(int generation, std::shared_ptr<const Picture> picture);
+    static void Paint(QPainter& painter, const QRect& bounds, const Picture* picture, const QString& note);
 
     std::shared_ptr<std::atomic<int>> generation_;
     std::optional<CoilField> coil_;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "tuning/tuning_check_steps.h"
@@ -48,8 +49,21 @@ Advice TuningAdvice(const TuningResults& r) {
 
 }  // namespace
 
+// With sparks the secondary rings lower: where the tap goes while running.
+std::optional<Advice> TapBandAdvice(const TuningResults& r) {
+    if (!r.runningKHz || !r.streamerPf || *r.streamerPf <= 0.0) return std::nullopt;
+    const std::string running = "运行时火花的流光约增加 " + FormatFigure(*r.streamerPf, 3) + " pF，次级降到 " +
+                                FormatFigure(*r.runningKHz, 4) + " kHz";
+    if (!r.runningTurns || !r.tuningTurns) {
+        return Advice{AdviceKind::TapBand, running + "，初级绕到 1000 匝也调不到。"};
+    }
+    return Advice{AdviceKind::TapBand, running + "：抽头范围从台上的第 " + FormatFixed(*r.tuningTurns, 2) +
+                                           " 匝到运行时的第 " + FormatFixed(*r.runningTurns, 2) + " 匝。"};
+}
+
 void Advise(TuningResults& r) {
     if (r.detuningPercent) r.advice.push_back(TuningAdvice(r));
+    if (auto band = TapBandAdvice(r)) r.advice.push_back(std::move(*band));
     if (r.coupling && *r.coupling > kTightestCoupling) {
         r.advice.push_back({AdviceKind::CouplingTooTight,
                             "耦合过紧，火花易沿次级爬电（k = " + FormatFixed(*r.coupling, 3) +
@@ -60,7 +74,9 @@ void Advise(TuningResults& r) {
 // fp over the primary's turns, on to the tuning point when it lies beyond.
 void DrawCurve(TuningResults& r, const PrimaryCoil& primary, double bankPf) {
     double last = *r.primaryTurns;
-    if (r.tuningTurns && *r.tuningTurns > last) last = *r.tuningTurns * 1.05;
+    for (const std::optional<double>& point : {r.tuningTurns, r.runningTurns}) {
+        if (point && *point * 1.05 > last && *point > *r.primaryTurns) last = *point * 1.05;
+    }
     last = std::min(last, kMostPrimaryTurns);
     const double first = last / (kCurvePoints - 1);
     r.curve.reserve(kCurvePoints);

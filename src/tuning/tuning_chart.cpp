@@ -23,6 +23,7 @@ namespace {
 const QColor kPrimaryColour(0, 90, 200);
 const QColor kSecondaryColour(200, 40, 40);
 const QColor kTuningColour(0, 150, 60);
+const QColor kRunningColour(230, 120, 0);
 
 QString Figure(double value, int significant) {
     return QString::fromStdString(FormatFigure(value, significant));
@@ -33,14 +34,25 @@ constexpr double kTurnsMargin = 0.04;
 // The ticks a scale starts from before it is rounded to nice numbers.
 constexpr int kTicks = 5;
 
-// A scale from 0 to at least `max`, ending on a nice number. Rounding to nice
-// numbers changes the tick count and starts from the one the axis has, so
-// the count is set afresh each time: the same figures always give the same
-// scale, whatever the chart showed before.
+// A scale from 0 to at least `max` in round steps, with kTicks ticks to
+// start from: the same figures always give the same scale, whatever the chart
+// showed before. Qt's own rounding (applyNiceNumbers) starts from the tick
+// count the axis has and sets range and ticks one after the other, each
+// laying out every series again; this works the same numbers out first and
+// changes the axis only where they differ.
+double NiceNumber(double x, bool ceiling) {
+    const double decade = std::pow(10.0, std::floor(std::log10(x)));
+    const double q = x / decade;
+    if (ceiling) return (q <= 1.0 ? 1.0 : q <= 2.0 ? 2.0 : q <= 5.0 ? 5.0 : 10.0) * decade;
+    return (q < 1.5 ? 1.0 : q < 3.0 ? 2.0 : q < 7.0 ? 5.0 : 10.0) * decade;
+}
+
 void SetNiceRange(QValueAxis* axis, double max) {
-    axis->setTickCount(kTicks);
-    axis->setRange(0.0, max);
-    axis->applyNiceNumbers();
+    const double step = NiceNumber(NiceNumber(max, true) / (kTicks - 1), false);
+    const double top = std::ceil(max / step);
+    const int ticks = static_cast<int>(top) + 1;
+    if (axis->tickCount() != ticks) axis->setTickCount(ticks);
+    if (axis->min() != 0.0 || axis->max() != top * step) axis->setRange(0.0, top * step);
 }
 
 QValueAxis* MakeAxis(const QString& title, const QFont& font) {
@@ -65,13 +77,16 @@ TuningChart::TuningChart(QWidget* parent)
       secondary_(new QLineSeries),
       tuning_(new QScatterSeries),
       tap_(new QScatterSeries),
+      running_(new QScatterSeries),
       turnsAxis_(MakeAxis(QStringLiteral("初级匝数"), DefaultFont())),
       frequencyAxis_(MakeAxis(QStringLiteral("频率 (kHz)"), DefaultFont())) {
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
-    setMinimumSize(320, 220);
+    // One repaint of the whole plot a keystroke, not one per item moved.
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    setMinimumSize(260, 220);
     // The view owns the chart, the chart its series and axes.
 
     chart_->setMargins(QMargins(4, 4, 4, 4));
@@ -94,12 +109,15 @@ TuningChart::TuningChart(QWidget* parent)
     tap_->setBorderColor(Qt::white);
     tap_->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
     tap_->setMarkerSize(9);
+    running_->setName(QStringLiteral("运行时"));
+    running_->setColor(kRunningColour);
+    running_->setBorderColor(Qt::white);
+    running_->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
+    running_->setMarkerSize(12);
 
     chart_->addAxis(turnsAxis_, Qt::AlignBottom);
     chart_->addAxis(frequencyAxis_, Qt::AlignLeft);
-    for (QXYSeries* series : {static_cast<QXYSeries*>(primary_), static_cast<QXYSeries*>(beyond_),
-                              static_cast<QXYSeries*>(secondary_), static_cast<QXYSeries*>(tap_),
-                              static_cast<QXYSeries*>(tuning_)}) {
+    for (QXYSeries* series : allSeries()) {
         chart_->addSeries(series);
         series->attachAxis(turnsAxis_);
         series->attachAxis(frequencyAxis_);
@@ -111,7 +129,7 @@ TuningChart::TuningChart(QWidget* parent)
     placeholder_ = new QGraphicsSimpleTextItem(chart_);
     placeholder_->setFont(DefaultFont());
     placeholder_->setBrush(QColor(110, 110, 110));
-    placeholder_->setText(QStringLiteral("填好次级、顶端电极和初级，这里画出调谐曲线"));
+    placeholder_->setText(QStringLiteral("填好次级、顶端电极和初级，\n这里画出调谐曲线"));
     placeholder_->setZValue(20);
     cursor_ = new QGraphicsEllipseItem(-4, -4, 8, 8, chart_);
     cursor_->setPen(QPen(kPrimaryColour, 1.5));
@@ -153,6 +171,11 @@ void TuningChart::showResults(const TuningResults& r) {
     QList<QPointF> point;
     if (drawn && loaded && r.tuningTurns) point.append(QPointF(*r.tuningTurns, *loaded));
     tuning_->replace(point);
+    // Where the tap goes while sparks grow: the second end of the tap band.
+    QList<QPointF> running;
+    if (drawn && r.runningKHz && r.runningTurns && r.streamerPf && *r.streamerPf > 0.0)
+        running.append(QPointF(*r.runningTurns, *r.runningKHz));
+    running_->replace(running);
 
     // The frequency scale keeps the loaded secondary and the primary's own
     // frequency well inside; the curve climbs out of it towards few turns.
@@ -171,9 +194,7 @@ void TuningChart::showResults(const TuningResults& r) {
     // they stood, the names of the new ones missing.
     unsigned named = 0;
     unsigned bit = 1;
-    for (QXYSeries* series : {static_cast<QXYSeries*>(primary_), static_cast<QXYSeries*>(beyond_),
-                              static_cast<QXYSeries*>(secondary_), static_cast<QXYSeries*>(tap_),
-                              static_cast<QXYSeries*>(tuning_)}) {
+    for (QXYSeries* series : allSeries()) {
         const bool shown = series->count() > 0 && series != beyond_;
         for (QLegendMarker* marker : chart_->legend()->markers(series)) marker->setVisible(shown);
         if (shown) named |= bit;
@@ -185,6 +206,10 @@ void TuningChart::showResults(const TuningResults& r) {
     }
     placeholder_->setVisible(!drawn);
     placeReadOut();
+}
+
+std::vector<QXYSeries*> TuningChart::allSeries() const {
+    return {primary_, beyond_, secondary_, tap_, tuning_, running_};
 }
 
 // Worked out afresh for the turns, not read off the drawn curve.

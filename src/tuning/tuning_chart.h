@@ -13,6 +13,7 @@ class QGraphicsSimpleTextItem;
 class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
+class QXYSeries;
 
 namespace vantrelo {
 
@@ -39,6 +40,7 @@ public:
     const QLineSeries* secondarySeries() const { return secondary_; }
     const QScatterSeries* tuningSeries() const { return tuning_; }
     const QScatterSeries* tapSeries() const { return tap_; }
+    const QScatterSeries* runningSeries() const { return running_; }
     const QValueAxis* turnsAxis() const { return turnsAxis_; }
     const QValueAxis* frequencyAxis() const { return frequencyAxis_; }
 
@@ -49,6 +51,7 @@ protected:
 
 private:
     std::optional<double> primaryAt(double turns) const;
+    std::vector<QXYSeries*> allSeries() const;
     void placeReadOut();
 
     QChart* chart_;
@@ -57,6 +60,7 @@ private:
     QLineSeries* secondary_;
     QScatterSeries* tuning_;
     QScatterSeries* tap_;         // the tap, where the primary rings now
+    QScatterSeries* running_;     // the tuning point while sparks grow
     unsigned namedInLegend_ = 0;  // which of the series above the legend names, a bit each
     QValueAxis* turnsAxis_;
     QValueAxis* frequencyAxis_;

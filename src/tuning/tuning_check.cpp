@@ -6,6 +6,7 @@
 
 #include "numeric/checked.h"
 #include "numeric/number_text.h"
+#include "operation/one_bang.h"
 #include "primary/coupling.h"
 #include "primary/flat_spiral.h"
 #include "primary/primary_solenoid.h"
@@ -229,18 +230,37 @@ void CheckTogether(Check& check, const PrimaryParts& primary) {
     r.coupling = check.attempt(blame, [&] { return CouplingCoefficient(*primary.tapped, winding); });
 }
 
+namespace {
+
+// The turns at which the primary rings with the bank at a frequency; none
+// when not even the most turns reach down to it.
+std::optional<double> TurnsFor(const PrimaryCoil& primary, double kHz, double bankPf) {
+    try {
+        return TurnsForInductance(primary, InductanceForFrequency(kHz, bankPf));
+    } catch (const CalcFault&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
 // Where the tap belongs: the turns at which the primary rings with the bank
-// at the loaded secondary's frequency.
+// at the loaded secondary's frequency, on the bench and, with the sparks
+// expected, while running.
 void CheckTuningPoint(Check& check, const PrimaryParts& primary) {
     TuningResults& r = check.results();
+    const auto spark = check.size(In::SparkLength, true);
     if (!r.primaryKHz || !r.loadedKHz) return;
+    const double bank = *check.inputs()[In::BankCapacitance];
     r.detuningPercent = (*r.primaryKHz - *r.loadedKHz) / *r.loadedKHz * 100.0;
-    try {
-        const double wanted = InductanceForFrequency(*r.loadedKHz, *check.inputs()[In::BankCapacitance]);
-        r.tuningTurns = TurnsForInductance(*primary.whole, wanted);
-    } catch (const CalcFault&) {
-        r.tuningOutOfReach = true;  // not even the most turns reach it
-    }
+    r.tuningTurns = TurnsFor(*primary.whole, *r.loadedKHz, bank);
+    r.tuningOutOfReach = !r.tuningTurns;
+    if (!spark || !r.field) return;
+    r.streamerPf = check.attempt({In::SparkLength}, [&] { return StreamerCapacitancePf(*spark); });
+    if (!r.streamerPf) return;
+    const double inPlace = r.field->equivalentPf;
+    r.runningKHz = *r.loadedKHz * std::sqrt(inPlace / (inPlace + *r.streamerPf));
+    r.runningTurns = TurnsFor(*primary.whole, *r.runningKHz, bank);
 }
 
 }  // namespace tuning

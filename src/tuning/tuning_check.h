@@ -58,6 +58,7 @@ enum class TuningInput {
     StrikeDiameter,   // a strike ring's outer diameter, cm; none of the three for no ring
     StrikeTube,       // cm
     StrikeHeight,     // its centre plane above the floor, cm
+    SparkLength,      // the sparks expected while running, cm; none for no tap band
     Count
 };
 inline constexpr std::size_t kTuningInputCount = static_cast<std::size_t>(TuningInput::Count);
@@ -91,6 +92,7 @@ enum class AdviceKind {
     MoveTapIn,         // the primary rings low: fewer turns in use
     BeyondLastTurn,    // the tuning point lies past the primary's last turn
     CouplingTooTight,  // k above 0.2
+    TapBand,           // where the tap goes while sparks grow
 };
 
 struct Advice {
@@ -130,6 +132,13 @@ struct TuningResults {
     bool tuningOutOfReach = false;
     std::optional<double> primaryTurns;  // the turns the primary has, to its last
     std::optional<double> tapTurns;      // the turns in use, up to the tap
+
+    // The tap band: with sparks of the length expected, their streamers add
+    // capacitance to the top and the secondary rings lower; the tap moves
+    // out from the bench's tuning turns to the running ones.
+    std::optional<double> streamerPf;
+    std::optional<double> runningKHz;
+    std::optional<double> runningTurns;
 
     std::vector<Advice> advice;
     // fp against the turns from near 0 to the primary's last turn, or on to

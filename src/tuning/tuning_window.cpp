@@ -80,6 +80,8 @@ TextBox* TuningWindow::box(TuningInput input) {
             return u.StrikeTube;
         case TuningInput::StrikeHeight:
             return u.StrikeHeight;
+        case TuningInput::SparkLength:
+            return u.SparkLength;
         case TuningInput::Count:
             break;
     }
@@ -230,7 +232,9 @@ void TuningWindow::showResults() {
     // Green when in tune, rust when something should change.
     const bool allWell = !r.advice.empty() && r.faults.empty() &&
                          std::all_of(r.advice.begin(), r.advice.end(),
-                                     [](const Advice& a) { return a.kind == AdviceKind::InTune; });
+                                     [](const Advice& a) {
+                                         return a.kind == AdviceKind::InTune || a.kind == AdviceKind::TapBand;
+                                     });
     const bool change = !r.advice.empty() && !allWell;
     QPalette palette = u.Advice->palette();
     palette.setColor(QPalette::WindowText,

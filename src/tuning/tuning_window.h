@@ -48,6 +48,7 @@ struct TuningControls {
     TextBox* SpiGap = nullptr;      // cm
     TextBox* PrimaryTap = nullptr;  // the turn the tap is on; empty for the last turn
     TextBox* BankPf = nullptr;      // the bank, pF
+    TextBox* SparkLength = nullptr; // the sparks expected while running, cm; empty for no tap band
     // The figures, read-only.
     QLineEdit* ResLsWheeler = nullptr;
     QLineEdit* ResLsSheet = nullptr;
@@ -90,6 +91,11 @@ public:
 
     const TuningResults& results() const { return results_; }
 
+    // The spark length another window expects (the operation window's
+    // estimate), for the tap band: kept for the window's next opening and
+    // put into its box now if it is open and the user has not typed there.
+    static void offerSparkLength(const std::optional<double>& cm);
+
     // The title-bar close only hides the window: what was typed here stays
     // with the design until a new one is started or another opened.
     void closeByTitleBar() override;
@@ -116,6 +122,7 @@ private:
     bool prefilling_ = false;
     // The boxes typed into since the window was loaded; no prefill touches them.
     std::set<const TextBox*> typed_;
+    static inline std::optional<double> offeredSpark_;
     bool topKindChosen_ = false;
     bool primaryKindChosen_ = false;
 };

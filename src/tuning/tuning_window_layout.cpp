@@ -170,9 +170,11 @@ void TuningWindow::buildControls(TuningControls& ui, QWidget* w) {
     auto* bank = new QGridLayout;
     bank->setColumnStretch(1, 1);
     bank->setHorizontalSpacing(6);
-    Row(bank, QStringLiteral("抽头在第"), input(ui.PrimaryTap, "PrimaryTap"), QStringLiteral("匝"));
+    Row(bank, QStringLiteral("抽头（第几匝）"), input(ui.PrimaryTap, "PrimaryTap"));
     ui.PrimaryTap->setPlaceholderText(QStringLiteral("最后一匝"));
     Row(bank, QStringLiteral("电容组"), input(ui.BankPf, "BankPf"), QStringLiteral("pF"));
+    Row(bank, QStringLiteral("预计火花长度"), input(ui.SparkLength, "SparkLength"), QStringLiteral("cm"));
+    ui.SparkLength->setPlaceholderText(QStringLiteral("运行估算给出"));
     pl->addLayout(bank);
 
     // The figures.
@@ -283,6 +285,7 @@ void TuningWindow::buildControls(TuningControls& ui, QWidget* w) {
                  ui.SpiGap,
                  ui.PrimaryTap,
                  ui.BankPf,
+                 ui.SparkLength,
                  ui.FillMain,
                  ui.ResLsWheeler,
                  ui.ResLsSheet,
@@ -306,7 +309,7 @@ void TuningWindow::buildControls(TuningControls& ui, QWidget* w) {
          {ui.SecDiameter, ui.SecHeight, ui.SecTurns, ui.SecBase, ui.FloorHeight, ui.SphereDiameter,
           ui.ToroidOuter, ui.ToroidTube, ui.ToroidWanted, ui.TopCentre, ui.StrikeDiameter, ui.StrikeTube,
           ui.StrikeHeight, ui.SolDiameter, ui.SolTurns, ui.SolPitch, ui.SpiInner, ui.SpiTurns, ui.SpiWire,
-          ui.SpiGap, ui.PrimaryTap, ui.BankPf}) {
+          ui.SpiGap, ui.PrimaryTap, ui.BankPf, ui.SparkLength}) {
         box->onChange([this, box] { onInputChange(box); });
     }
     ui.TopKind.onClick([this](int index) { onTopKindClick(index); });

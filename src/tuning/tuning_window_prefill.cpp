@@ -7,6 +7,7 @@
 
 #include "forms/hand_off.h"
 #include "numeric/number_text.h"
+#include "tuning/tuning_check.h"
 #include "primary/flat_spiral_window.h"
 #include "primary/primary_choice_window.h"
 #include "primary/primary_solenoid_window.h"
@@ -52,8 +53,20 @@ void TuningWindow::prefill() {
     prefillTopLoad();
     prefillPrimary();
     fill(ui().BankPf, NumberOf(HandOff().read(MainField::T4)));
+    if (offeredSpark_) fill(ui().SparkLength, QString::fromStdString(FormatFigure(*offeredSpark_, 3)));
     prefilling_ = false;
     recompute();
+}
+
+void TuningWindow::offerSparkLength(const std::optional<double>& cm) {
+    offeredSpark_ = cm;
+    if (!cm || !Forms::exists<TuningWindow>()) return;
+    TuningWindow& window = Forms::get<TuningWindow>();
+    if (!window.isLoaded()) return;
+    window.prefilling_ = true;
+    window.fill(window.ui().SparkLength, QString::fromStdString(FormatFigure(*cm, 3)));
+    window.prefilling_ = false;
+    window.recompute();
 }
 
 void TuningWindow::fill(TextBox* box, const QString& text) {

@@ -71,6 +71,10 @@ void SetTuningTips(TuningControls& ui) {
         "默认 50：典型的工作台。");
     Tip(ui.TopCentre,
         "顶端电极中心比绕线顶端高出多少，cm。\n留空：直接搁在绕线上（环的中心平面高出一个管半径，球心高出一个半径）。");
+    Tip(ui.SparkLength,
+        "运行时预计的火花长度，cm。每条流光按每 30 cm 约 1 pF 加在顶端上（pupman 2006/May/msg00742），\n"
+        "次级频率随之降低，抽头也要往外移：建议里给出从台上到运行时的抽头范围，图上多一个“运行时”的点。\n"
+        "运行估算窗口按 Freau 规则（约 ±50 %）给出这个估计。留空：不算。");
     for (TextBox* box : {ui.StrikeDiameter, ui.StrikeTube, ui.StrikeHeight}) {
         Tip(box,
             "防击环：套在顶端外面的接地圆环，接住打偏的火花。\n"

@@ -118,15 +118,25 @@ struct BadFile {
 TEST(DesignFile, RefusesEveryKindOfBadFileAndSaysWhy) {
     const QJsonValue gone(QJsonValue::Undefined);
     const BadFile bad[] = {
-        {"empty file", "", "不是有效的 JSON"},
-        {"not JSON", "T1=24183.09\n", "不是有效的 JSON"},
-        {"cut short", WriteDesign(FullDesign()).left(200), "不是有效的 JSON"},
+        {"empty file", "", "文件是空的"},
+        {"only white space", " \n\t\n", "文件是空的"},
+        {"not JSON", "T1=24183.09\n", "不是有效的 JSON（第 1 行，第 1 个字节附近"},
+        {"cut short after a value", WriteDesign(FullDesign()).left(200), "处就断了"},
+        {"a stray comma on line 3", "{\n  \"format\": \"vantrelo-design\",\n  ,\n}",
+         "第 3 行，第 36 个字节附近"},
+        {"more after the end", WriteDesign(FullDesign()) + "}", "之后还有多余的内容"},
+        {"a number too large", "{\"version\": 1e400}", "的数 1e400 超出了能表示的范围"},
+        {"a number too small", "{\"version\": -1e-400}", "的数 -1e-400 超出了能表示的范围"},
+        {"a number badly written", "{\"version\": 1e+}", "数字的写法不对"},
+        {"larger than 1 MiB", QByteArray(kDesignFileLimit + 1, ' '), "太大了"},
         {"a JSON array", "[1, 2]", "最外层不是一个 JSON 对象"},
         {"another format", WithRoot(QStringLiteral("format"), QStringLiteral("kicad-project")),
          "不是 Vantrelo 的设计文件"},
         {"no format", WithRoot(QStringLiteral("format"), gone), "缺少字段“format”"},
         {"format a number", WithRoot(QStringLiteral("format"), 1), "“format”的类型不对"},
         {"newer version", WithRoot(QStringLiteral("version"), 2), "更新版本"},
+        {"a version beyond every integer type",
+         WithRoot(QStringLiteral("version"), 99999999999.0), "更新版本的 Vantrelo 保存（格式版本 99999999999）"},
         {"version 0", WithRoot(QStringLiteral("version"), 0), "“version”的类型不对"},
         {"version 1.5", WithRoot(QStringLiteral("version"), 1.5), "“version”的类型不对"},
         {"version a text", WithRoot(QStringLiteral("version"), QStringLiteral("1")),
@@ -167,6 +177,32 @@ TEST(DesignFile, RefusesEveryKindOfBadFileAndSaysWhy) {
         EXPECT_TRUE(reading.refusal.contains(QString::fromUtf8(b.saying)))
             << b.what << ": " << reading.refusal.toStdString();
     }
+}
+
+// A file cut in the middle of a text is cut short at its own last byte,
+// not one past it.
+TEST(DesignFile, ACutFilePointsAtItsLastByte) {
+    Design design;
+    design.windows[QStringLiteral("Form4")].texts[QStringLiteral("T1")] = QString(3000, u'7');
+    const QByteArray cut = WriteDesign(design).left(1951);
+    const QString refusal = ReadDesign(cut).refusal;
+    EXPECT_TRUE(refusal.contains(QStringLiteral("第 1951 个字节（文件末尾"))) << refusal.toStdString();
+    EXPECT_FALSE(refusal.contains(QStringLiteral("1952"))) << refusal.toStdString();
+}
+
+TEST(DesignFile, AFileOfTheLargestSizeIsRead) {
+    QByteArray bytes = WriteDesign(FullDesign());
+    bytes.append(QByteArray(kDesignFileLimit - bytes.size(), ' '));
+    const DesignReading reading = ReadDesign(bytes);
+    EXPECT_TRUE(reading.design) << reading.refusal.toStdString();
+}
+
+// JSON allows any number; one beyond a double is out of range, not bad JSON.
+TEST(DesignFile, ANumberOutOfRangeIsNotCalledBadJson) {
+    const QString refusal = ReadDesign("{\"format\": \"vantrelo-design\", \"version\": 1e400}").refusal;
+    EXPECT_TRUE(refusal.contains(QStringLiteral("第 1 行，从第 42 个字节起的数 1e400 超出了能表示的范围")))
+        << refusal.toStdString();
+    EXPECT_FALSE(refusal.contains(QStringLiteral("JSON"))) << refusal.toStdString();
 }
 
 TEST(DesignFile, TextOfTheLongestLengthIsKept) {

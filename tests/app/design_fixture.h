@@ -44,11 +44,15 @@ public:
     void showProblem(QWidget*, const QString& title, const QString& text) override {
         problems.push_back(title + u'\n' + text);
     }
+    void showNotice(QWidget*, const QString& title, const QString& text) override {
+        notices.push_back(title + u'\n' + text);
+    }
 
     Answer answer = Answer::Cancel;
     QString openPath, savePath, reportPath;
     std::vector<QString> asked;
     std::vector<QString> problems;
+    std::vector<QString> notices;
 };
 
 // Everything a window shows, by the controls' places among its children:

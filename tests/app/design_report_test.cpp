@@ -10,6 +10,7 @@
 
 #include "app/design_windows.h"
 #include "design_fixture.h"
+#include "operation/operation_window.h"
 
 namespace vantrelo {
 namespace {
@@ -96,7 +97,9 @@ TEST_F(DesignReportTest, TheTuningWindowAddsItsFiguresAdviceAndChart) {
     EXPECT_EQ(Find(report, "调谐检查：结果", "失谐（初级比次级）")->value, t.ResDetuning->text());
     ASSERT_EQ(report.groups.back().heading, "调谐建议");
     EXPECT_EQ(report.groups.back().rows.front().label, t.Advice->text().split(u'\n').front());
-    ASSERT_EQ(report.pictures.size(), pictures + 1);
+    // The field's half cross-section, then the tuning chart.
+    ASSERT_EQ(report.pictures.size(), pictures + 2);
+    EXPECT_FALSE(report.pictures[pictures].image.isNull());
     const ReportPicture& chart = report.pictures.back();
     EXPECT_TRUE(chart.wide);
     ASSERT_FALSE(chart.image.isNull());
@@ -114,6 +117,36 @@ TEST_F(DesignReportTest, TheTuningWindowAddsItsFiguresAdviceAndChart) {
     const std::size_t groups = without.groups.size();
     AddTuningResults(without);
     EXPECT_EQ(without.groups.size(), groups);
+}
+
+// The operation window adds its inputs, every figure as shown with how it
+// is found, and one bang drawn.
+TEST_F(DesignReportTest, TheOperationWindowAddsItsFiguresAndABang) {
+    FillEveryWindow();
+    OperationWindow& operation = Forms::get<OperationWindow>();
+    operation.open();
+    auto& o = operation.ui();
+    Erase(o.Coupling);
+    Type(o.Coupling, QStringLiteral("0.12"));
+    ASSERT_TRUE(operation.results().bang) << o.Notes->text().toStdString();
+    Report report = MakeReport(CaptureDesign(), QStringLiteral("x"), QDate(2024, 5, 1));
+    const std::size_t pictures = report.pictures.size();
+    AddOperationResults(report);
+    const ReportRow* coupling = Find(report, QStringLiteral("运行估算：输入"), QStringLiteral("耦合系数"));
+    ASSERT_NE(coupling, nullptr);
+    EXPECT_EQ(coupling->value, "0.12");
+    const ReportRow* peak = Find(report, QStringLiteral("运行估算：结果"), QStringLiteral("次级峰值（模拟）"));
+    ASSERT_NE(peak, nullptr);
+    EXPECT_EQ(peak->value, o.ResPeakKV->text());
+    EXPECT_EQ(peak->unit, "kV");
+    EXPECT_FALSE(peak->method.isEmpty());
+    ASSERT_EQ(report.pictures.size(), pictures + 1);
+    EXPECT_FALSE(report.pictures.back().image.isNull());
+    // Closed by its title bar it stays with the design, and in the report.
+    operation.window()->close();
+    Report again = MakeReport(CaptureDesign(), QStringLiteral("x"), QDate(2024, 5, 1));
+    AddOperationResults(again);
+    EXPECT_NE(Find(again, QStringLiteral("运行估算：结果"), QStringLiteral("次级峰值（模拟）")), nullptr);
 }
 
 TEST_F(DesignReportTest, PromptsAndPlaceholdersAreNoValues) {

@@ -7,7 +7,10 @@
 #include <QSettings>
 #include <functional>
 
+#include <cerrno>
+
 #include "app/design_file.h"
+#include "app/file_problem.h"
 #include "design_fixture.h"
 
 namespace vantrelo {
@@ -189,6 +192,104 @@ TEST_F(DesignSessionTest, AFailedSaveSaysSoAndChangesNothing) {
     EXPECT_EQ(dialogs.problems.size(), 1u);
     EXPECT_EQ(ends, 0);
     EXPECT_EQ(title(), " 主界面 — coil.vantrelo *");
+}
+
+// Opening and saving fail with the program's own reasons, found again from
+// the file system, never the system's English ones.
+TEST_F(DesignSessionTest, FailedOpensAndSavesSayWhyInChinese) {
+    Write(path(QStringLiteral("plain")), "a regular file, not a folder");
+    QDir(folder.path()).mkdir(QStringLiteral("folder.vantrelo"));
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        QString saying;
+    };
+    const QString plain = QDir::toNativeSeparators(path(QStringLiteral("plain")));
+    const Case cases[] = {
+        {"open a file that is not there",
+         [this] { session().openFile(path(QStringLiteral("gone.vantrelo"))); },
+         QStringLiteral("文件或它所在的文件夹不存在。")},
+        {"open a folder", [this] { session().openFile(path(QStringLiteral("folder.vantrelo"))); },
+         QStringLiteral("这是一个文件夹，不是文件。")},
+        {"open through a file",
+         [this] { session().openFile(path(QStringLiteral("plain/coil.vantrelo"))); },
+         QStringLiteral("路径中有一部分不是文件夹。")},
+        {"save into a folder that is not there", [this] { saveAs(QStringLiteral("gone/coil")); },
+         QStringLiteral("文件夹“%1”不存在。")
+             .arg(QDir::toNativeSeparators(path(QStringLiteral("gone"))))},
+        {"save through a file", [this] { saveAs(QStringLiteral("plain/sub/coil")); },
+         QStringLiteral("“%1”是一个文件，不是文件夹。").arg(plain)},
+        {"save over a folder", [this] { saveAs(QStringLiteral("folder.vantrelo")); },
+         QStringLiteral("已经有一个同名的文件夹。")},
+    };
+    for (const Case& c : cases) {
+        dialogs.problems.clear();
+        c.act();
+        ASSERT_EQ(dialogs.problems.size(), 1u) << c.what;
+        EXPECT_TRUE(dialogs.problems[0].contains(c.saying))
+            << c.what << ": " << dialogs.problems[0].toStdString();
+        EXPECT_FALSE(dialogs.problems[0].contains(QStringLiteral("such")))
+            << c.what << ": " << dialogs.problems[0].toStdString();
+    }
+}
+
+// What cannot be made to happen in a test folder (a full disk, a read-only
+// file system, no permission as root) is said from its error number.
+TEST(FileProblem, SystemErrorsHaveChineseReasons) {
+    const std::pair<int, const char*> reasons[] = {
+        {EACCES, "没有权限。"},
+        {EROFS, "这是只读的文件系统，不能写入。"},
+        {ENOSPC, "磁盘空间不足。"},
+        {EDQUOT, "超出了磁盘配额。"},
+        {EIO, "读写磁盘或设备时出错，磁盘可能有故障。"},
+        {ENAMETOOLONG, "文件名或路径太长。"},
+    };
+    for (const auto& [error, reason] : reasons) {
+        EXPECT_EQ(SystemErrorReason(error), QString::fromUtf8(reason)) << error;
+        // A save that the file system finds nothing against falls back on the
+        // error it left.
+        EXPECT_EQ(WhyNotSaved(QDir::tempPath() + QStringLiteral("/x.vantrelo"), 10, error),
+                  QString::fromUtf8(reason));
+    }
+    EXPECT_TRUE(SystemErrorReason(0).isEmpty());
+    EXPECT_EQ(WhyNotSaved(QDir::tempPath() + QStringLiteral("/x.vantrelo"), 10, 0),
+              QStringLiteral("写入文件时出错。"));
+}
+
+// The open dialog starts in the folder last used while it is there, else
+// in the home folder; never in a folder that is missing.
+TEST_F(DesignSessionTest, TheOpenDialogStartsInTheFolderLastUsed) {
+    struct Asking : testing::ScriptedDialogs {
+        QString fileToOpen(QWidget*, const QString& folder) override {
+            folders.push_back(folder);
+            return openPath;
+        }
+        QString fileToSave(QWidget*, const QString& suggestion) override {
+            suggestions.push_back(suggestion);
+            return savePath;
+        }
+        std::vector<QString> folders, suggestions;
+    } asking;
+    SetDesignDialogs(&asking);
+    session().open();
+    session().saveAs();
+    ASSERT_EQ(asking.folders.size(), 1u);
+    EXPECT_EQ(asking.folders.back(), QDir::homePath());
+    EXPECT_EQ(asking.suggestions.back(), QDir::homePath() + QStringLiteral("/线圈设计.vantrelo"));
+
+    QDir(folder.path()).mkdir(QStringLiteral("designs"));
+    asking.savePath = path(QStringLiteral("designs/a.vantrelo"));
+    ASSERT_TRUE(session().saveAs());
+    session().forget();
+    session().open();
+    EXPECT_EQ(asking.folders.back(), path(QStringLiteral("designs")));
+    session().saveAs();
+    EXPECT_EQ(asking.suggestions.back(), path(QStringLiteral("designs/线圈设计.vantrelo")));
+
+    ASSERT_TRUE(QDir(path(QStringLiteral("designs"))).removeRecursively());
+    session().open();
+    EXPECT_EQ(asking.folders.back(), QDir::homePath());
+    SetDesignDialogs(&dialogs);
 }
 
 TEST_F(DesignSessionTest, SavingAddsTheSuffixAndReplacesTheFileWhole) {

@@ -11,6 +11,7 @@
 #include "app/splash_window.h"
 #include "design_fixture.h"
 #include "primary/primary_choice_window.h"
+#include "operation/operation_window.h"
 #include "tuning/tuning_window.h"
 
 namespace vantrelo {
@@ -42,6 +43,7 @@ TEST_F(DesignWindowsTest, FullDesignComesBackAsItWasSaved) {
     dialogs.openPath = path(QStringLiteral("coil.vantrelo"));
     session().open();
     EXPECT_TRUE(dialogs.problems.empty());
+    EXPECT_TRUE(dialogs.notices.empty());  // the file holds all and only what the windows have
     EXPECT_EQ(Differences(saved, Everything()), "");
     EXPECT_EQ(Forms::get<Form1>().coil().wireDia(), wire);
     // Windows that were not loaded come back loaded but hidden.
@@ -146,6 +148,45 @@ TEST_F(DesignWindowsTest, TuningInputsComeBackAsTheUsersOwn) {
     EXPECT_EQ(tuning.ui().ToroidOuter->text(), "40");
 }
 
+// The new boxes of the tuning window and the operation window's inputs and
+// choices come back, and what is worked out from them with them.
+TEST_F(DesignWindowsTest, TheFieldBoxesAndTheOperationWindowComeBack) {
+    FillEveryWindow();
+    auto& t = Forms::get<TuningWindow>().ui();
+    Type(t.TopCentre, QStringLiteral("6"));
+    Type(t.StrikeDiameter, QStringLiteral("80"));
+    Type(t.StrikeTube, QStringLiteral("3"));
+    Type(t.StrikeHeight, QStringLiteral("120"));
+    Erase(t.FloorHeight);
+    Type(t.FloorHeight, QStringLiteral("75"));
+    OperationWindow& operation = Forms::get<OperationWindow>();
+    operation.open();
+    auto& o = operation.ui();
+    Click(o.Gap.button(1));  // rotary
+    Type(o.BreaksPerSecond, QStringLiteral("300"));
+    Type(o.FiringVolts, QStringLiteral("12000"));
+    Click(o.Mains.button(1));  // 60 Hz
+    const QString loaded = t.ResLoaded->text();
+    const QString peak = o.ResPeakKV->text();
+    ASSERT_FALSE(peak.isEmpty());
+    operation.window()->close();  // kept with the design
+    ASSERT_TRUE(saveAs(QStringLiteral("field.vantrelo")));
+    dialogs.answer = testing::ScriptedDialogs::Answer::Discard;
+    session().newDesign();
+    EXPECT_FALSE(Forms::exists<OperationWindow>() && Forms::get<OperationWindow>().isLoaded());
+    ASSERT_TRUE(session().openFile(path(QStringLiteral("field.vantrelo"))));
+    auto& back = Forms::get<TuningWindow>().ui();
+    EXPECT_EQ(back.FloorHeight->text(), "75");
+    EXPECT_EQ(back.StrikeHeight->text(), "120");
+    EXPECT_EQ(back.ResLoaded->text(), loaded);
+    auto& again = Forms::get<OperationWindow>().ui();
+    EXPECT_EQ(again.Gap.selected(), 1);
+    EXPECT_EQ(again.Mains.selected(), 1);
+    EXPECT_EQ(again.FiringVolts->text(), "12000");
+    EXPECT_EQ(again.ResPeakKV->text(), peak);
+    EXPECT_TRUE(recorder.faults.empty());
+}
+
 TEST_F(DesignWindowsTest, AWindowClosedByItsTitleBarComesBackClosedWithItsVariables) {
     auto& coil = Forms::get<Form1>();
     coil.show();
@@ -221,6 +262,10 @@ TEST_F(DesignWindowsTest, EveryKindOfBadFileIsRefusedAndChangesNothing) {
     tooLong.replace("\"T2\": \"", "\"T2\": \"" + QByteArray(32768, '1'));
     QByteArray noSuchChoice = good;
     noSuchChoice.replace("\"Option2\": 4", "\"Option2\": 6");
+    QByteArray noSuchTop = good;
+    noSuchTop.replace("\"TopKind\": 2", "\"TopKind\": 7");
+    QByteArray huge = good;
+    huge.append(QByteArray(kDesignFileLimit, ' '));
     const Bad bad[] = {
         {"not JSON", "%PDF-1.4\n", "不是有效的 JSON"},
         {"a newer version", newer, "更新版本"},
@@ -228,7 +273,11 @@ TEST_F(DesignWindowsTest, EveryKindOfBadFileIsRefusedAndChangesNothing) {
         {"a missing field", missing, "缺少字段"},
         {"a field of the wrong type", wrongType, "类型不对"},
         {"a text too long", tooLong, "超过了"},
-        {"a choice the window does not have", noSuchChoice, "没有第 6 项"},
+        {"a choice the window does not have", noSuchChoice,
+         "“电容组（普通）”窗口的“电容类型”只有 5 个选项，文件里选的却是第 6 个"},
+        {"a choice of the tuning window", noSuchTop,
+         "“调谐检查”窗口的“顶端电极”只有 3 个选项，文件里选的却是第 8 个"},
+        {"more than 1 MiB", huge, "太大了"},
     };
     for (const Bad& b : bad) {
         dialogs.problems.clear();
@@ -246,6 +295,61 @@ TEST_F(DesignWindowsTest, EveryKindOfBadFileIsRefusedAndChangesNothing) {
     EXPECT_FALSE(session().openFile(path(QStringLiteral("no such file.vantrelo"))));
     EXPECT_EQ(dialogs.problems.size(), 1u);
     EXPECT_EQ(Differences(before, Everything()), "");
+}
+
+// A newer version's file: what this program does not know is ignored, what
+// the file does not name keeps its default, and one box says both, by the
+// names the user knows where the program has them.
+TEST_F(DesignWindowsTest, WhatAFileLeavesOutIsNamedInOneNotice) {
+    Write(path(QStringLiteral("newer.vantrelo")), R"({
+        "format": "vantrelo-design", "version": 1,
+        "windows": {
+            "Form1": {"loaded": true,
+                      "texts": {"NN": "1000", "HH": "5", "WW": "x", "Text1": "", "Colour": "红"},
+                      "choices": {"Option1": 2}, "enabled": {"Lamp": true}, "shown": {},
+                      "carried": {"spin": "1"}},
+            "Form12": {"loaded": true, "texts": {}, "choices": {}, "enabled": {}, "shown": {},
+                       "carried": {}},
+            "TuningWindow": {"loaded": false, "texts": {}, "choices": {}, "enabled": {},
+                             "shown": {}, "carried": {}}
+        }})");
+    ASSERT_TRUE(session().openFile(path(QStringLiteral("newer.vantrelo"))));
+    EXPECT_TRUE(dialogs.problems.empty());
+    ASSERT_EQ(dialogs.notices.size(), 1u);
+    const QString notice = dialogs.notices[0];
+    for (const char* named : {"窗口“Form12”", "次级计算：“Colour”", "次级计算：“Lamp”",
+                              "次级计算：“spin”", "次级计算：“次级直径”", "保持默认"}) {
+        EXPECT_TRUE(notice.contains(QString::fromUtf8(named))) << named << "\n"
+                                                               << notice.toStdString();
+    }
+    // A window the file holds closed has no boxes to miss; a box the file has
+    // is not named.
+    EXPECT_FALSE(notice.contains(QStringLiteral("调谐检查"))) << notice.toStdString();
+    EXPECT_FALSE(notice.contains(QStringLiteral("绕的匝数"))) << notice.toStdString();
+    // The box the file does not name is as the window starts; the others
+    // hold the file's texts.
+    auto& coil = Forms::get<Form1>().ui();
+    EXPECT_EQ(coil.DD->text(), "");
+    EXPECT_EQ(coil.NN->text(), "1000");
+    EXPECT_EQ(title(), " 主界面 — newer.vantrelo");
+}
+
+TEST_F(DesignWindowsTest, ALongListInTheNoticeIsCut) {
+    Design design;
+    WindowDesign& coil = design.windows[QStringLiteral("Form1")];
+    for (int i = 0; i < 30; ++i) coil.texts[QStringLiteral("New%1").arg(i, 2, 10, QChar(u'0'))];
+    coil.texts[QStringLiteral("DD")] = QStringLiteral("10");
+    Write(path(QStringLiteral("many.vantrelo")), WriteDesign(design));
+    ASSERT_TRUE(session().openFile(path(QStringLiteral("many.vantrelo"))));
+    ASSERT_EQ(dialogs.notices.size(), 1u);
+    const QString notice = dialogs.notices[0];
+    // 30 unknown boxes; NN, HH, WW, Text1 and the wire choice missing.
+    EXPECT_TRUE(notice.contains(QStringLiteral("“New07”")));
+    EXPECT_FALSE(notice.contains(QStringLiteral("“New08”")));
+    EXPECT_TRUE(notice.contains(QStringLiteral("……等 30 项"))) << notice.toStdString();
+    EXPECT_TRUE(notice.contains(QStringLiteral("次级计算：“漆包线规格”"))) << notice.toStdString();
+    EXPECT_LE(notice.count(u'\n'), 20) << notice.toStdString();
+    EXPECT_EQ(Forms::get<Form1>().ui().DD->text(), "10");
 }
 
 TEST_F(DesignWindowsTest, TheCommandLineFileOpensOnceTheSplashHandsOver) {

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
 #include <vector>
@@ -103,6 +104,24 @@ TEST_F(MenuTest, AboutIsAnOrdinaryWindow) {
     Click(u.Close);
     EXPECT_FALSE(about.isVisible());
     EXPECT_TRUE(recorder.faults.empty());
+}
+
+// Escape puts the guide and the About window away, wherever the focus is in
+// them, and leaves the other windows as they are.
+TEST_F(MenuTest, EscapeClosesTheGuideAndAbout) {
+    HelpWindow& help = Forms::get<HelpWindow>();
+    AboutWindow& about = Forms::get<AboutWindow>();
+    const std::vector<std::pair<Form*, QWidget*>> windows = {
+        {&help, help.ui().Browser}, {&about, about.ui().Close}, {&about, about.window()}};
+    for (const auto& [form, focus] : windows) {
+        form->show();
+        QApplication::setActiveWindow(form->window());
+        focus->setFocus();
+        ASSERT_TRUE(form->isVisible());
+        QTest::keyClick(focus, Qt::Key_Escape);
+        EXPECT_FALSE(form->isVisible()) << form->window()->windowTitle().toStdString();
+        EXPECT_TRUE(Forms::get<Form4>().isVisible());
+    }
 }
 
 }  // namespace

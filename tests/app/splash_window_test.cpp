@@ -1,5 +1,6 @@
 #include "app/splash_window.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
@@ -88,6 +89,22 @@ TEST_F(SplashTest, ThePauseHandsOverToTheMainWindow) {
     EXPECT_FALSE(splash().isVisible());
     EXPECT_TRUE(splash().isLoaded());
     EXPECT_FALSE(splash().ui().Timer1->isEnabled());
+    // The program's icon, left until the splash was on screen, is set by now.
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    EXPECT_FALSE(Forms::get<Form4>().window()->windowIcon().isNull());
+}
+
+// The splash's texts are measured after it first shows, but before any of
+// them can be seen: at the latest at the first step of its growth. A text
+// too long for its box shows when that happens.
+TEST_F(SplashTest, TextsAreFittedBeforeTheSplashGrows) {
+    QLabel* thanks = splash().ui().Label1;
+    const QSize designed = thanks->size();
+    thanks->setText(thanks->text().repeated(3));
+    EXPECT_EQ(thanks->size(), designed);
+    splash().onTimer3();
+    EXPECT_GT(thanks->height(), designed.height());
+    EXPECT_EQ(thanks->width(), designed.width());
 }
 
 // Alt+F4 or the window manager's close on the splash skips start-up.

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "app/language.h"
 #include "app/main_window.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     QApplication app(argc, argv);
+    // Qt's own texts in the program's language, as in the program.
+    vantrelo::InstallTranslations(vantrelo::Language::Chinese);
     // Calculator windows hand their results to the main window, as in the program.
     vantrelo::InstallMainWindowHandOff();
     ::testing::InitGoogleTest(&argc, argv);

@@ -329,6 +329,32 @@ TEST(CheckTuning, TheFieldWaitsForTheTopLoadChosen) {
     EXPECT_LT(*CheckTuning(in).loadedKHz, resting);
 }
 
+// Sparks add capacitance to the top while running: the secondary rings lower
+// and the tap moves out, from the bench's tuning turns to the running ones.
+TEST(CheckTuning, TheTapBandRunsFromTheBenchToTheSparks) {
+    TuningInputs in = SampleCoil();
+    TuningResults bench = CheckTuning(in);
+    EXPECT_FALSE(bench.runningKHz || bench.runningTurns);
+    in[In::SparkLength] = 90.0;  // three streamer picofarads
+    const TuningResults r = CheckTuning(in);
+    ASSERT_TRUE(r.streamerPf && r.runningKHz && r.runningTurns);
+    EXPECT_NEAR(*r.streamerPf, 3.0, 1e-9);
+    const double inPlace = r.field->equivalentPf;
+    EXPECT_NEAR(*r.runningKHz, *r.loadedKHz * std::sqrt(inPlace / (inPlace + 3.0)), 1e-9);
+    EXPECT_GT(*r.runningTurns, *r.tuningTurns);
+    EXPECT_NEAR(PrimaryKHz(*r.runningTurns, 28571.0), *r.runningKHz, 1e-6 * *r.runningKHz);
+    EXPECT_EQ(*r.tuningTurns, *bench.tuningTurns);  // the bench's figures stay
+    ASSERT_TRUE(HasAdvice(r, AdviceKind::TapBand));
+    const std::string band = "抽头范围从台上的第 " + FormatFixed(*r.tuningTurns, 2) + " 匝到运行时的第 " +
+                             FormatFixed(*r.runningTurns, 2) + " 匝";
+    EXPECT_NE(r.advice.back().text.find(band), std::string::npos) << r.advice.back().text;
+    // No sparks, no band; a negative length is marked.
+    in[In::SparkLength] = 0.0;
+    EXPECT_FALSE(HasAdvice(CheckTuning(in), AdviceKind::TapBand));
+    in[In::SparkLength] = -5.0;
+    EXPECT_TRUE(CheckTuning(in).hasFault(In::SparkLength));
+}
+
 TEST(CheckTuning, ZeroGapAndInnerDiameterAreFine) {
     TuningInputs in = SampleCoil();
     in[In::SpiralGap] = 0.0;

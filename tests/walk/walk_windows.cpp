@@ -12,6 +12,7 @@
 #include "capbank/bank_designer_window.h"
 #include "capbank/bank_sizing_window.h"
 #include "capbank/bank_summary_window.h"
+#include "operation/operation_window.h"
 #include "primary/flat_spiral_window.h"
 #include "primary/primary_choice_window.h"
 #include "primary/primary_solenoid_window.h"
@@ -84,7 +85,19 @@ std::vector<std::pair<const char*, TextBox*>> TuningBoxes(TuningControls& u) {
             {"SolPitch", u.SolPitch},       {"SpiInner", u.SpiInner},
             {"SpiTurns", u.SpiTurns},       {"SpiWire", u.SpiWire},
             {"SpiGap", u.SpiGap},           {"PrimaryTap", u.PrimaryTap},
-            {"BankPf", u.BankPf}};
+            {"BankPf", u.BankPf},           {"FloorHeight", u.FloorHeight},
+            {"TopCentre", u.TopCentre},     {"StrikeDiameter", u.StrikeDiameter},
+            {"StrikeTube", u.StrikeTube},   {"StrikeHeight", u.StrikeHeight},
+            {"SparkLength", u.SparkLength}};
+}
+
+// The operation window's inputs, by the names of their boxes.
+const std::vector<std::string>& OperationBoxNames() {
+    static const std::vector<std::string> names = {
+        "SupplyVolts", "SupplyMilliamps", "BankPf",     "SeriesCount", "ParallelCount", "UnitPf",
+        "UnitRating",  "UnitPeakAmps",    "UnitDvDt",   "BreaksPerSecond", "FiringVolts", "PrimaryUh",
+        "SecondaryUh", "SecondaryPf",     "Coupling",   "PrimaryOhms", "SecondaryQ",    "BreakoutKV"};
+    return names;
 }
 
 std::vector<WalkWindow> MakeWindows() {
@@ -103,6 +116,7 @@ std::vector<WalkWindow> MakeWindows() {
         c.click("Command4", u.Command4).click("Command5", u.Command5).click("Command6", u.Command6);
         c.click("Command7", u.Command7);
         c.menu("mnuTuning", f.window()).menu("mnuHelp", f.window()).menu("mnuAbout", f.window());
+        c.menu("mnuOperation", f.window());
         // The design file: saving changes no text; New and Open are checked
         // on their own (DesignOnScreen).
         c.menu("mnuNew", f.window()).menu("mnuOpen", f.window());
@@ -167,6 +181,13 @@ std::vector<WalkWindow> MakeWindows() {
         c.options("TopKind", u.TopKind, 0, 2).options("PrimaryKind", u.PrimaryKind, 0, 1);
         c.click("FindOuter", u.FindOuter).click("FillMain", u.FillMain);
     }));
+    w.push_back(Window<OperationWindow>("OperationWindow", true, [](OperationWindow& f, Collector& c) {
+        for (std::size_t i = 0; i < kOperationInputCount; ++i) {
+            TextBox* box = f.box(static_cast<OperationInput>(i));
+            c.box(box->objectName().toStdString().c_str(), box);
+        }
+        c.options("Mains", f.ui().Mains, 0, 1).options("Gap", f.ui().Gap, 0, 1);
+    }));
     w.push_back(Window<HelpWindow>("HelpWindow", true, [](HelpWindow& f, Collector&) { f.ui(); }));
     w.push_back(Window<AboutWindow>("AboutWindow", true, [](AboutWindow& f, Collector& c) {
         c.click("Discussion", f.ui().Discussion).click("Close", f.ui().Close);
@@ -187,8 +208,8 @@ const std::set<BoxId> kDesignerResults = {"Form11.Text3", "Form11.Text4", "Form1
 
 // Which boxes each action's handlers write, change handlers they set off
 // included. An action not listed writes none.
-const std::map<std::string, std::set<BoxId>>& WriteTable() {
-    static const std::map<std::string, std::set<BoxId>> table = {
+std::map<std::string, std::set<BoxId>> BaseWriteTable() {
+    return {
         // Main window: the solver writes the missing field and the frequency;
         // "清空所有" empties the four fields. Their change handler only
         // enables or disables "计算".
@@ -238,6 +259,22 @@ const std::map<std::string, std::set<BoxId>>& WriteTable() {
         {"TuningWindow.FindOuter.click", {"TuningWindow.ToroidOuter"}},
         {"TuningWindow.FillMain.click", {"Form4.T1", "Form4.T2", "Form4.T3"}},
     };
+}
+
+// The operation window: opening it fills the inputs not typed into from the
+// other windows; everything worked out there offers its spark length to the
+// tuning window's tap band.
+std::map<std::string, std::set<BoxId>> WithOperationWindow(std::map<std::string, std::set<BoxId>> table) {
+    const BoxId spark = "TuningWindow.SparkLength";
+    std::set<BoxId> opening = {spark};
+    for (const std::string& name : OperationBoxNames()) {
+        opening.insert("OperationWindow." + name);
+        table["OperationWindow." + name + ".edit"] = {spark};
+    }
+    table["Form4.mnuOperation.click"] = opening;
+    table["OperationWindow.Mains.click"] = {spark};
+    table["OperationWindow.Gap.click"] = {spark};
+    table["Form4.mnuTuning.click"].insert(spark);
     return table;
 }
 
@@ -250,7 +287,7 @@ const std::vector<WalkWindow>& Windows() {
 
 const std::set<BoxId>& BoxesWrittenBy(const std::string& action) {
     static const std::set<BoxId> none;
-    const auto& table = WriteTable();
+    static const std::map<std::string, std::set<BoxId>> table = WithOperationWindow(BaseWriteTable());
     const auto it = table.find(TableKey(action));
     return it == table.end() ? none : it->second;
 }
