@@ -143,7 +143,7 @@ TEST_F(FigureTipsTest, TheGuideListsTheFormulasInTheOrderACoilIsDesigned) {
         {"6. 电容组", {"6.2832", "向上取整", "向下取整", "0.8"}},
         {"7. 谐振", {"6.28", "Lp × Cp = Ls × Cs", "Thomson"}},
         {"8. 耦合", {"Maxwell", "M / √(Lp Ls)", "0.2"}},
-        {"9. 调谐", {"±3.0 %", "0.01 匝"}},
+        {"9. 调谐", {"±3.0 %", "0.01 匝", "抽头范围"}},
         {"10. 运行估算", {"C_res", "½ Cp Vf²", "√(Lp / Cp)", "dv/dt", "de Queiroz", "Freau"}},
     };
     qsizetype from = guide.indexOf(QStringLiteral("公式与来源"));
