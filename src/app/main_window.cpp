@@ -5,6 +5,7 @@
 #include "app/about_window.h"
 #include "app/design_session.h"
 #include "app/help_window.h"
+#include "app/main_window_tips.h"
 #include "capbank/bank_choice_window.h"
 #include "forms/geometry.h"
 #include "operation/operation_window.h"
@@ -61,6 +62,7 @@ void Form4::buildControls(Form4Controls& ui, QWidget* w) {
     ui.Command6->onClick([this] { onCommand6Click(); });
     ui.Command7->onClick([this] { onCommand7Click(); });
     for (TextBox* field : {ui.T1, ui.T2, ui.T3, ui.T4}) field->onChange([this] { onFieldChange(); });
+    SetFigureTips(ui);
 }
 
 void Form4::buildMenuBar(QMenuBar* bar) {

@@ -176,6 +176,12 @@ void DesignerGroup(Builder& b, const WindowDesign& w) {
     BankPicture(b, Builder::Filled(w, "Text3"), Builder::Filled(w, "Text4"), "按串并联个数设计");
 }
 
+// A box that holds a figure as it stands, with the way it is found.
+ReportRow Figure(const WindowDesign& w, const char* control, const char* label, const char* unit,
+                 const char* method) {
+    return Builder::Row(w, {control, label, unit, {}, QString::fromUtf8(method)});
+}
+
 // The main window's frequency formula for two of its boxes.
 QString FrequencyOf(const WindowDesign& w, const char* inductance, const char* capacitance) {
     if (!Builder::Filled(w, inductance) || !Builder::Filled(w, capacitance)) return kNotWorkedOut;
@@ -187,10 +193,12 @@ QString FrequencyOf(const WindowDesign& w, const char* inductance, const char* c
 void CapacitorBankGroups(Builder& b) {
     if (const WindowDesign* w = b.window("Form3")) SizingGroup(b, *w);
     if (const WindowDesign* w = b.window("Form6")) {
-        b.group("电容组合方式", {
-                                    Builder::Row(*w, {"Text1", "电容串联数量", "个"}),
-                                    Builder::Row(*w, {"Text2", "电容并联数量", "串"}),
-                                });
+        b.group("电容组合方式",
+                {
+                    Figure(*w, "Text1", "电容串联数量", "个", "电源电压 ÷ 使用耐压，向上取整"),
+                    Figure(*w, "Text2", "电容并联数量", "串",
+                           "目标容量 × 串联个数 ÷ 单个电容容量，向下取整"),
+                });
     }
     if (const WindowDesign* w = b.window("Form11")) DesignerGroup(b, *w);
 }
@@ -202,10 +210,10 @@ void ResonanceGroup(Builder& b) {
     const WindowDesign* w = b.window("Form4");
     if (!w) return;
     std::vector<ReportRow> rows = {
-        Builder::Row(*w, {"T1", "次级电感 Ls", "µH"}),
-        Builder::Row(*w, {"T2", "次级顶端电容 Cs", "pF"}),
-        Builder::Row(*w, {"T3", "初级线圈电感 Lp", "µH"}),
-        Builder::Row(*w, {"T4", "初级电容 Cp", "pF"}),
+        Figure(*w, "T1", "次级电感 Ls", "µH", "次级线圈窗口或手填；空时 = Lp × Cp ÷ Cs"),
+        Figure(*w, "T2", "次级顶端电容 Cs", "pF", "顶端电极窗口或手填；空时 = Lp × Cp ÷ Ls"),
+        Figure(*w, "T3", "初级线圈电感 Lp", "µH", "初级窗口或手填；空时 = Ls × Cs ÷ Cp"),
+        Figure(*w, "T4", "初级电容 Cp", "pF", "电容组窗口或手填；空时 = Ls × Cs ÷ Lp"),
     };
     const QString primary = FrequencyOf(*w, "T3", "T4");
     const QString secondary = FrequencyOf(*w, "T1", "T2");

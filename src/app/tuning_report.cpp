@@ -30,7 +30,7 @@ ReportGroup Figures(TuningControls& u) {
     const Figure figures[] = {
         {u.ResLsWheeler, "次级电感 Ls（Wheeler）", "µH", "Wheeler 公式，同次级线圈窗口和 T1"},
         {u.ResLsSheet, "次级电感 Ls（电流片）", "µH", "电流片公式（Nagaoka），频率按此值算"},
-        {u.ResCself, "次级自身电容 Cself", "pF", "Medhurst 公式"},
+        {u.ResCself, "次级自身电容 Cself", "pF", "Medhurst 公式，适用于 h/D 1 到 5"},
         {u.ResCtop, "顶端电容 Ctop（孤立值）", "pF",
          top == 1   ? "孤立球体的精确值 4πε₀r"
          : top == 2 ? "孤立圆环的精确值（环形坐标级数）"
@@ -45,7 +45,7 @@ ReportGroup Figures(TuningControls& u) {
          spiral ? "Wheeler 平面螺线公式，到抽头为止" : "Wheeler 螺线管公式，到抽头为止"},
         {u.ResPrimary, "初级频率", "kHz", "1 ÷ (2π √(Lp × 电容组))"},
         {u.ResDetuning, "失谐（初级比次级）", "%", "(初级频率 − 次级频率) ÷ 次级频率"},
-        {u.ResCoupling, "耦合系数 k", "", "每匝当作一个圆环，逐对求互感"},
+        {u.ResCoupling, "耦合系数 k", "", "k = M ÷ √(Lp Ls)，每匝一个圆环求互感"},
         {u.ResTurns, "调谐所需初级匝数", "匝", "初级与电容组谐振在次级频率（场解，带顶端）"},
     };
     ReportGroup results{QStringLiteral("调谐检查：结果"), {}};

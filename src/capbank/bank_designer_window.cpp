@@ -1,6 +1,7 @@
 #include "capbank/bank_designer_window.h"
 
 #include "capbank/bank_design.h"
+#include "capbank/bank_window_tips.h"
 #include "forms/geometry.h"
 #include "forms/hand_off.h"
 #include "numeric/calc_fault.h"
@@ -82,6 +83,7 @@ void Form11::buildControls(Form11Controls& ui, QWidget* w) {
     ui.Command3->onClick([this] { onCommand3Click(); });
     ui.Command4->onClick([this] { onCommand4Click(); });
     ui.Command5->onClick([this] { onCommand5Click(); });
+    SetFigureTips(ui);
 }
 
 void Form11::onCountChange() {

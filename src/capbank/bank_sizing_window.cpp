@@ -7,6 +7,7 @@
 
 #include "capbank/bank_sizing.h"
 #include "capbank/bank_summary_window.h"
+#include "capbank/bank_window_tips.h"
 #include "forms/geometry.h"
 #include "forms/hand_off.h"
 #include "numeric/checked.h"
@@ -189,6 +190,7 @@ void Form3::buildControls(Form3Controls& ui, QWidget* w) {
     ui.Timer1->onTick([this] { onTimer1(); });
     ui.Timer2->onTick([this] { onTimer2(); });
     ui.Option2.onClick([this](int index) { onOption2Click(index); });
+    SetFigureTips(ui);
 }
 
 // The first opening takes the main window's primary capacitance as the

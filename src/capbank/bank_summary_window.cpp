@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include "capbank/bank_sizing_window.h"
+#include "capbank/bank_window_tips.h"
 #include "forms/geometry.h"
 
 namespace vantrelo {
@@ -62,6 +63,7 @@ void Form6::buildControls(Form6Controls& ui, QWidget* w) {
     ui.Command3 = new CommandButton(w, TwipRect(1440, 2040, 2295, 495), QStringLiteral("关闭"));
 
     ui.Command3->onClick([this] { onCommand3Click(); });
+    SetFigureTips(ui);
 }
 
 // Loaded by the sizing window's first "完成", after both counts are known.

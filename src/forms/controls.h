@@ -80,6 +80,13 @@ public:
     void showFault(const QString& description);
     const QString& fault() const { return fault_; }
 
+    // What the figure in the box is and how it is found: the formula in the
+    // window's units, where it comes from and where it stops holding. It
+    // closes the tooltip, after the faults, the reading hints and a range
+    // note (ShowRangeNote); the empty text takes it away.
+    void setExplanation(const QString& text);
+    const QString& explanation() const { return explanation_; }
+
 protected:
     // A key that is a shortcut of the window's menus goes to the menu, even
     // where a text box would take it (Ctrl+E, the end of the line on X11).
@@ -91,6 +98,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    friend void ShowRangeNote(QLineEdit* box, const QString& note);
+
     void typed();
     void changed();
     void refreshToolTip();
@@ -101,6 +110,7 @@ private:
     QString prompt_;
     std::optional<FaultKind> faultMark_;
     QString fault_;
+    QString explanation_;
     // How many boxes carry a mark, so that clearing costs nothing while none does.
     static int markedBoxes_;
 };

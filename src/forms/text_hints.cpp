@@ -8,6 +8,7 @@
 #include <string>
 
 #include "forms/controls.h"
+#include "forms/range_note.h"
 #include "numeric/number_text.h"
 
 namespace vantrelo {
@@ -81,19 +82,32 @@ bool TextBox::textFits() const {
     return fontMetrics().horizontalAdvance(text()) <= room;
 }
 
+void TextBox::setExplanation(const QString& text) {
+    if (text == explanation_) return;
+    explanation_ = text;
+    refreshToolTip();
+}
+
+// The tooltip, part by part with a blank line between: what is wrong (a
+// fault, or else the reading hints), a range note on the figure, and what
+// the figure is.
 void TextBox::refreshToolTip() {
-    QString tip;
+    QStringList parts;
     if (faultMark_) {
-        tip = TypingFaultHint(*faultMark_);
+        parts << TypingFaultHint(*faultMark_);
     } else if (!fault_.isEmpty()) {
-        tip = fault_;
+        parts << fault_;
     } else {
         QStringList lines;
         if (!text().isEmpty() && !textFits()) lines << text();
         const QString reading = ReadingHint(text(), prompt_);
         if (!reading.isEmpty()) lines << reading;
-        tip = lines.join(u'\n');
+        if (!lines.isEmpty()) parts << lines.join(u'\n');
     }
+    const QString note = RangeNoteShown(this);
+    if (!note.isEmpty()) parts << note;
+    if (!explanation_.isEmpty()) parts << explanation_;
+    const QString tip = parts.join(QStringLiteral("\n\n"));
     if (tip != toolTip()) setToolTip(tip);
 }
 

@@ -2,6 +2,7 @@
 
 #include "numeric/checked.h"
 #include "numeric/number_text.h"
+#include "primary/turns_for_inductance.h"
 
 namespace vantrelo {
 
@@ -20,6 +21,12 @@ std::string FlatSpiralInductance(std::string_view turns, std::string_view gap,
     const double numerator = Mul(Power(n, 2.0), Power(radius, 2.0));
     const double denominator = Sub(Mul(30.0, radius), Mul(11.0, innerInches));
     return FormatDouble(Div(numerator, denominator));
+}
+
+std::optional<RangeNote> FlatSpiralRange(std::string_view turns, std::string_view gap,
+                                         std::string_view wire, std::string_view innerDiameter) {
+    return WheelerRange(FlatSpiralPrimary{ReadNumber(innerDiameter), ReadNumber(turns),
+                                          ReadNumber(wire), ReadNumber(gap)});
 }
 
 }  // namespace vantrelo

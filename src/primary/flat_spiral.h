@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "secondary/formula_ranges.h"
 
 namespace vantrelo {
 
@@ -12,5 +15,10 @@ namespace vantrelo {
 // (all fields empty, for one) faults.
 std::string FlatSpiralInductance(std::string_view turns, std::string_view gap,
                                  std::string_view wire, std::string_view innerDiameter);
+
+// Where that estimate stands: the width N (W + S) against the mean radius,
+// the texts read as the estimate reads them.
+std::optional<RangeNote> FlatSpiralRange(std::string_view turns, std::string_view gap,
+                                         std::string_view wire, std::string_view innerDiameter);
 
 }  // namespace vantrelo

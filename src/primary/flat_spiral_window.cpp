@@ -2,7 +2,9 @@
 
 #include "forms/geometry.h"
 #include "forms/hand_off.h"
+#include "forms/range_note.h"
 #include "primary/flat_spiral.h"
+#include "primary/primary_window_tips.h"
 
 namespace vantrelo {
 
@@ -39,6 +41,7 @@ void Form9::buildControls(Form9Controls& ui, QWidget* w) {
 
     ui.Command1->onClick([this] { onCommand1Click(); });
     ui.Command2->onClick([this] { onCommand2Click(); });
+    SetFigureTips(ui);
 }
 
 // 计算: no test for empty fields; they read as 0 like any other text.
@@ -46,6 +49,9 @@ void Form9::onCommand2Click() {
     auto& f = ui();
     f.Text5->setText(FlatSpiralInductance(f.Text1->textUtf8(), f.Text2->textUtf8(),
                                           f.Text3->textUtf8(), f.Text4->textUtf8()));
+    ShowRangeNote(f.Text5,
+                  RangeNoteText(FlatSpiralRange(f.Text1->textUtf8(), f.Text2->textUtf8(),
+                                                f.Text3->textUtf8(), f.Text4->textUtf8())));
 }
 
 // 完成: the estimate, empty or not, goes to the main window's T3.

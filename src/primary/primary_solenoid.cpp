@@ -2,6 +2,7 @@
 
 #include "numeric/checked.h"
 #include "numeric/number_text.h"
+#include "primary/turns_for_inductance.h"
 
 namespace vantrelo {
 
@@ -20,6 +21,12 @@ std::string PrimarySolenoidInductance(std::string_view diameter, std::string_vie
     const double denominator = Add(Mul(9.0, radius), Mul(10.0, height));
     const double inductance = Mul(Div(numerator, denominator), 10.0);
     return FormatDouble(inductance);
+}
+
+std::optional<RangeNote> PrimarySolenoidRange(std::string_view diameter, std::string_view turns,
+                                              std::string_view pitch) {
+    return WheelerRange(
+        SolenoidPrimary{ReadNumber(diameter), ReadNumber(turns), ReadNumber(pitch)});
 }
 
 }  // namespace vantrelo

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "secondary/formula_ranges.h"
 
 namespace vantrelo {
 
@@ -12,5 +15,10 @@ namespace vantrelo {
 // any other text reads leniently and a zero denominator faults.
 std::string PrimarySolenoidInductance(std::string_view diameter, std::string_view turns,
                                       std::string_view pitch);
+
+// Where that estimate stands: the winding N x pitch against the diameter,
+// the texts read as the estimate reads them.
+std::optional<RangeNote> PrimarySolenoidRange(std::string_view diameter, std::string_view turns,
+                                              std::string_view pitch);
 
 }  // namespace vantrelo

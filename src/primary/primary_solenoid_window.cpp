@@ -2,7 +2,9 @@
 
 #include "forms/geometry.h"
 #include "forms/hand_off.h"
+#include "forms/range_note.h"
 #include "primary/primary_solenoid.h"
+#include "primary/primary_window_tips.h"
 
 namespace vantrelo {
 
@@ -43,6 +45,7 @@ void Form8::buildControls(Form8Controls& ui, QWidget* w) {
 
     ui.Command1->onClick([this] { onCommand1Click(); });
     ui.Command2->onClick([this] { onCommand2Click(); });
+    SetFigureTips(ui);
 }
 
 void Form8::onCommand1Click() {
@@ -59,6 +62,8 @@ void Form8::onCommand1Click() {
     }
     f.Text1->setText(PrimarySolenoidInductance(diameter.toStdString(), turns.toStdString(),
                                                pitch.toStdString()));
+    ShowRangeNote(f.Text1, RangeNoteText(PrimarySolenoidRange(
+                               diameter.toStdString(), turns.toStdString(), pitch.toStdString())));
 }
 
 void Form8::onCommand2Click() {

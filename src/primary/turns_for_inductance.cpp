@@ -57,6 +57,19 @@ double WheelerInductance(const PrimaryCoil& primary) {
     return RequireFiniteResult(shape.At(RequireSize(Turns(primary))));
 }
 
+std::optional<RangeNote> WheelerRange(const PrimaryCoil& primary) {
+    const double n = Turns(primary);
+    if (!(n > 0.0)) return std::nullopt;
+    if (const auto* solenoid = std::get_if<SolenoidPrimary>(&primary)) {
+        return WheelerSolenoidRange(n * solenoid->pitchCm, solenoid->diameterCm);
+    }
+    const auto& spiral = std::get<FlatSpiralPrimary>(primary);
+    if (spiral.innerDiameterCm < 0.0 || spiral.wireDiameterCm < 0.0 || spiral.gapCm < 0.0)
+        return std::nullopt;
+    const double width = n * (spiral.wireDiameterCm + spiral.gapCm);
+    return WheelerSpiralRange(width, (spiral.innerDiameterCm + width) / 2.0);
+}
+
 double TurnsForInductance(const PrimaryCoil& primary, double targetUh) {
     const WheelerShape shape(primary);
     RequireSize(targetUh);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "primary/coil_shapes.h"
+#include "secondary/formula_ranges.h"
 
 namespace vantrelo {
 
@@ -11,6 +14,11 @@ namespace vantrelo {
 // Sizes that are not finite and above zero (a gap or an inner diameter may be
 // zero), or a height that is not finite, throw CalcFault (invalid argument).
 double WheelerInductance(const PrimaryCoil& primary);
+
+// Where those formulas stand for the primary: a solenoid's winding N x pitch
+// against its diameter, a flat spiral's width N (W + S) against its mean
+// radius. None for no turns, or sizes that make no coil.
+std::optional<RangeNote> WheelerRange(const PrimaryCoil& primary);
 
 // The turns, fractional, at which the primary's Wheeler inductance reaches
 // the target in uH; the primary's own turns are not used. The formulas grow

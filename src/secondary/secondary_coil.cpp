@@ -41,4 +41,9 @@ std::string SecondaryCoil::EstimateInductance(std::string_view diameter,
     return FormatSingle(ToSingle(Mul(indRaw_, 10.0)));
 }
 
+std::optional<RangeNote> SecondaryCoil::wheelerRange() const {
+    if (!(turns_ > 0.0f)) return std::nullopt;
+    return WheelerSolenoidRange(windLen_, coilDia_);
+}
+
 }  // namespace vantrelo

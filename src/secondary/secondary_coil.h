@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "secondary/formula_ranges.h"
 
 namespace vantrelo {
 
@@ -28,6 +31,10 @@ public:
     // step keep what it stored.
     std::string EstimateInductance(std::string_view diameter, std::string_view turns,
                                    std::string_view height, std::string_view wire);
+
+    // Where the last estimate stands for Wheeler's formula: its winding
+    // length against the coil diameter. None before an estimate with turns.
+    std::optional<RangeNote> wheelerRange() const;
 
     float coilDia() const { return coilDia_; }
     float turns() const { return turns_; }

@@ -4,6 +4,8 @@
 
 #include "forms/geometry.h"
 #include "forms/hand_off.h"
+#include "forms/range_note.h"
+#include "secondary/secondary_window_tips.h"
 
 namespace vantrelo {
 namespace {
@@ -81,6 +83,7 @@ void Form1::buildControls(Form1Controls& ui, QWidget* w) {
     ui.NN->onChange([this] { onNNChange(); });
     ui.Command1->onClick([this] { onCommand1Click(); });
     ui.Command2->onClick([this] { onCommand2Click(); });
+    SetFigureTips(ui);
 }
 
 void Form1::onOption1Click(int index) {
@@ -114,6 +117,7 @@ void Form1::onCommand1Click() {
     auto& f = ui();
     f.Text1->setText(coil_.EstimateInductance(f.DD->textUtf8(), f.NN->textUtf8(),
                                               f.HH->textUtf8(), f.WW->textUtf8()));
+    ShowRangeNote(f.Text1, RangeNoteText(coil_.wheelerRange()));
 }
 
 void Form1::onCommand2Click() {

@@ -2,6 +2,7 @@
 
 #include "forms/geometry.h"
 #include "forms/hand_off.h"
+#include "secondary/secondary_window_tips.h"
 
 namespace vantrelo {
 namespace {
@@ -39,6 +40,7 @@ void Form2::buildControls(Form2Controls& ui, QWidget* w) {
     ui.Text2->onClick([this] { onText2Click(); });
     ui.Command2->onClick([this] { onCommand2Click(); });
     ui.Command1->onClick([this] { onCommand1Click(); });
+    SetFigureTips(ui);
 }
 
 // Either choice puts both hints back and shows only the box of the chosen

@@ -11,6 +11,7 @@
 #include "secondary/toroid_capacitance.h"
 #include "tuning/field_chart.h"
 #include "tuning/tuning_chart.h"
+#include "tuning/tuning_window_ranges.h"
 
 namespace vantrelo {
 
@@ -219,6 +220,7 @@ void TuningWindow::showResults() {
     Show(u.ResDetuning, fixed(r.detuningPercent, 1, true));
     Show(u.ResCoupling, fixed(r.coupling, 3));
     Show(u.ResTurns, r.tuningOutOfReach ? QStringLiteral("超过 1000") : fixed(r.tuningTurns, 2));
+    ShowRangeNotes(u, r);
 
     QStringList lines;
     for (const Advice& advice : r.advice) lines << Text(advice.text);

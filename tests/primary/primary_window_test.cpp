@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 #include "forms/gui_fixture.h"
+#include "forms/range_note.h"
 #include "primary/flat_spiral_window.h"
 #include "primary/primary_choice_window.h"
 #include "primary/primary_solenoid_window.h"
@@ -272,6 +273,36 @@ TEST_F(PrimaryWindowTest, PicturesLieUnderTheFields) {
     }
     EXPECT_LT(depth(p.Image2), depth(p.Line12));  // the leaders start on the cross-section
     EXPECT_LT(depth(s.Image1), solenoid().window()->children().indexOf(s.Text1));
+}
+
+// A short solenoid and a narrow spiral: each estimate is shown with an amber
+// note in place, which goes when the coil is back in its formula's range.
+TEST_F(PrimaryWindowTest, EstimatesOutsideTheirFormulasRangeGetANoteInPlace) {
+    auto& s = openSolenoid();
+    FillSolenoid("30", "8", "1");  // 8 cm long, 30 cm across
+    Click(s.Command1);
+    EXPECT_FALSE(s.Text1->text().isEmpty());
+    const QString note = RangeNoteShown(s.Text1);
+    EXPECT_TRUE(note.contains(QStringLiteral("只有直径的 0.267 倍"))) << note.toStdString();
+    // After the whole figure, which is too long for its box.
+    EXPECT_TRUE(
+        s.Text1->toolTip().endsWith(note + QStringLiteral("\n\n") + s.Text1->explanation()));
+    FillSolenoid("20", "10", "1");  // 10 cm on 20 cm
+    Click(s.Command1);
+    EXPECT_EQ(RangeNoteShown(s.Text1), "");
+    EXPECT_EQ(s.Text1->toolTip(),
+              s.Text1->text() + QStringLiteral("\n\n") + s.Text1->explanation());
+
+    auto& p = openSpiral();
+    FillSpiral("2", "0.1", "0.2", "30");  // 0.6 cm wide, 15.3 cm mean radius
+    Click(p.Command2);
+    EXPECT_FALSE(p.Text5->text().isEmpty());
+    EXPECT_TRUE(RangeNoteShown(p.Text5).contains(QStringLiteral("平均半径的 0.0392 倍")))
+        << RangeNoteShown(p.Text5).toStdString();
+    FillSpiral("10", "0.5", "0.5", "10");
+    Click(p.Command2);
+    EXPECT_EQ(RangeNoteShown(p.Text5), "");
+    EXPECT_FALSE(p.Text5->explanation().isEmpty());
 }
 
 }  // namespace

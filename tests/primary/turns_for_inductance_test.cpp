@@ -4,12 +4,15 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "numeric/calc_fault.h"
 #include "invalid_argument.h"
+#include "numeric/calc_fault.h"
+#include "primary/flat_spiral.h"
+#include "primary/primary_solenoid.h"
 
 namespace vantrelo {
 namespace {
@@ -87,6 +90,43 @@ TEST(TurnsForInductance, UnreachableTargetsAndBadShapesFault) {
     });
     // The very top of the range is still reached.
     EXPECT_NEAR(TurnsForInductance(spiral, mostSpiral), kMostPrimaryTurns, 1e-6);
+}
+
+// Where Wheeler's formulas stand for a primary, from the windows' texts and
+// from the shapes the tuning check builds: the same geometry either way.
+TEST(WheelerRange, TheWindingAgainstTheDiameterOrTheWidthAgainstTheMeanRadius) {
+    struct Case {
+        std::optional<RangeNote> note;
+        std::optional<double> ratio;  // none for no note
+    };
+    const Case cases[] = {
+        // Solenoids: N x pitch against the diameter, the edge at 0.4.
+        {PrimarySolenoidRange("20", "10", "1"), std::nullopt},  // 10 / 20
+        {PrimarySolenoidRange("20", "8", "1"), std::nullopt},   // 8 / 20: the edge holds
+        {PrimarySolenoidRange("30", "8", "1"), 8.0 / 30.0},
+        {PrimarySolenoidRange("20", "10", "abc"), 0.0},  // the pitch reads 0: no winding length
+        {PrimarySolenoidRange("20", "0", "1"), std::nullopt},  // no turns, the figure is 0
+        {PrimarySolenoidRange("0", "10", "1"), std::nullopt},  // no diameter
+        {PrimarySolenoidRange("-20", "10", "1"), std::nullopt},
+        {WheelerRange(SolenoidPrimary{30.0, 5.5, 1.0, 0.0}), 5.5 / 30.0},  // tapped at 5.5 turns
+        // Flat spirals: N (W + S) against (Di + N (W + S)) / 2, the edge at a fifth.
+        {FlatSpiralRange("10", "0.5", "0.5", "10"), std::nullopt},  // 10 against 10
+        {FlatSpiralRange("1", "0.5", "0.5", "9"), std::nullopt},    // 1 against 5: the edge holds
+        {FlatSpiralRange("1", "0.5", "0.5", "9.1"), 1.0 / 5.05},
+        {FlatSpiralRange("2", "0.1", "0.2", "30"), 0.6 / 15.3},
+        {FlatSpiralRange("5", "", "", "20"), 0.0},  // wire and gap read 0: every turn on one radius
+        {FlatSpiralRange("0", "0.5", "0.5", "10"), std::nullopt},
+        {FlatSpiralRange("", "", "", ""), std::nullopt},
+        {FlatSpiralRange("3", "0.5", "-0.5", "10"), std::nullopt},
+        {WheelerRange(FlatSpiralPrimary{30.0, 2.0, 0.2, 0.1, 0.0}), 0.6 / 15.3},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        ASSERT_EQ(c.note.has_value(), c.ratio.has_value()) << "case " << i;
+        if (c.note) {
+            EXPECT_NEAR(c.note->ratio, *c.ratio, 1e-12) << "case " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
+#include "secondary/secondary_coil_window.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
-#include "secondary/secondary_coil_window.h"
+#include "forms/range_note.h"
 #include "secondary/window_helpers.h"
 
 namespace vantrelo {
@@ -320,6 +322,32 @@ TEST_F(Form1Test, AFaultingEstimateLeavesTheWireOfTheLastOne) {
     Fill(F().DD, QStringLiteral("10"));
     Fill(F().NN, QStringLiteral("1000"));
     EXPECT_EQ(Estimate(), QStringLiteral("24183.09"));
+}
+
+// A winding shorter than 0.4 of its diameter: the estimate is shown with an
+// amber note in place, and the note goes when the winding is long enough.
+TEST_F(Form1Test, AShortWindingGetsARangeNoteBesideItsEstimate) {
+    Open();
+    Choose(4);                                                   // 0.362 mm
+    FillCoil(QStringLiteral("10"), QStringLiteral("1000"), {});  // 36.2 cm on 10 cm
+    EXPECT_FALSE(Estimate().isEmpty());
+    EXPECT_EQ(RangeNoteShown(F().Text1), "");
+    EXPECT_EQ(F().Text1->toolTip(), F().Text1->explanation());
+    EXPECT_TRUE(F().Text1->explanation().contains(QStringLiteral("Wheeler")));
+
+    FillCoil(QStringLiteral("10"), QStringLiteral("50"), {});  // 1.81 cm on 10 cm
+    const QString figure = Estimate();
+    EXPECT_FALSE(figure.isEmpty());  // the figure is shown all the same
+    const QString note = RangeNoteShown(F().Text1);
+    EXPECT_TRUE(note.contains(QStringLiteral("只有直径的 0.181 倍"))) << note.toStdString();
+    EXPECT_EQ(F().Text1->toolTip(), note + QStringLiteral("\n\n") + F().Text1->explanation());
+
+    // The height case: 30 cm on 10 cm is in range again.
+    Erase(F().NN);
+    Fill(F().HH, QStringLiteral("30"));
+    EXPECT_NE(Estimate(), figure);
+    EXPECT_EQ(RangeNoteShown(F().Text1), "");
+    EXPECT_EQ(F().Text1->toolTip(), F().Text1->explanation());
 }
 
 }  // namespace

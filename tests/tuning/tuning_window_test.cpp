@@ -13,6 +13,7 @@
 #include "app/design_session.h"
 #include "app/main_window.h"
 #include "forms/gui_fixture.h"
+#include "forms/range_note.h"
 #include "numeric/number_text.h"
 #include "primary/flat_spiral.h"
 #include "primary/flat_spiral_window.h"
@@ -502,6 +503,49 @@ TEST_F(TuningWindowTest, KeyboardReachesTheFiguresFromTheFirstBox) {
         }
         EXPECT_EQ(QApplication::focusWidget(), widget) << presses;
     }
+}
+
+// The secondary and the primary's tap leave the ranges of Wheeler's and
+// Medhurst's formulas and come back: each figure keeps its value, with an
+// amber note before its own tooltip while it is out.
+TEST_F(TuningWindowTest, FiguresOutsideTheirFormulasRangeGetANoteInPlace) {
+    OpenFromMenu();
+    TypeSampleCoil();  // 36.2 cm on 10 cm; a 14.4 cm wide spiral
+    auto& u = T();
+    const QString wheelerTip = u.ResLsWheeler->toolTip();
+    const QString medhurstTip = u.ResCself->toolTip();
+    const QString lpTip = u.ResLp->toolTip();
+    for (QLineEdit* figure : {u.ResLsWheeler, u.ResCself, u.ResLp}) {
+        EXPECT_EQ(RangeNoteShown(figure), "") << figure->objectName().toStdString();
+    }
+
+    Retype(u.SecHeight, QStringLiteral("60"));  // h/D 6
+    EXPECT_EQ(RangeNoteShown(u.ResLsWheeler), "");
+    EXPECT_TRUE(RangeNoteShown(u.ResCself).contains(QStringLiteral("是直径的 6 倍")));
+    EXPECT_EQ(u.ResCself->toolTip(),
+              RangeNoteShown(u.ResCself) + QStringLiteral("\n\n") + medhurstTip);
+    EXPECT_FALSE(u.ResCself->text().isEmpty());
+
+    Retype(u.SecHeight, QStringLiteral("3"));  // h/D 0.3: out of both
+    EXPECT_TRUE(RangeNoteShown(u.ResLsWheeler).contains(QStringLiteral("只有直径的 0.3 倍")));
+    EXPECT_TRUE(RangeNoteShown(u.ResCself).contains(QStringLiteral("只有直径的 0.3 倍")));
+    EXPECT_TRUE(u.ResLsWheeler->toolTip().endsWith(wheelerTip));
+    EXPECT_FALSE(u.ResLsWheeler->text().isEmpty());
+
+    Retype(u.SecHeight, QStringLiteral("36.2"));
+    EXPECT_EQ(RangeNoteShown(u.ResLsWheeler), "");
+    EXPECT_EQ(u.ResLsWheeler->toolTip(), wheelerTip);
+    EXPECT_EQ(u.ResCself->toolTip(), medhurstTip);
+
+    // Tapped at the first turn the spiral in use is 1.2 cm wide on an 8.1 cm mean radius.
+    Retype(u.PrimaryTap, QStringLiteral("1"));
+    EXPECT_TRUE(RangeNoteShown(u.ResLp).contains(QStringLiteral("平均半径的 0.148 倍")))
+        << RangeNoteShown(u.ResLp).toStdString();
+    EXPECT_TRUE(u.ResLp->toolTip().endsWith(lpTip));
+    EXPECT_FALSE(u.ResLp->text().isEmpty());
+    Erase(u.PrimaryTap);
+    EXPECT_EQ(RangeNoteShown(u.ResLp), "");
+    EXPECT_EQ(u.ResLp->toolTip(), lpTip);
 }
 
 }  // namespace
