@@ -814,7 +814,7 @@ Mend it and calculate again; everything you typed is still there.</translation>
     </message>
     <message>
         <source>谐振频率</source>
-        <translation>Resonance</translation>
+        <translation>Freq.</translation>
     </message>
     <message>
         <source>清空所有</source>
@@ -897,7 +897,7 @@ Mend it and calculate again; everything you typed is still there.</translation>
     </message>
     <message>
         <source>设计：Vantrelo 开发组</source>
-        <translation>Design: the Vantrelo developers</translation>
+        <translation>Design: the Vantrelo team</translation>
     </message>
     <message>
         <source>↑有问题反馈到这里</source>

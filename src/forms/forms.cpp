@@ -90,21 +90,26 @@ Qt::WindowFlags FlagsFor(FrameStyle frame) {
 void FitTextsToBoxes(QWidget* window) {
     for (QLabel* label : window->findChildren<QLabel*>()) {
         if (label->text().isEmpty()) continue;
-        const auto neededHeight = [label](int width) {
-            return WrappedTextSize(label->font(), label->text(), width).height();
+        const auto needed = [label](int width) {
+            return WrappedTextSize(label->font(), label->text(), width);
         };
-        if (neededHeight(label->width()) <= label->height()) continue;
+        const auto fits = [&](int width) {
+            const QSize size = needed(width);
+            return size.width() <= width && size.height() <= label->height();
+        };
+        if (fits(label->width())) continue;
         const int widest = label->width() + QFontInfo(label->font()).pixelSize();
-        for (int width = label->width() + 1; width <= widest; ++width) {
-            if (neededHeight(width) <= label->height()) {
-                FitGeometry(label, QRect(label->pos(), QSize(width, label->height())));
-                break;
-            }
+        int width = label->width();
+        while (width < widest && !fits(width)) ++width;
+        if (!fits(width)) {
+            // Wide enough for its widest word where a character more makes
+            // it so, and as high as the text then needs.
+            width = label->width();
+            while (width < widest && needed(width).width() > width) ++width;
+            if (needed(width).width() > width) width = label->width();
         }
-        const int needed = neededHeight(label->width());
-        if (needed > label->height()) {
-            FitGeometry(label, QRect(label->pos(), QSize(label->width(), needed)));
-        }
+        const int height = std::max(label->height(), needed(width).height());
+        FitGeometry(label, QRect(label->pos(), QSize(width, height)));
     }
     for (QRadioButton* option : window->findChildren<QRadioButton*>()) {
         const int needed = option->fontMetrics().height() + 2;
