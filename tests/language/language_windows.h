@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct LanguageRow {
     // Whether the row's texts are those of the guide's page only.
     bool pageOnly = false;
 };
+
+inline void PrintTo(const LanguageRow& row, std::ostream* out) { *out << row.name; }
 
 // Every window: the first eleven, the splash among them, the tuning and
 // operation windows, the guide and About.
