@@ -24,7 +24,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Design calculator for spark-gap Tesla coi
 set(CPACK_PACKAGE_DESCRIPTION
     "Vantrelo matches the primary and the secondary circuit of a spark-gap Tesla coil to one\n"
     "resonant frequency and estimates the secondary and primary inductance, the top-load\n"
-    "capacitance and the primary capacitor bank. The user interface is in Simplified Chinese.")
+    "capacitance and the primary capacitor bank. The user interface is in Simplified Chinese\n"
+    "and in English.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_GENERATOR DEB)
@@ -32,10 +33,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What shlibdeps cannot see: the SVG plugins Qt loads at run time, Qt's own
-# Chinese texts (its dialogs, context menus and --help) and the fonts with
-# Simplified Chinese glyphs.
+# Chinese texts (its dialogs, context menus and --help), the fonts with
+# Simplified Chinese glyphs, and DejaVu's condensed faces for the English text.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6svg6, qt6-translations-l10n, fonts-arphic-uming, fonts-wqy-microhei, fonts-arphic-ukai, fonts-noto-cjk")
+    "libqt6svg6, qt6-translations-l10n, fonts-arphic-uming, fonts-wqy-microhei, fonts-arphic-ukai, fonts-noto-cjk, fonts-dejavu-core, fonts-dejavu-extra")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

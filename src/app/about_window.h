@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "forms/controls.h"
@@ -19,6 +20,8 @@ struct AboutControls {
 // "关于 Vantrelo": version, makers, licence and the discussion page. An
 // ordinary window, not a modal box: the program goes on while it is open.
 class AboutWindow : public FormOf<AboutControls> {
+    Q_DECLARE_TR_FUNCTIONS(AboutWindow)
+
 public:
     AboutWindow();
     // The version the program was built as.
@@ -29,6 +32,7 @@ public:
 
 protected:
     void buildControls(AboutControls& ui, QWidget* window) override;
+    void translateControls(AboutControls& ui) override;
 };
 
 }  // namespace vantrelo

@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
@@ -13,6 +14,13 @@
 #include "forms/geometry.h"
 
 namespace vantrelo {
+
+namespace {
+// The texts of this file in the language in use.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Application)
+};
+}  // namespace
 
 void ConfigureApplication() {
     QApplication::setApplicationName(QStringLiteral("Vantrelo"));
@@ -34,12 +42,20 @@ void ShowProgramIcon() {
 }
 
 void AddCommandLineOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(QStringLiteral("Vantrelo 特斯拉线圈设计计算器"));
+    parser.setApplicationDescription(Texts::tr("Vantrelo 特斯拉线圈设计计算器"));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("文件"),
-                                 QStringLiteral("要打开的设计文件（.vantrelo）"),
-                                 QStringLiteral("[文件]"));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("lang"),
+        Texts::tr("界面语言：zh（中文）或 en（English）。只用于这一次运行，不改变菜单“语言 / Language”记住的选择。"),
+        Texts::tr("语言")));
+    parser.addPositionalArgument(Texts::tr("文件"),
+                                 Texts::tr("要打开的设计文件（.vantrelo）"),
+                                 Texts::tr("[文件]"));
+}
+
+QString UnknownLanguageMessage(const QString& given) {
+    return Texts::tr("vantrelo：不认识语言“%1”，可用的是 zh 和 en。\n").arg(given);
 }
 
 namespace {

@@ -12,8 +12,10 @@ void ConfigureApplication();
 // takes a few milliseconds, so start-up sets it once the splash is on
 // screen; setting it again changes nothing.
 void ShowProgramIcon();
-// The command line: vantrelo [FILE], with --help and --version.
+// The command line: vantrelo [--lang zh|en] [FILE], with --help and --version.
 void AddCommandLineOptions(QCommandLineParser& parser);
+// What is printed for --lang with a language the program does not have.
+QString UnknownLanguageMessage(const QString& given);
 // Starts the program: loads and shows the splash window, which hands over to
 // the main window; then the design file, when one is given, is opened.
 void StartProgram(const QString& designFile = QString());

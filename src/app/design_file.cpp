@@ -1,5 +1,6 @@
 #include "app/design_file.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -10,6 +11,13 @@
 #include <cmath>
 
 namespace vantrelo {
+
+namespace {
+// The texts of this file in the language in use.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(DesignFile)
+};
+}  // namespace
 namespace {
 
 // The widest window is about 14000 twips; a width far beyond any screen
@@ -24,7 +32,7 @@ struct Refusal {
 };
 
 QString Where(const QStringList& path) {
-    return QStringLiteral("“%1”").arg(path.join(u'.'));
+    return Texts::tr("“%1”").arg(path.join(u'.'));
 }
 
 [[noreturn]] void Refuse(const QString& reason) {
@@ -32,20 +40,20 @@ QString Where(const QStringList& path) {
 }
 
 [[noreturn]] void WrongType(const QStringList& path, const QString& wanted) {
-    Refuse(QStringLiteral("字段%1的类型不对：应为%2。").arg(Where(path), wanted));
+    Refuse(Texts::tr("字段%1的类型不对：应为%2。").arg(Where(path), wanted));
 }
 
 QJsonValue Field(const QJsonObject& object, const QString& key, const QStringList& path) {
     const auto it = object.constFind(key);
     if (it == object.constEnd()) {
-        Refuse(QStringLiteral("缺少字段%1。").arg(Where(path + QStringList{key})));
+        Refuse(Texts::tr("缺少字段%1。").arg(Where(path + QStringList{key})));
     }
     return it.value();
 }
 
 void CheckLength(const QString& text, const QStringList& path) {
     if (text.size() > kDesignTextLimit) {
-        Refuse(QStringLiteral("字段%1的文本有 %2 个字符，超过了文本框能容纳的 %3 个。")
+        Refuse(Texts::tr("字段%1的文本有 %2 个字符，超过了文本框能容纳的 %3 个。")
                    .arg(Where(path))
                    .arg(text.size())
                    .arg(kDesignTextLimit));
@@ -53,19 +61,19 @@ void CheckLength(const QString& text, const QStringList& path) {
 }
 
 QJsonObject ObjectAt(const QJsonValue& value, const QStringList& path) {
-    if (!value.isObject()) WrongType(path, QStringLiteral("对象"));
+    if (!value.isObject()) WrongType(path, Texts::tr("对象"));
     return value.toObject();
 }
 
 QString TextAt(const QJsonValue& value, const QStringList& path) {
-    if (!value.isString()) WrongType(path, QStringLiteral("文本"));
+    if (!value.isString()) WrongType(path, Texts::tr("文本"));
     QString text = value.toString();
     CheckLength(text, path);
     return text;
 }
 
 bool BoolAt(const QJsonValue& value, const QStringList& path) {
-    if (!value.isBool()) WrongType(path, QStringLiteral("true 或 false"));
+    if (!value.isBool()) WrongType(path, Texts::tr("true 或 false"));
     return value.toBool();
 }
 
@@ -73,7 +81,7 @@ bool BoolAt(const QJsonValue& value, const QStringList& path) {
 int WholeAt(const QJsonValue& value, const QStringList& path, int low, int high) {
     const double number = value.isDouble() ? value.toDouble() : std::nan("");
     if (!(number >= low && number <= high) || number != std::floor(number)) {
-        WrongType(path, QStringLiteral("%1 到 %2 之间的整数").arg(low).arg(high));
+        WrongType(path, Texts::tr("%1 到 %2 之间的整数").arg(low).arg(high));
     }
     return static_cast<int>(number);
 }
@@ -110,7 +118,7 @@ WindowDesign ReadWindow(const QJsonObject& object, const QStringList& path) {
         const double w = width.value().isDouble() ? width.value().toDouble() : std::nan("");
         if (!(w >= 0 && w <= kWidthLimit)) {
             WrongType(path + QStringList{QStringLiteral("width")},
-                      QStringLiteral("0 到 %1 之间的数").arg(kWidthLimit, 0, 'f', 0));
+                      Texts::tr("0 到 %1 之间的数").arg(kWidthLimit, 0, 'f', 0));
         }
         window.width = w;
     }
@@ -120,9 +128,9 @@ WindowDesign ReadWindow(const QJsonObject& object, const QStringList& path) {
 Design ReadRoot(const QJsonObject& root) {
     const QStringList top;
     const QJsonValue format = Field(root, QStringLiteral("format"), top);
-    if (!format.isString()) WrongType({QStringLiteral("format")}, QStringLiteral("文本"));
+    if (!format.isString()) WrongType({QStringLiteral("format")}, Texts::tr("文本"));
     if (format.toString() != QLatin1String(kDesignFormat)) {
-        Refuse(QStringLiteral("这不是 Vantrelo 的设计文件（格式名是“%1”，应为“%2”）。")
+        Refuse(Texts::tr("这不是 Vantrelo 的设计文件（格式名是“%1”，应为“%2”）。")
                    .arg(format.toString().left(80), QLatin1String(kDesignFormat)));
     }
     // Any whole number from 1 up: a version this program does not know yet
@@ -130,10 +138,10 @@ Design ReadRoot(const QJsonObject& root) {
     const QJsonValue versionValue = Field(root, QStringLiteral("version"), top);
     const double version = versionValue.isDouble() ? versionValue.toDouble() : std::nan("");
     if (!(version >= 1) || version != std::floor(version)) {
-        WrongType({QStringLiteral("version")}, QStringLiteral("不小于 1 的整数"));
+        WrongType({QStringLiteral("version")}, Texts::tr("不小于 1 的整数"));
     }
     if (version > kDesignVersion) {
-        Refuse(QStringLiteral("这个文件由更新版本的 Vantrelo 保存（格式版本 %1），"
+        Refuse(Texts::tr("这个文件由更新版本的 Vantrelo 保存（格式版本 %1），"
                               "本程序只能打开格式版本 %2 及以前的文件。请先更新程序。")
                    .arg(QString::number(version, 'g', 15))
                    .arg(kDesignVersion));
@@ -152,23 +160,23 @@ Design ReadRoot(const QJsonObject& root) {
 // What is wrong where the JSON parser stopped, in words.
 QString JsonErrorText(QJsonParseError::ParseError error) {
     switch (error) {
-    case QJsonParseError::UnterminatedObject: return QStringLiteral("对象没有结束（缺少“}”或“,”）");
-    case QJsonParseError::MissingNameSeparator: return QStringLiteral("名称后面缺少“:”");
-    case QJsonParseError::UnterminatedArray: return QStringLiteral("数组没有结束（缺少“]”或“,”）");
-    case QJsonParseError::MissingValueSeparator: return QStringLiteral("两个值之间缺少“,”");
-    case QJsonParseError::IllegalValue: return QStringLiteral("这里的值无法识别");
-    case QJsonParseError::TerminationByNumber: return QStringLiteral("数字之后内容就断了");
-    case QJsonParseError::IllegalNumber: return QStringLiteral("数字的写法不对");
-    case QJsonParseError::IllegalEscapeSequence: return QStringLiteral("文本里有无效的转义序列");
-    case QJsonParseError::IllegalUTF8String: return QStringLiteral("文本不是有效的 UTF-8 编码");
-    case QJsonParseError::UnterminatedString: return QStringLiteral("文本没有结束（缺少“\"”）");
-    case QJsonParseError::MissingObject: return QStringLiteral("这里应是一个对象");
-    case QJsonParseError::DeepNesting: return QStringLiteral("嵌套的层数太多");
-    case QJsonParseError::DocumentTooLarge: return QStringLiteral("内容太多");
-    case QJsonParseError::GarbageAtEnd: return QStringLiteral("JSON 结束之后还有多余的内容");
+    case QJsonParseError::UnterminatedObject: return Texts::tr("对象没有结束（缺少“}”或“,”）");
+    case QJsonParseError::MissingNameSeparator: return Texts::tr("名称后面缺少“:”");
+    case QJsonParseError::UnterminatedArray: return Texts::tr("数组没有结束（缺少“]”或“,”）");
+    case QJsonParseError::MissingValueSeparator: return Texts::tr("两个值之间缺少“,”");
+    case QJsonParseError::IllegalValue: return Texts::tr("这里的值无法识别");
+    case QJsonParseError::TerminationByNumber: return Texts::tr("数字之后内容就断了");
+    case QJsonParseError::IllegalNumber: return Texts::tr("数字的写法不对");
+    case QJsonParseError::IllegalEscapeSequence: return Texts::tr("文本里有无效的转义序列");
+    case QJsonParseError::IllegalUTF8String: return Texts::tr("文本不是有效的 UTF-8 编码");
+    case QJsonParseError::UnterminatedString: return Texts::tr("文本没有结束（缺少“\"”）");
+    case QJsonParseError::MissingObject: return Texts::tr("这里应是一个对象");
+    case QJsonParseError::DeepNesting: return Texts::tr("嵌套的层数太多");
+    case QJsonParseError::DocumentTooLarge: return Texts::tr("内容太多");
+    case QJsonParseError::GarbageAtEnd: return Texts::tr("JSON 结束之后还有多余的内容");
     case QJsonParseError::NoError: break;
     }
-    return QStringLiteral("格式不对");
+    return Texts::tr("格式不对");
 }
 
 // The number written around `at` (a 0-based index), as it stands in the
@@ -200,7 +208,7 @@ QString JsonProblem(const QByteArray& bytes, const QJsonParseError& error) {
     qsizetype content = bytes.size();  // up to the last byte that is not white space
     while (content > 0 && QChar::isSpace(static_cast<uchar>(bytes[content - 1]))) --content;
     if (unfinished && error.offset >= content) {
-        return QStringLiteral("这不是完整的设计文件：内容在第 %1 个字节（文件末尾，第 %2 行）处就断了，"
+        return Texts::tr("这不是完整的设计文件：内容在第 %1 个字节（文件末尾，第 %2 行）处就断了，"
                               "可能没有保存完或只复制了一部分。")
             .arg(bytes.size())
             .arg(line);
@@ -213,13 +221,13 @@ QString JsonProblem(const QByteArray& bytes, const QJsonParseError& error) {
             QStringLiteral("^-?(0|[1-9][0-9]*)(\\.[0-9]+)?([eE][+-]?[0-9]+)?$"));
         // Well written, but beyond what a double holds (1e400, 1e-400).
         if (json.match(QString::fromLatin1(number)).hasMatch()) {
-            return QStringLiteral("无法读取这个文件：第 %1 行，从第 %2 个字节起的数 %3 超出了能表示的范围。")
+            return Texts::tr("无法读取这个文件：第 %1 行，从第 %2 个字节起的数 %3 超出了能表示的范围。")
                 .arg(line)
                 .arg(first + 1)
                 .arg(QString::fromLatin1(number.left(40)));
         }
     }
-    return QStringLiteral("这不是设计文件：内容不是有效的 JSON（第 %1 行，第 %2 个字节附近：%3）。")
+    return Texts::tr("这不是设计文件：内容不是有效的 JSON（第 %1 行，第 %2 个字节附近：%3）。")
         .arg(line)
         .arg(byte)
         .arg(what);
@@ -235,7 +243,7 @@ QJsonObject ToObject(const std::map<QString, T>& map) {
 }  // namespace
 
 QString DesignFileTooLarge(qint64 bytes) {
-    return QStringLiteral("文件有 %1 字节，太大了：设计文件只有几 KiB，本程序不打开超过 1 MiB（%2 字节）的文件。")
+    return Texts::tr("文件有 %1 字节，太大了：设计文件只有几 KiB，本程序不打开超过 1 MiB（%2 字节）的文件。")
         .arg(bytes)
         .arg(kDesignFileLimit);
 }
@@ -243,7 +251,7 @@ QString DesignFileTooLarge(qint64 bytes) {
 DesignReading ReadDesign(const QByteArray& bytes) {
     if (bytes.size() > kDesignFileLimit) return {std::nullopt, DesignFileTooLarge(bytes.size())};
     if (bytes.trimmed().isEmpty()) {
-        return {std::nullopt, QStringLiteral("这不是设计文件：文件是空的。")};
+        return {std::nullopt, Texts::tr("这不是设计文件：文件是空的。")};
     }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
@@ -251,7 +259,7 @@ DesignReading ReadDesign(const QByteArray& bytes) {
         return {std::nullopt, JsonProblem(bytes, error)};
     }
     if (!document.isObject()) {
-        return {std::nullopt, QStringLiteral("这不是设计文件：最外层不是一个 JSON 对象。")};
+        return {std::nullopt, Texts::tr("这不是设计文件：最外层不是一个 JSON 对象。")};
     }
     try {
         return {ReadRoot(document.object()), QString()};

@@ -4,6 +4,7 @@
 // parts by control name, each with the name the user knows it by.
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QStringList>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "app/design_file.h"
 #include "forms/controls.h"
 #include "forms/forms.h"
+#include "forms/translated.h"
 
 namespace vantrelo {
 
@@ -42,29 +44,35 @@ public:
     };
 
     // A text box: its text, put back without its change handler; a fault
-    // mark from typing goes with the text it was about.
+    // mark from typing goes with the text it was about. A prompt is kept as
+    // its Chinese source, whatever the language. `label` is marked
+    // QT_TRANSLATE_NOOP("DesignWindows", ...).
     DesignParts& box(const char* name, TextBox* textBox, const char* label) {
-        return box(QString::fromLatin1(name), textBox, QString::fromUtf8(label));
+        return box(QString::fromLatin1(name), textBox,
+                   QCoreApplication::translate("DesignWindows", label));
     }
     DesignParts& box(const QString& name, TextBox* textBox, const QString& label) {
-        texts.push_back({name, label, [textBox] { return textBox->text(); },
+        texts.push_back({name, label, [textBox] { return textBox->sourceText(); },
                          [textBox](const QString& text) {
                              if (textBox->text() != text) textBox->restoreText(text);
                              textBox->setFaultMark(std::nullopt);
                          }});
         return *this;
     }
-    // A caption that the window's handlers change.
-    DesignParts& caption(const char* name, QLabel* label, const char* what) {
-        texts.push_back({QString::fromLatin1(name), QString::fromUtf8(what),
-                         [label] { return label->text(); },
-                         [label](const QString& text) { label->setText(text); }});
-        return *this;
-    }
-    DesignParts& caption(const char* name, QAbstractButton* button, const char* what) {
-        texts.push_back({QString::fromLatin1(name), QString::fromUtf8(what),
-                         [button] { return button->text(); },
-                         [button](const QString& text) { button->setText(text); }});
+    // A caption that the window's handlers change (a label or a button). One
+    // set with SetSourceText is kept as its Chinese source, whatever the
+    // language, and shown translated when it comes back.
+    DesignParts& caption(const char* name, QWidget* control, const char* what) {
+        texts.push_back({QString::fromLatin1(name), QCoreApplication::translate("DesignWindows", what),
+                         [control] { return SourceText(control); },
+                         [control](const QString& text) {
+                             const QByteArray context = SourceContext(control);
+                             if (context.isEmpty()) {
+                                 SetCaptionOf(control, text);
+                             } else {
+                                 SetSourceText(control, context, text);
+                             }
+                         }});
         return *this;
     }
     // An option group whose buttons are numbered first..last.

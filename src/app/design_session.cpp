@@ -1,5 +1,6 @@
 #include "app/design_session.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -22,15 +23,21 @@
 #include "forms/controls.h"
 
 namespace vantrelo {
+
+namespace {
+// The texts of this file in the language in use.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(DesignSession)
+};
+}  // namespace
 namespace {
 
-const QString kTitle = QStringLiteral(" 主界面");
 const QString kRecentKey = QStringLiteral("recentFiles");
 // The entries a notice lists of each kind; the rest are counted.
 constexpr int kNoticeEntries = 8;
 
 QString Filter() {
-    return QStringLiteral("Vantrelo 设计 (*.%1);;所有文件 (*)").arg(QLatin1String(kDesignSuffix));
+    return Texts::tr("Vantrelo 设计 (*.%1);;所有文件 (*)").arg(QLatin1String(kDesignSuffix));
 }
 
 // The settings of the program; tests run with Qt's test locations.
@@ -68,7 +75,7 @@ QString NoticeList(const QString& heading, const QStringList& entries) {
         text += QStringLiteral("\n  · ") + entries[i];
     }
     if (entries.size() > kNoticeEntries) {
-        text += QStringLiteral("\n  ……等 %1 项").arg(entries.size());
+        text += QStringLiteral("\n  ") + Texts::tr("……等 %1 项").arg(entries.size());
     }
     return text + u'\n';
 }
@@ -76,11 +83,11 @@ QString NoticeList(const QString& heading, const QStringList& entries) {
 // What opening a file left out, in one box.
 QString LeftoversNotice(const QString& fileName, const DesignLeftovers& leftovers) {
     QString text =
-        QStringLiteral("“%1”已经打开，但它和本版本的程序不完全相符：\n\n").arg(fileName);
-    text += NoticeList(QStringLiteral("文件里有本版本不认识的内容（可能来自更新的版本），已忽略："),
+        Texts::tr("“%1”已经打开，但它和本版本的程序不完全相符：\n\n").arg(fileName);
+    text += NoticeList(Texts::tr("文件里有本版本不认识的内容（可能来自更新的版本），已忽略："),
                        leftovers.ignored);
     if (!leftovers.ignored.isEmpty() && !leftovers.defaulted.isEmpty()) text += u'\n';
-    text += NoticeList(QStringLiteral("文件里没有以下内容，保持默认："), leftovers.defaulted);
+    text += NoticeList(Texts::tr("文件里没有以下内容，保持默认："), leftovers.defaulted);
     return text.trimmed();
 }
 
@@ -88,11 +95,11 @@ QString LeftoversNotice(const QString& fileName, const DesignLeftovers& leftover
 
 DesignDialogs::Answer DesignDialogs::askToSave(QWidget* parent, const QString& fileName) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Vantrelo"),
-                    QStringLiteral("保存对设计的修改吗？"), QMessageBox::NoButton, parent);
-    box.setInformativeText(QStringLiteral("“%1”有尚未保存的修改。").arg(fileName));
-    QPushButton* save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("不保存"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+                    Texts::tr("保存对设计的修改吗？"), QMessageBox::NoButton, parent);
+    box.setInformativeText(Texts::tr("“%1”有尚未保存的修改。").arg(fileName));
+    QPushButton* save = box.addButton(Texts::tr("保存"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(Texts::tr("不保存"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(Texts::tr("取消"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();
@@ -102,27 +109,27 @@ DesignDialogs::Answer DesignDialogs::askToSave(QWidget* parent, const QString& f
 }
 
 QString DesignDialogs::fileToOpen(QWidget* parent, const QString& folder) {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("打开设计"), folder, Filter());
+    return QFileDialog::getOpenFileName(parent, Texts::tr("打开设计"), folder, Filter());
 }
 
 QString DesignDialogs::fileToSave(QWidget* parent, const QString& suggestion) {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("保存设计"), suggestion, Filter());
+    return QFileDialog::getSaveFileName(parent, Texts::tr("保存设计"), suggestion, Filter());
 }
 
 QString DesignDialogs::reportFile(QWidget* parent, const QString& suggestion) {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("导出报告"), suggestion,
-                                        QStringLiteral("PDF 文件 (*.pdf)"));
+    return QFileDialog::getSaveFileName(parent, Texts::tr("导出报告"), suggestion,
+                                        Texts::tr("PDF 文件 (*.pdf)"));
 }
 
 void DesignDialogs::showProblem(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    box.button(QMessageBox::Ok)->setText(Texts::tr("确定"));
     box.exec();
 }
 
 void DesignDialogs::showNotice(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    box.button(QMessageBox::Ok)->setText(Texts::tr("确定"));
     box.exec();
 }
 
@@ -150,8 +157,9 @@ QWidget* DesignSession::parentWindow() const {
 }
 
 QString DesignSession::title() const {
-    if (path_.isEmpty()) return kTitle;
-    return kTitle + QStringLiteral(" — ") + QFileInfo(path_).fileName() +
+    const QString main = Form4::tr(" 主界面");
+    if (path_.isEmpty()) return main;
+    return main + QStringLiteral(" — ") + QFileInfo(path_).fileName() +
            (modified_ ? QStringLiteral(" *") : QString());
 }
 
@@ -226,8 +234,8 @@ void DesignSession::openRecent(const QString& path) {
 bool DesignSession::openFile(const QString& path) {
     const auto refuse = [&](const QString& why) {
         CurrentDesignDialogs().showProblem(
-            parentWindow(), QStringLiteral("无法打开设计"),
-            QStringLiteral("无法打开“%1”：\n%2").arg(QDir::toNativeSeparators(path), why));
+            parentWindow(), Texts::tr("无法打开设计"),
+            Texts::tr("无法打开“%1”：\n%2").arg(QDir::toNativeSeparators(path), why));
         return false;
     };
     QFile file(path);
@@ -247,7 +255,7 @@ bool DesignSession::openFile(const QString& path) {
     setFile(QFileInfo(path).absoluteFilePath());
     remember(path_);
     if (!leftovers.empty()) {
-        CurrentDesignDialogs().showNotice(parentWindow(), QStringLiteral("设计已打开"),
+        CurrentDesignDialogs().showNotice(parentWindow(), Texts::tr("设计已打开"),
                                           LeftoversNotice(QFileInfo(path).fileName(), leftovers));
     }
     return true;
@@ -259,7 +267,7 @@ bool DesignSession::save() {
 }
 
 bool DesignSession::saveAs() {
-    const QString suggestion = path_.isEmpty() ? StartFolder() + QStringLiteral("/线圈设计.") +
+    const QString suggestion = path_.isEmpty() ? StartFolder() + u'/' + Texts::tr("线圈设计") + u'.' +
                                                      QLatin1String(kDesignSuffix)
                                                : path_;
     const QString chosen = CurrentDesignDialogs().fileToSave(parentWindow(), suggestion);
@@ -275,8 +283,8 @@ bool DesignSession::writeTo(const QString& path) {
     const int error = errno;
     if (!written) {
         CurrentDesignDialogs().showProblem(
-            parentWindow(), QStringLiteral("无法保存设计"),
-            QStringLiteral(
+            parentWindow(), Texts::tr("无法保存设计"),
+            Texts::tr(
                 "设计没有保存到“%1”：\n%2\n\n原来的文件（如果有）没有改动，窗口里的内容都还在。")
                 .arg(QDir::toNativeSeparators(path), WhyNotSaved(path, bytes.size(), error)));
         return false;
@@ -288,7 +296,7 @@ bool DesignSession::writeTo(const QString& path) {
 
 void DesignSession::exportReport() {
     const QString name =
-        path_.isEmpty() ? QStringLiteral("未命名设计") : QFileInfo(path_).completeBaseName();
+        path_.isEmpty() ? Texts::tr("未命名设计") : QFileInfo(path_).completeBaseName();
     const QString folder = path_.isEmpty() ? StartFolder() : QFileInfo(path_).absolutePath();
     const QString chosen = CurrentDesignDialogs().reportFile(
         parentWindow(), folder + u'/' + name + QStringLiteral(".pdf"));
@@ -302,8 +310,8 @@ void DesignSession::exportReport() {
         // The file system's reason in the program's words, else the writer's.
         if (const QString why = SaveProblem(path, 0); !why.isEmpty()) problem = why;
         CurrentDesignDialogs().showProblem(
-            parentWindow(), QStringLiteral("无法导出报告"),
-            QStringLiteral("报告没有写到“%1”：\n%2").arg(QDir::toNativeSeparators(path), problem));
+            parentWindow(), Texts::tr("无法导出报告"),
+            Texts::tr("报告没有写到“%1”：\n%2").arg(QDir::toNativeSeparators(path), problem));
     }
 }
 
@@ -332,7 +340,7 @@ void DesignSession::fillRecentMenu(QMenu* menu) {
     menu->clear();
     const QStringList files = recentFiles();
     if (files.isEmpty()) {
-        menu->addAction(QStringLiteral("（无）"))->setEnabled(false);
+        menu->addAction(Texts::tr("（无）"))->setEnabled(false);
         return;
     }
     for (int i = 0; i < files.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "app/design_windows.h"
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <algorithm>
 #include <functional>
@@ -23,39 +24,46 @@
 namespace vantrelo {
 namespace {
 
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(DesignWindows)
+};
+
+// A name marked QT_TRANSLATE_NOOP("DesignWindows", ...), in the language in use.
+QString Label(const char* source) { return Texts::tr(source); }
+
 void DescribeForm4(Form4& form, DesignParts& p) {
     auto& u = form.ui();
-    p.box("T1", u.T1, "次级电感").box("T2", u.T2, "次级顶端电容");
-    p.box("T3", u.T3, "初级线圈电感").box("T4", u.T4, "初级电容").box("Text1", u.Text1, "谐振频率");
+    p.box("T1", u.T1, QT_TRANSLATE_NOOP("DesignWindows", "次级电感")).box("T2", u.T2, QT_TRANSLATE_NOOP("DesignWindows", "次级顶端电容"));
+    p.box("T3", u.T3, QT_TRANSLATE_NOOP("DesignWindows", "初级线圈电感")).box("T4", u.T4, QT_TRANSLATE_NOOP("DesignWindows", "初级电容")).box("Text1", u.Text1, QT_TRANSLATE_NOOP("DesignWindows", "谐振频率"));
     // "计算" becomes "计算..." once all four fields were full; whether it is
     // enabled depends on the fields' history, not only on their texts.
-    p.caption("Command5", u.Command5, "“计算”按钮的文字").lockable("Command5", u.Command5);
+    p.caption("Command5", u.Command5, QT_TRANSLATE_NOOP("DesignWindows", "“计算”按钮的文字")).lockable("Command5", u.Command5);
 }
 
 void DescribeForm1(Form1& form, DesignParts& p) {
     auto& u = form.ui();
-    p.box("DD", u.DD, "次级直径").box("NN", u.NN, "绕的匝数").box("HH", u.HH, "绕的高度");
-    p.box("WW", u.WW, "自定义漆包线外径").box("Text1", u.Text1, "估计电感量");
+    p.box("DD", u.DD, QT_TRANSLATE_NOOP("DesignWindows", "次级直径")).box("NN", u.NN, QT_TRANSLATE_NOOP("DesignWindows", "绕的匝数")).box("HH", u.HH, QT_TRANSLATE_NOOP("DesignWindows", "绕的高度"));
+    p.box("WW", u.WW, QT_TRANSLATE_NOOP("DesignWindows", "自定义漆包线外径")).box("Text1", u.Text1, QT_TRANSLATE_NOOP("DesignWindows", "估计电感量"));
     p.options("Option1", u.Option1, 0, 7).showable("WW", u.WW);
 }
 
 void DescribeForm2(Form2& form, DesignParts& p) {
     auto& u = form.ui();
-    p.box("Text1", u.Text1, "球体直径").box("Text2", u.Text2, "表面积");
-    p.box("Text3", u.Text3, "顶端电容");
+    p.box("Text1", u.Text1, QT_TRANSLATE_NOOP("DesignWindows", "球体直径")).box("Text2", u.Text2, QT_TRANSLATE_NOOP("DesignWindows", "表面积"));
+    p.box("Text3", u.Text3, QT_TRANSLATE_NOOP("DesignWindows", "顶端电容"));
     p.options("Option1", u.Option1, 0, 1).showable("Text1", u.Text1).showable("Text2", u.Text2);
 }
 
 void DescribeForm8(Form8& form, DesignParts& p) {
     auto& u = form.ui();
-    p.box("DD", u.DD, "螺线管直径").box("NN", u.NN, "匝数").box("WW", u.WW, "匝间距+线径");
-    p.box("Text1", u.Text1, "估计电感量");
+    p.box("DD", u.DD, QT_TRANSLATE_NOOP("DesignWindows", "螺线管直径")).box("NN", u.NN, QT_TRANSLATE_NOOP("DesignWindows", "匝数")).box("WW", u.WW, QT_TRANSLATE_NOOP("DesignWindows", "匝间距+线径"));
+    p.box("Text1", u.Text1, QT_TRANSLATE_NOOP("DesignWindows", "估计电感量"));
 }
 
 void DescribeForm9(Form9& form, DesignParts& p) {
     auto& u = form.ui();
-    p.box("Text1", u.Text1, "匝数").box("Text2", u.Text2, "匝间距").box("Text3", u.Text3, "线径");
-    p.box("Text4", u.Text4, "内径").box("Text5", u.Text5, "结果");
+    p.box("Text1", u.Text1, QT_TRANSLATE_NOOP("DesignWindows", "匝数")).box("Text2", u.Text2, QT_TRANSLATE_NOOP("DesignWindows", "匝间距")).box("Text3", u.Text3, QT_TRANSLATE_NOOP("DesignWindows", "线径"));
+    p.box("Text4", u.Text4, QT_TRANSLATE_NOOP("DesignWindows", "内径")).box("Text5", u.Text5, QT_TRANSLATE_NOOP("DesignWindows", "结果"));
 }
 
 // The coil-kind choice has no control to keep, only the kind last chosen,
@@ -64,15 +72,15 @@ void DescribeForm7(Form7&, DesignParts&) {}
 
 void DescribeForm3(Form3& form, DesignParts& p) {
     auto& u = form.ui();
-    p.box("Text4", u.Text4, "电源电压").box("Text3", u.Text3, "电源电流");
-    p.box("Text1", u.Text1, "单个电容耐压").box("Text2", u.Text2, "单个电容容量");
-    p.box("Text5", u.Text5, "电容组容量");
-    p.box("bzny", u.bzny, "标准耐压").box("drzrl", u.drzrl, "算出的电容组容量");
-    p.box("drzny", u.drzny, "电容组耐压");
-    p.box("drzcgs", u.drzcgs, "串联个数").box("drzbgs", u.drzbgs, "并联个数");
+    p.box("Text4", u.Text4, QT_TRANSLATE_NOOP("DesignWindows", "电源电压")).box("Text3", u.Text3, QT_TRANSLATE_NOOP("DesignWindows", "电源电流"));
+    p.box("Text1", u.Text1, QT_TRANSLATE_NOOP("DesignWindows", "单个电容耐压")).box("Text2", u.Text2, QT_TRANSLATE_NOOP("DesignWindows", "单个电容容量"));
+    p.box("Text5", u.Text5, QT_TRANSLATE_NOOP("DesignWindows", "电容组容量"));
+    p.box("bzny", u.bzny, QT_TRANSLATE_NOOP("DesignWindows", "标准耐压")).box("drzrl", u.drzrl, QT_TRANSLATE_NOOP("DesignWindows", "算出的电容组容量"));
+    p.box("drzny", u.drzny, QT_TRANSLATE_NOOP("DesignWindows", "电容组耐压"));
+    p.box("drzcgs", u.drzcgs, QT_TRANSLATE_NOOP("DesignWindows", "串联个数")).box("drzbgs", u.drzbgs, QT_TRANSLATE_NOOP("DesignWindows", "并联个数"));
     // "确定" locks the four inputs, asks for a type and widens the window;
     // "重设" undoes all of it.
-    p.caption("Label1", u.Label1, "说明文字");
+    p.caption("Label1", u.Label1, QT_TRANSLATE_NOOP("DesignWindows", "说明文字"));
     p.lockable("Text1", u.Text1).lockable("Text2", u.Text2);
     p.lockable("Text3", u.Text3).lockable("Text4", u.Text4);
     p.timer("Timer1", u.Timer1).timer("Timer2", u.Timer2).width(form);
@@ -83,46 +91,46 @@ void DescribeForm3(Form3& form, DesignParts& p) {
 
 void DescribeForm6(Form6& form, DesignParts& p) {
     auto& u = form.ui();
-    p.box("Text1", u.Text1, "电容串联数量").box("Text2", u.Text2, "电容并联数量");
+    p.box("Text1", u.Text1, QT_TRANSLATE_NOOP("DesignWindows", "电容串联数量")).box("Text2", u.Text2, QT_TRANSLATE_NOOP("DesignWindows", "电容并联数量"));
 }
 
 void DescribeForm11(Form11& form, DesignParts& p) {
     auto& u = form.ui();
-    p.box("Text1", u.Text1, "单个电容容量").box("Text2", u.Text2, "单个电容耐压");
-    p.box("Text3", u.Text3, "串联数量").box("Text4", u.Text4, "并联数量");
-    p.box("Text5", u.Text5, "电容组容量").box("Text6", u.Text6, "电容组耐压");
-    p.box("Text7", u.Text7, "所需电容个数");
+    p.box("Text1", u.Text1, QT_TRANSLATE_NOOP("DesignWindows", "单个电容容量")).box("Text2", u.Text2, QT_TRANSLATE_NOOP("DesignWindows", "单个电容耐压"));
+    p.box("Text3", u.Text3, QT_TRANSLATE_NOOP("DesignWindows", "串联数量")).box("Text4", u.Text4, QT_TRANSLATE_NOOP("DesignWindows", "并联数量"));
+    p.box("Text5", u.Text5, QT_TRANSLATE_NOOP("DesignWindows", "电容组容量")).box("Text6", u.Text6, QT_TRANSLATE_NOOP("DesignWindows", "电容组耐压"));
+    p.box("Text7", u.Text7, QT_TRANSLATE_NOOP("DesignWindows", "所需电容个数"));
 }
 
 // The tuning window's boxes as its rows and frames name them.
 QString TuningLabel(const QString& box) {
     static const std::map<QString, const char*> labels = {
-        {QStringLiteral("SecDiameter"), "次级直径"},
-        {QStringLiteral("SecHeight"), "次级绕线高度"},
-        {QStringLiteral("SecTurns"), "次级匝数"},
-        {QStringLiteral("SecBase"), "底端高出初级"},
-        {QStringLiteral("SphereDiameter"), "球直径"},
-        {QStringLiteral("ToroidOuter"), "环外径"},
-        {QStringLiteral("ToroidTube"), "管径"},
-        {QStringLiteral("ToroidWanted"), "想要的电容"},
-        {QStringLiteral("SolDiameter"), "螺线管直径"},
-        {QStringLiteral("SolTurns"), "螺线管匝数"},
-        {QStringLiteral("SolPitch"), "匝间距+线径"},
-        {QStringLiteral("SpiInner"), "蚊香式内径"},
-        {QStringLiteral("SpiTurns"), "蚊香式匝数"},
-        {QStringLiteral("SpiWire"), "线径"},
-        {QStringLiteral("SpiGap"), "匝间距"},
-        {QStringLiteral("PrimaryTap"), "抽头在第几匝"},
-        {QStringLiteral("BankPf"), "电容组"},
-        {QStringLiteral("FloorHeight"), "离地高度"},
-        {QStringLiteral("TopCentre"), "中心高出绕线顶"},
-        {QStringLiteral("StrikeDiameter"), "防击环外径"},
-        {QStringLiteral("StrikeTube"), "防击环管径"},
-        {QStringLiteral("StrikeHeight"), "防击环离地高度"},
-        {QStringLiteral("SparkLength"), "预计火花长度"},
+        {QStringLiteral("SecDiameter"), QT_TRANSLATE_NOOP("DesignWindows", "次级直径")},
+        {QStringLiteral("SecHeight"), QT_TRANSLATE_NOOP("DesignWindows", "次级绕线高度")},
+        {QStringLiteral("SecTurns"), QT_TRANSLATE_NOOP("DesignWindows", "次级匝数")},
+        {QStringLiteral("SecBase"), QT_TRANSLATE_NOOP("DesignWindows", "底端高出初级")},
+        {QStringLiteral("SphereDiameter"), QT_TRANSLATE_NOOP("DesignWindows", "球直径")},
+        {QStringLiteral("ToroidOuter"), QT_TRANSLATE_NOOP("DesignWindows", "环外径")},
+        {QStringLiteral("ToroidTube"), QT_TRANSLATE_NOOP("DesignWindows", "管径")},
+        {QStringLiteral("ToroidWanted"), QT_TRANSLATE_NOOP("DesignWindows", "想要的电容")},
+        {QStringLiteral("SolDiameter"), QT_TRANSLATE_NOOP("DesignWindows", "螺线管直径")},
+        {QStringLiteral("SolTurns"), QT_TRANSLATE_NOOP("DesignWindows", "螺线管匝数")},
+        {QStringLiteral("SolPitch"), QT_TRANSLATE_NOOP("DesignWindows", "匝间距+线径")},
+        {QStringLiteral("SpiInner"), QT_TRANSLATE_NOOP("DesignWindows", "蚊香式内径")},
+        {QStringLiteral("SpiTurns"), QT_TRANSLATE_NOOP("DesignWindows", "蚊香式匝数")},
+        {QStringLiteral("SpiWire"), QT_TRANSLATE_NOOP("DesignWindows", "线径")},
+        {QStringLiteral("SpiGap"), QT_TRANSLATE_NOOP("DesignWindows", "匝间距")},
+        {QStringLiteral("PrimaryTap"), QT_TRANSLATE_NOOP("DesignWindows", "抽头在第几匝")},
+        {QStringLiteral("BankPf"), QT_TRANSLATE_NOOP("DesignWindows", "电容组")},
+        {QStringLiteral("FloorHeight"), QT_TRANSLATE_NOOP("DesignWindows", "离地高度")},
+        {QStringLiteral("TopCentre"), QT_TRANSLATE_NOOP("DesignWindows", "中心高出绕线顶")},
+        {QStringLiteral("StrikeDiameter"), QT_TRANSLATE_NOOP("DesignWindows", "防击环外径")},
+        {QStringLiteral("StrikeTube"), QT_TRANSLATE_NOOP("DesignWindows", "防击环管径")},
+        {QStringLiteral("StrikeHeight"), QT_TRANSLATE_NOOP("DesignWindows", "防击环离地高度")},
+        {QStringLiteral("SparkLength"), QT_TRANSLATE_NOOP("DesignWindows", "预计火花长度")},
     };
     const auto it = labels.find(box);
-    return it == labels.end() ? box : QString::fromUtf8(it->second);
+    return it == labels.end() ? box : Label(it->second);
 }
 
 // The tuning window keeps no results of its own in a design: its figures,
@@ -177,7 +185,7 @@ struct ChoiceRange {
 // One window of the table.
 struct Window {
     QString name;
-    QString title;  // as the user knows the window
+    const char* titleSource;  // as the user knows the window, in Chinese
     std::function<bool()> exists;
     std::function<Form&()> form;
     // Only for a loaded window.
@@ -185,9 +193,10 @@ struct Window {
     // The option groups, known without loading the window.
     std::vector<ChoiceRange> choices;
 
+    QString title() const { return Label(titleSource); }
     QString choiceLabel(const QString& group) const {
         for (const ChoiceRange& c : choices) {
-            if (group == QLatin1String(c.name)) return QString::fromUtf8(c.label);
+            if (group == QLatin1String(c.name)) return Label(c.label);
         }
         return group;
     }
@@ -196,7 +205,7 @@ struct Window {
 template <class F>
 Window Entry(const char* name, const char* title, void (*describe)(F&, DesignParts&),
              std::vector<ChoiceRange> choices = {}) {
-    return {QString::fromLatin1(name), QString::fromUtf8(title), [] { return Forms::exists<F>(); },
+    return {QString::fromLatin1(name), title, [] { return Forms::exists<F>(); },
             []() -> Form& { return Forms::get<F>(); },
             [describe] {
                 DesignParts parts;
@@ -210,19 +219,20 @@ Window Entry(const char* name, const char* title, void (*describe)(F&, DesignPar
 // bank-mode choice and the help windows hold nothing of a design.
 const std::vector<Window>& Windows() {
     static const std::vector<Window> windows = {
-        Entry<Form4>("Form4", "主界面", DescribeForm4),
-        Entry<Form1>("Form1", "次级计算", DescribeForm1, {{"Option1", "漆包线规格", 0, 7}}),
-        Entry<Form2>("Form2", "顶端计算", DescribeForm2, {{"Option1", "顶端形状", 0, 1}}),
-        Entry<Form8>("Form8", "初级螺线管式电感线圈", DescribeForm8),
-        Entry<Form9>("Form9", "初级蚊香式电感线圈", DescribeForm9),
-        Entry<Form7>("Form7", "初级线圈形式", DescribeForm7),
-        Entry<Form3>("Form3", "电容组（普通）", DescribeForm3, {{"Option2", "电容类型", 1, 5}}),
-        Entry<Form6>("Form6", "电容组参数", DescribeForm6),
-        Entry<Form11>("Form11", "电容组（高级）", DescribeForm11),
-        Entry<TuningWindow>("TuningWindow", "调谐检查", DescribeTuning,
-                            {{"TopKind", "顶端电极", 0, 2}, {"PrimaryKind", "初级形式", 0, 1}}),
-        Entry<OperationWindow>("OperationWindow", "运行估算", DescribeOperation,
-                               {{"Mains", "市电频率", 0, 1}, {"Gap", "火花隙", 0, 1}}),
+        Entry<Form4>("Form4", QT_TRANSLATE_NOOP("DesignWindows", "主界面"), DescribeForm4),
+        Entry<Form1>("Form1", QT_TRANSLATE_NOOP("DesignWindows", "次级计算"), DescribeForm1, {{"Option1", QT_TRANSLATE_NOOP("DesignWindows", "漆包线规格"), 0, 7}}),
+        Entry<Form2>("Form2", QT_TRANSLATE_NOOP("DesignWindows", "顶端计算"), DescribeForm2, {{"Option1", QT_TRANSLATE_NOOP("DesignWindows", "顶端形状"), 0, 1}}),
+        Entry<Form8>("Form8", QT_TRANSLATE_NOOP("DesignWindows", "初级螺线管式电感线圈"), DescribeForm8),
+        Entry<Form9>("Form9", QT_TRANSLATE_NOOP("DesignWindows", "初级蚊香式电感线圈"), DescribeForm9),
+        Entry<Form7>("Form7", QT_TRANSLATE_NOOP("DesignWindows", "初级线圈形式"), DescribeForm7),
+        Entry<Form3>("Form3", QT_TRANSLATE_NOOP("DesignWindows", "电容组（普通）"), DescribeForm3, {{"Option2", QT_TRANSLATE_NOOP("DesignWindows", "电容类型"), 1, 5}}),
+        Entry<Form6>("Form6", QT_TRANSLATE_NOOP("DesignWindows", "电容组参数"), DescribeForm6),
+        Entry<Form11>("Form11", QT_TRANSLATE_NOOP("DesignWindows", "电容组（高级）"), DescribeForm11),
+        Entry<TuningWindow>("TuningWindow", QT_TRANSLATE_NOOP("DesignWindows", "调谐检查"), DescribeTuning,
+                            {{"TopKind", QT_TRANSLATE_NOOP("DesignWindows", "顶端电极"), 0, 2}, {"PrimaryKind", QT_TRANSLATE_NOOP("DesignWindows", "初级形式"), 0, 1}}),
+        Entry<OperationWindow>("OperationWindow", QT_TRANSLATE_NOOP("DesignWindows", "运行估算"), DescribeOperation,
+                               {{"Mains", QT_TRANSLATE_NOOP("DesignWindows", "市电频率"), 0, 1},
+                                {"Gap", QT_TRANSLATE_NOOP("DesignWindows", "火花隙"), 0, 1}}),
     };
     return windows;
 }
@@ -235,7 +245,7 @@ bool IsMain(const Window& w) {
 WindowDesign DesignedMainWindow() {
     WindowDesign main;
     for (const char* box : {"T1", "T2", "T3", "T4", "Text1"}) main.texts[QString::fromLatin1(box)];
-    main.texts[QStringLiteral("Command5")] = QStringLiteral("计算");
+    main.texts[QStringLiteral("Command5")] = QStringLiteral("计算");  // the design's own text
     main.enabled[QStringLiteral("Command5")] = false;
     return main;
 }
@@ -264,8 +274,8 @@ QString CheckDesignFits(const Design& design) {
             if (choice == it->second.choices.end() || choice->second == -1) continue;
             if (choice->second < range.first || choice->second > range.last) {
                 // Counted from 1, as the user sees the buttons.
-                return QStringLiteral("“%1”窗口的“%2”只有 %3 个选项，文件里选的却是第 %4 个。")
-                    .arg(w.title, QString::fromUtf8(range.label))
+                return Texts::tr("“%1”窗口的“%2”只有 %3 个选项，文件里选的却是第 %4 个。")
+                    .arg(w.title(), Label(range.label))
                     .arg(range.last - range.first + 1)
                     .arg(choice->second - range.first + 1);
             }
@@ -281,7 +291,7 @@ void UnknownWindows(const Design& design, DesignLeftovers& leftovers) {
     for (const auto& [name, window] : design.windows) {
         const bool known = std::any_of(Windows().begin(), Windows().end(),
                                        [&](const Window& w) { return w.name == name; });
-        if (!known) leftovers.ignored << QStringLiteral("窗口“%1”").arg(name);
+        if (!known) leftovers.ignored << Texts::tr("窗口“%1”").arg(name);
     }
 }
 
@@ -302,8 +312,8 @@ void PutBack(const Window& w, const WindowDesign& window, DesignLeftovers& lefto
                           defaulted);
         }
     }
-    for (const QString& what : ignored) leftovers.ignored << w.title + QStringLiteral("：") + what;
-    for (const QString& what : defaulted) leftovers.defaulted << w.title + QStringLiteral("：") + what;
+    for (const QString& what : ignored) leftovers.ignored << w.title() + Texts::tr("：") + what;
+    for (const QString& what : defaulted) leftovers.defaulted << w.title() + Texts::tr("：") + what;
 }
 
 }  // namespace

@@ -4,12 +4,20 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 
 namespace vantrelo {
+
+namespace {
+// The texts of this file in the language in use.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(FileProblem)
+};
+}  // namespace
 namespace {
 
 // Room a save needs beyond the design's own bytes: the new file's block and
@@ -17,7 +25,7 @@ namespace {
 constexpr qint64 kSaveOverhead = 64 * 1024;
 
 QString Quoted(const QString& path) {
-    return QStringLiteral("“%1”").arg(QDir::toNativeSeparators(path));
+    return Texts::tr("“%1”").arg(QDir::toNativeSeparators(path));
 }
 
 // The first folder on the way to `folder` that is missing or is no folder.
@@ -31,33 +39,33 @@ QString WhyNoFolder(const QString& folder) {
         reached = up;
     }
     if (!QFileInfo(reached).isDir()) {
-        return QStringLiteral("%1是一个文件，不是文件夹。").arg(Quoted(reached));
+        return Texts::tr("%1是一个文件，不是文件夹。").arg(Quoted(reached));
     }
-    return QStringLiteral("文件夹%1不存在。").arg(Quoted(missing.isEmpty() ? folder : missing));
+    return Texts::tr("文件夹%1不存在。").arg(Quoted(missing.isEmpty() ? folder : missing));
 }
 
 }  // namespace
 
 QString SystemErrorReason(int error) {
     switch (error) {
-    case ENOENT: return QStringLiteral("文件或它所在的文件夹不存在。");
+    case ENOENT: return Texts::tr("文件或它所在的文件夹不存在。");
     case EACCES:
-    case EPERM: return QStringLiteral("没有权限。");
-    case EROFS: return QStringLiteral("这是只读的文件系统，不能写入。");
-    case ENOSPC: return QStringLiteral("磁盘空间不足。");
-    case EDQUOT: return QStringLiteral("超出了磁盘配额。");
-    case EISDIR: return QStringLiteral("这是一个文件夹，不是文件。");
-    case ENOTDIR: return QStringLiteral("路径中有一部分不是文件夹。");
-    case ENAMETOOLONG: return QStringLiteral("文件名或路径太长。");
-    case ELOOP: return QStringLiteral("符号链接的层数太多。");
-    case EIO: return QStringLiteral("读写磁盘或设备时出错，磁盘可能有故障。");
+    case EPERM: return Texts::tr("没有权限。");
+    case EROFS: return Texts::tr("这是只读的文件系统，不能写入。");
+    case ENOSPC: return Texts::tr("磁盘空间不足。");
+    case EDQUOT: return Texts::tr("超出了磁盘配额。");
+    case EISDIR: return Texts::tr("这是一个文件夹，不是文件。");
+    case ENOTDIR: return Texts::tr("路径中有一部分不是文件夹。");
+    case ENAMETOOLONG: return Texts::tr("文件名或路径太长。");
+    case ELOOP: return Texts::tr("符号链接的层数太多。");
+    case EIO: return Texts::tr("读写磁盘或设备时出错，磁盘可能有故障。");
     case EMFILE:
-    case ENFILE: return QStringLiteral("同时打开的文件太多。");
+    case ENFILE: return Texts::tr("同时打开的文件太多。");
     case EBUSY:
-    case ETXTBSY: return QStringLiteral("文件正被占用。");
-    case EFBIG: return QStringLiteral("文件太大。");
+    case ETXTBSY: return Texts::tr("文件正被占用。");
+    case EFBIG: return Texts::tr("文件太大。");
     case ENXIO:
-    case ENODEV: return QStringLiteral("设备不存在或不可用。");
+    case ENODEV: return Texts::tr("设备不存在或不可用。");
     default: return {};
     }
 }
@@ -75,26 +83,26 @@ QString WhyNotRead(const QString& path) {
     }
     const QString reason = SystemErrorReason(error);
     if (!reason.isEmpty()) return reason;
-    return error ? QStringLiteral("读取文件时出错（系统错误号 %1）。").arg(error)
-                 : QStringLiteral("读取文件时出错。");
+    return error ? Texts::tr("读取文件时出错（系统错误号 %1）。").arg(error)
+                 : Texts::tr("读取文件时出错。");
 }
 
 QString SaveProblem(const QString& path, qint64 bytes) {
     const QFileInfo target(path);
-    if (target.isDir()) return QStringLiteral("已经有一个同名的文件夹。");
+    if (target.isDir()) return Texts::tr("已经有一个同名的文件夹。");
     const QString folder = target.absolutePath();
     if (!QFileInfo(folder).isDir()) return WhyNoFolder(folder);
     const QByteArray folderName = QFile::encodeName(folder);
     if (::access(folderName.constData(), W_OK) != 0) {
         const int error = errno;
         if (error == EACCES || error == EPERM) {
-            return QStringLiteral("没有在文件夹%1里写入的权限。").arg(Quoted(folder));
+            return Texts::tr("没有在文件夹%1里写入的权限。").arg(Quoted(folder));
         }
         if (!SystemErrorReason(error).isEmpty()) return SystemErrorReason(error);
     }
     if (target.exists() && ::access(QFile::encodeName(path).constData(), W_OK) != 0 &&
         (errno == EACCES || errno == EPERM)) {
-        return QStringLiteral("文件是只读的，没有改写它的权限。");
+        return Texts::tr("文件是只读的，没有改写它的权限。");
     }
     struct statvfs space {};
     if (::statvfs(folderName.constData(), &space) == 0 &&
@@ -109,8 +117,8 @@ QString WhyNotSaved(const QString& path, qint64 bytes, int lastError) {
     if (QString problem = SaveProblem(path, bytes); !problem.isEmpty()) return problem;
     const QString reason = SystemErrorReason(lastError);
     if (!reason.isEmpty()) return reason;
-    return lastError ? QStringLiteral("写入文件时出错（系统错误号 %1）。").arg(lastError)
-                     : QStringLiteral("写入文件时出错。");
+    return lastError ? Texts::tr("写入文件时出错（系统错误号 %1）。").arg(lastError)
+                     : Texts::tr("写入文件时出错。");
 }
 
 }  // namespace vantrelo

@@ -12,7 +12,9 @@
 namespace vantrelo {
 
 HelpWindow::HelpWindow()
-    : FormOf(QStringLiteral("使用说明"), FrameStyle::Sizeable, QSize(9000, 9750)) {}
+    : FormOf(tr("使用说明"), FrameStyle::Sizeable, QSize(9000, 9750)) {}
+
+void HelpWindow::translateControls(HelpControls&) { setCaption(tr("使用说明")); }
 
 void HelpWindow::buildControls(HelpControls& ui, QWidget* w) {
     w->setFont(DefaultFont());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "forms/forms.h"
 
 class QTextBrowser;
@@ -13,11 +15,14 @@ struct HelpControls {
 // "使用说明" (F1): a short guide to the windows and the tuning window, from
 // the guide page in the resources, in a window of its own.
 class HelpWindow : public FormOf<HelpControls> {
+    Q_DECLARE_TR_FUNCTIONS(HelpWindow)
+
 public:
     HelpWindow();
 
 protected:
     void buildControls(HelpControls& ui, QWidget* window) override;
+    void translateControls(HelpControls& ui) override;
 };
 
 }  // namespace vantrelo

@@ -5,9 +5,11 @@
 #include "app/about_window.h"
 #include "app/design_session.h"
 #include "app/help_window.h"
+#include "app/language_menu.h"
 #include "app/main_window_tips.h"
 #include "capbank/bank_choice_window.h"
 #include "forms/geometry.h"
+#include "forms/translated.h"
 #include "operation/operation_window.h"
 #include "primary/primary_choice_window.h"
 #include "resonance/resonance.h"
@@ -20,12 +22,11 @@ namespace vantrelo {
 Form4::Form4() : FormOf(QStringLiteral(" 主界面"), FrameStyle::FixedTool, QSize(6585, 5655)) {}
 
 void Form4::buildControls(Form4Controls& ui, QWidget* w) {
-    ui.Command1 = new CommandButton(w, TwipRect(240, 240, 3015, 1215), QStringLiteral("次级线圈电感计算"));
-    ui.Command3 = new CommandButton(w, TwipRect(3360, 240, 3015, 1215), QStringLiteral("对地等效电容计算"));
-    ui.Command2 = new CommandButton(w, TwipRect(240, 1560, 3015, 1215), QStringLiteral("电容组计算"));
-    ui.Command4 = new CommandButton(w, TwipRect(3360, 1560, 3015, 1215), QStringLiteral("初级线圈电感计算"));
-    ui.Label8 = MakeLabel(w, TwipRect(840, 3000, 5055, 495),
-                          QStringLiteral("（必须为阿拉伯数字，否则将出错，如果已经填入4个框中的3个数值，便可点击计算）"));
+    ui.Command1 = new CommandButton(w, TwipRect(240, 240, 3015, 1215), QString());
+    ui.Command3 = new CommandButton(w, TwipRect(3360, 240, 3015, 1215), QString());
+    ui.Command2 = new CommandButton(w, TwipRect(240, 1560, 3015, 1215), QString());
+    ui.Command4 = new CommandButton(w, TwipRect(3360, 1560, 3015, 1215), QString());
+    ui.Label8 = MakeLabel(w, TwipRect(840, 3000, 5055, 495), QString());
     ui.T4 = new TextBox(w, TwipRect(360, 3720, 1095, 270));
     ui.Label6 = MakeLabel(w, TwipRect(1560, 3840, 375, 375), QStringLiteral("×"));
     ui.Label6->setFont(NamedFont(QStringLiteral("宋体"), 18));
@@ -36,20 +37,22 @@ void Form4::buildControls(Form4Controls& ui, QWidget* w) {
     ui.Label3 = MakeLabel(w, TwipRect(4800, 3840, 375, 375), QStringLiteral("×"));
     ui.Label3->setFont(NamedFont(QStringLiteral("黑体"), 18));
     ui.T1 = new TextBox(w, TwipRect(5280, 3720, 1095, 270));
-    ui.Label7 = MakeLabel(w, TwipRect(360, 4080, 975, 375), QStringLiteral("初级电容(pf)"));
-    ui.Label5 = MakeLabel(w, TwipRect(2040, 4080, 1215, 375), QStringLiteral("初级线圈电感(uH)"));
-    ui.Label2 = MakeLabel(w, TwipRect(3600, 4080, 1215, 375), QStringLiteral("次级顶端电容(pf)"));
-    ui.Label1 = MakeLabel(w, TwipRect(5280, 4080, 1095, 375), QStringLiteral("次级电感 (uH)"));
+    ui.Label7 = MakeLabel(w, TwipRect(360, 4080, 975, 375), QString());
+    ui.Label5 = MakeLabel(w, TwipRect(2040, 4080, 1215, 375), QString());
+    ui.Label2 = MakeLabel(w, TwipRect(3600, 4080, 1215, 375), QString());
+    ui.Label1 = MakeLabel(w, TwipRect(5280, 4080, 1095, 375), QString());
     ui.Line1 = new Line(w, 0, 4560, 6600, 4560);
-    ui.Label9 = MakeLabel(w, TwipRect(1560, 4680, 975, 255), QStringLiteral("谐振频率"));
+    ui.Label9 = MakeLabel(w, TwipRect(1560, 4680, 975, 255), QString());
     ui.Label9->setFont(NamedFont(QStringLiteral("宋体"), 12));
     ui.Text1 = new TextBox(w, TwipRect(2640, 4680, 1695, 375));
     ui.Label10 = MakeLabel(w, TwipRect(4440, 4680, 1095, 375), QStringLiteral("kHz"));
     ui.Label10->setFont(NamedFont(QStringLiteral("宋体"), 12));
-    ui.Command5 = new CommandButton(w, TwipRect(240, 5160, 1935, 375), QStringLiteral("计算"));
+    ui.Command5 = new CommandButton(w, TwipRect(240, 5160, 1935, 375), QString());
+    // "计算" turns into "计算..." once it has run with all four fields full.
+    SetSourceText(ui.Command5, VANTRELO_TR_TEXT("Form4", "计算"));
     ui.Command5->setEnabled(false);
-    ui.Command7 = new CommandButton(w, TwipRect(2280, 5160, 1935, 375), QStringLiteral("清空所有"));
-    ui.Command6 = new CommandButton(w, TwipRect(4320, 5160, 1935, 375), QStringLiteral("退出"));
+    ui.Command7 = new CommandButton(w, TwipRect(2280, 5160, 1935, 375), QString());
+    ui.Command6 = new CommandButton(w, TwipRect(4320, 5160, 1935, 375), QString());
 
     SetTabOrder({ui.Command1, ui.Command2, ui.Command3, ui.Command4, ui.T1, ui.T2, ui.T3, ui.T4,
                  ui.Command5, ui.Command6, ui.Command7, ui.Text1});
@@ -62,51 +65,85 @@ void Form4::buildControls(Form4Controls& ui, QWidget* w) {
     ui.Command6->onClick([this] { onCommand6Click(); });
     ui.Command7->onClick([this] { onCommand7Click(); });
     for (TextBox* field : {ui.T1, ui.T2, ui.T3, ui.T4}) field->onChange([this] { onFieldChange(); });
-    SetFigureTips(ui);
 }
 
 void Form4::buildMenuBar(QMenuBar* bar) {
-    QMenu* file = bar->addMenu(QStringLiteral("文件(&F)"));
+    QMenu* file = bar->addMenu(QString());
+    file->setObjectName(QStringLiteral("mnuFile"));
     DesignSession& design = DesignSession::instance();
-    AddMenuAction(file, QStringLiteral("新建(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N),
-                  [&design] { design.newDesign(); })
-        ->setObjectName(QStringLiteral("mnuNew"));
-    AddMenuAction(file, QStringLiteral("打开…(&O)"), QKeySequence(Qt::CTRL | Qt::Key_O),
-                  [&design] { design.open(); })
-        ->setObjectName(QStringLiteral("mnuOpen"));
-    AddMenuAction(file, QStringLiteral("保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                  [&design] { design.save(); })
-        ->setObjectName(QStringLiteral("mnuSave"));
-    AddMenuAction(file, QStringLiteral("另存为…(&A)"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                  [&design] { design.saveAs(); })
-        ->setObjectName(QStringLiteral("mnuSaveAs"));
-    QMenu* recent = file->addMenu(QStringLiteral("最近打开(&R)"));
+    const auto entry = [](QMenu* menu, const char* name, const QKeySequence& keys, Handler run) {
+        AddMenuAction(menu, QString(), keys, std::move(run))->setObjectName(QString::fromLatin1(name));
+    };
+    entry(file, "mnuNew", QKeySequence(Qt::CTRL | Qt::Key_N), [&design] { design.newDesign(); });
+    entry(file, "mnuOpen", QKeySequence(Qt::CTRL | Qt::Key_O), [&design] { design.open(); });
+    entry(file, "mnuSave", QKeySequence(Qt::CTRL | Qt::Key_S), [&design] { design.save(); });
+    entry(file, "mnuSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+          [&design] { design.saveAs(); });
+    QMenu* recent = file->addMenu(QString());
     recent->setObjectName(QStringLiteral("mnuRecent"));
     QObject::connect(recent, &QMenu::aboutToShow, recent,
                      [&design, recent] { design.fillRecentMenu(recent); });
     file->addSeparator();
-    AddMenuAction(file, QStringLiteral("导出报告…(&E)"), QKeySequence(Qt::CTRL | Qt::Key_E),
-                  [&design] { design.exportReport(); })
-        ->setObjectName(QStringLiteral("mnuReport"));
+    entry(file, "mnuReport", QKeySequence(Qt::CTRL | Qt::Key_E), [&design] { design.exportReport(); });
     file->addSeparator();
-    AddMenuAction(file, QStringLiteral("退出(&X)"), QKeySequence(Qt::CTRL | Qt::Key_Q),
-                  [this] { onCommand6Click(); })
-        ->setObjectName(QStringLiteral("mnuQuit"));
+    entry(file, "mnuQuit", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { onCommand6Click(); });
 
-    QMenu* tools = bar->addMenu(QStringLiteral("工具(&T)"));
-    AddMenuAction(tools, QStringLiteral("调谐检查…(&T)"), QKeySequence(Qt::CTRL | Qt::Key_T),
-                  [] { Forms::get<TuningWindow>().open(); })
-        ->setObjectName(QStringLiteral("mnuTuning"));
-    AddMenuAction(tools, QStringLiteral("运行估算…(&R)"), QKeySequence(Qt::CTRL | Qt::Key_R),
-                  [] { Forms::get<OperationWindow>().open(); })
-        ->setObjectName(QStringLiteral("mnuOperation"));
-    QMenu* help = bar->addMenu(QStringLiteral("帮助(&H)"));
-    AddMenuAction(help, QStringLiteral("使用说明(&H)"), QKeySequence(Qt::Key_F1),
-                  [] { Forms::get<HelpWindow>().show(); })
-        ->setObjectName(QStringLiteral("mnuHelp"));
-    AddMenuAction(help, QStringLiteral("关于 Vantrelo(&A)"), QKeySequence(),
-                  [] { Forms::get<AboutWindow>().show(); })
-        ->setObjectName(QStringLiteral("mnuAbout"));
+    QMenu* tools = bar->addMenu(QString());
+    tools->setObjectName(QStringLiteral("mnuTools"));
+    entry(tools, "mnuTuning", QKeySequence(Qt::CTRL | Qt::Key_T),
+          [] { Forms::get<TuningWindow>().open(); });
+    entry(tools, "mnuOperation", QKeySequence(Qt::CTRL | Qt::Key_R),
+          [] { Forms::get<OperationWindow>().open(); });
+    AddLanguageMenu(bar);
+    QMenu* help = bar->addMenu(QString());
+    help->setObjectName(QStringLiteral("mnuHelpMenu"));
+    entry(help, "mnuHelp", QKeySequence(Qt::Key_F1), [] { Forms::get<HelpWindow>().show(); });
+    entry(help, "mnuAbout", QKeySequence(), [] { Forms::get<AboutWindow>().show(); });
+    menuBar_ = bar;
+}
+
+void Form4::translateControls(Form4Controls& ui) {
+    setCaption(DesignSession::instance().title());
+    ui.Command1->setText(tr("次级线圈电感计算"));
+    ui.Command3->setText(tr("对地等效电容计算"));
+    ui.Command2->setText(tr("电容组计算"));
+    ui.Command4->setText(tr("初级线圈电感计算"));
+    ui.Label8->setText(tr("（必须为阿拉伯数字，否则将出错，如果已经填入4个框中的3个数值，便可点击计算）"));
+    ui.Label7->setText(tr("初级电容(pf)"));
+    ui.Label5->setText(tr("初级线圈电感(uH)"));
+    ui.Label2->setText(tr("次级顶端电容(pf)"));
+    ui.Label1->setText(tr("次级电感 (uH)"));
+    ui.Label9->setText(tr("谐振频率"));
+    ui.Command7->setText(tr("清空所有"));
+    ui.Command6->setText(tr("退出"));
+    SetFigureTips(ui);
+    translateMenus();
+}
+
+void Form4::translateMenus() {
+    if (!menuBar_) return;
+    const auto set = [this](const char* name, const QString& text) {
+        if (auto* menu = menuBar_->findChild<QMenu*>(QString::fromLatin1(name))) {
+            menu->setTitle(text);
+        } else if (auto* action = menuBar_->findChild<QAction*>(QString::fromLatin1(name))) {
+            action->setText(text);
+        }
+    };
+    set("mnuFile", tr("文件(&F)"));
+    set("mnuNew", tr("新建(&N)"));
+    set("mnuOpen", tr("打开…(&O)"));
+    set("mnuSave", tr("保存(&S)"));
+    set("mnuSaveAs", tr("另存为…(&A)"));
+    set("mnuRecent", tr("最近打开(&R)"));
+    set("mnuReport", tr("导出报告…(&E)"));
+    set("mnuQuit", tr("退出(&X)"));
+    set("mnuTools", tr("工具(&T)"));
+    set("mnuTuning", tr("调谐检查…(&T)"));
+    set("mnuOperation", tr("运行估算…(&R)"));
+    set("mnuHelpMenu", tr("帮助(&H)"));
+    set("mnuHelp", tr("使用说明(&H)"));
+    set("mnuAbout", tr("关于 Vantrelo(&A)"));
+    UpdateLanguageMenu(menuBar_);
 }
 
 // With unsaved changes in an open design file, the user is asked first.
@@ -123,7 +160,7 @@ void Form4::onCommand5Click() {
     auto& f = ui();
     if (!f.T1->text().isEmpty() && !f.T2->text().isEmpty() && !f.T3->text().isEmpty() &&
         !f.T4->text().isEmpty()) {
-        f.Command5->setText(QStringLiteral("计算..."));
+        SetSourceText(f.Command5, VANTRELO_TR_TEXT("Form4", "计算..."));
     }
     if (const auto solved = SolveResonance(f.T1->textUtf8(), f.T2->textUtf8(), f.T3->textUtf8(),
                                            f.T4->textUtf8())) {

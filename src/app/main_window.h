@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QPointer>
+
 #include "forms/controls.h"
 #include "forms/forms.h"
 #include "forms/hand_off.h"
@@ -35,6 +38,8 @@ struct Form4Controls {
 // The main window: the four hand-off fields of the resonance equation
 // Cp x Lp = Cs x Ls, the frequency, and the way to every calculator.
 class Form4 : public FormOf<Form4Controls> {
+    Q_DECLARE_TR_FUNCTIONS(Form4)
+
 public:
     Form4();
     bool mayClose() override;
@@ -57,6 +62,12 @@ protected:
     void buildControls(Form4Controls& ui, QWidget* window) override;
     bool hasMenuBar() const override { return true; }
     void buildMenuBar(QMenuBar* bar) override;
+    void translateControls(Form4Controls& ui) override;
+
+private:
+    void translateMenus();
+
+    QPointer<QMenuBar> menuBar_;
 };
 
 // Registers the main window as the receiver of the calculators' hand-offs.

@@ -28,15 +28,15 @@ void Form5::buildControls(Form5Controls& ui, QWidget* w) {
     w->setPalette(palette);
     w->setAutoFillBackground(true);
 
-    ui.Label2 = MakeLabel(w, TwipRect(240, 240, 5895, 375), QStringLiteral("欢迎使用Vantrelo"));
+    ui.Label2 = MakeLabel(w, TwipRect(240, 240, 5895, 375), QString());
     ui.Label2->setFont(NamedFont(QStringLiteral("黑体"), 15));
     ui.Image1 = new Image(w, TwipRect(960, 720, 1050, 930), QStringLiteral(":/splash_coil.svg"),
                           Image::Fit::Stretch);
-    ui.Label1 = MakeLabel(w, TwipRect(2160, 840, 3375, 735), QStringLiteral("感谢所有参与测试的爱好者"));
+    ui.Label1 = MakeLabel(w, TwipRect(2160, 840, 3375, 735), QString());
     ui.Label1->setFont(NamedFont(QStringLiteral("宋体"), 15));
     ui.Image2 = new Image(w, TwipRect(4080, 1920, 1290, 1170),
                           QStringLiteral(":/splash_workbench.svg"), Image::Fit::Stretch);
-    ui.Label3 = MakeLabel(w, TwipRect(240, 2040, 3375, 375), QStringLiteral("设计：Vantrelo 开发组"));
+    ui.Label3 = MakeLabel(w, TwipRect(240, 2040, 3375, 375), QString());
     ui.Label3->setFont(NamedFont(QStringLiteral("宋体"), 15));
 
     ui.Label4 = new ClickLabel(w, TwipRect(240, 2640, 3495, 495), DiscussionUrl().toString());
@@ -44,7 +44,7 @@ void Form5::buildControls(Form5Controls& ui, QWidget* w) {
     ui.Label4->showAsLink();
     ui.Label4->onClick([this] { onLabel4Click(); });
 
-    ui.Label5 = MakeLabel(w, TwipRect(840, 3360, 2055, 255), QStringLiteral("↑有问题反馈到这里"));
+    ui.Label5 = MakeLabel(w, TwipRect(840, 3360, 2055, 255), QString());
 
     ui.Timer1 = new Timer(w, 2000);
     ui.Timer2 = new Timer(w, 10);
@@ -52,6 +52,13 @@ void Form5::buildControls(Form5Controls& ui, QWidget* w) {
     ui.Timer1->onTick([this] { onTimer1(); });
     ui.Timer2->onTick([this] { onTimer2(); });
     ui.Timer3->onTick([this] { onTimer3(); });
+}
+
+void Form5::translateControls(Form5Controls& ui) {
+    ui.Label2->setText(tr("欢迎使用Vantrelo"));
+    ui.Label1->setText(tr("感谢所有参与测试的爱好者"));
+    ui.Label3->setText(tr("设计：Vantrelo 开发组"));
+    ui.Label5->setText(tr("↑有问题反馈到这里"));
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QUrl>
 
 #include "forms/controls.h"
@@ -23,6 +24,8 @@ struct Form5Controls {
 // The splash window: grows from a small square, pauses, then hands over to
 // the main window and hides itself.
 class Form5 : public FormOf<Form5Controls> {
+    Q_DECLARE_TR_FUNCTIONS(Form5)
+
 public:
     Form5();
     static QUrl DiscussionUrl();
@@ -39,6 +42,7 @@ public:
 
 protected:
     void buildControls(Form5Controls& ui, QWidget* window) override;
+    void translateControls(Form5Controls& ui) override;
     // The splash first appears as a small empty square: its texts are
     // measured in their faces after that first paint, or at the first step
     // of its growth if that comes sooner, never before.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "forms/controls.h"
 #include "forms/forms.h"
 
@@ -12,6 +14,8 @@ struct Form10Controls {
 
 // Chooses how the capacitor bank is worked out.
 class Form10 : public FormOf<Form10Controls> {
+    Q_DECLARE_TR_FUNCTIONS(Form10)
+
 public:
     Form10();
     void onCommand1Click();
@@ -19,6 +23,7 @@ public:
 
 protected:
     void buildControls(Form10Controls& ui, QWidget* window) override;
+    void translateControls(Form10Controls& ui) override;
 };
 
 }  // namespace vantrelo

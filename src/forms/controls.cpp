@@ -1,6 +1,7 @@
 #include "forms/controls.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -56,7 +57,7 @@ TextBox::~TextBox() {
 }
 
 void TextBox::setText(const QString& text) {
-    if (text == QLineEdit::text()) return;
+    if (shown(text) == QLineEdit::text()) return;
     restoreText(text);
     TellChange();
     changed();
@@ -65,7 +66,7 @@ void TextBox::setText(const QString& text) {
 void TextBox::restoreText(const QString& text) {
     {
         const QSignalBlocker blocker(this);
-        QLineEdit::setText(text);
+        QLineEdit::setText(shown(text));
         // Show the start of an assigned text, as a long number reads from its first digits.
         if (!hasFocus()) setCursorPosition(0);
     }
@@ -73,6 +74,37 @@ void TextBox::restoreText(const QString& text) {
 }
 
 TextBox* TextBox::typingInto() { return typing; }
+
+void TextBox::setPrompt(const TrText& prompt) {
+    promptContext_ = prompt.context;
+    promptSource_ = QString::fromUtf8(prompt.source);
+    prompt_ = prompt.translated();
+    restoreText(prompt_);
+}
+
+bool TextBox::showsPrompt() const {
+    const QString now = text();
+    return !prompt_.isEmpty() && (now == prompt_ || (!promptSource_.isEmpty() && now == promptSource_));
+}
+
+QString TextBox::sourceText() const {
+    return !promptSource_.isEmpty() && showsPrompt() ? promptSource_ : text();
+}
+
+QString TextBox::shown(const QString& text) const {
+    return !promptSource_.isEmpty() && (text == promptSource_ || text == prompt_) ? prompt_ : text;
+}
+
+void TextBox::retranslatePrompt() {
+    if (promptSource_.isEmpty()) return;
+    const bool showing = showsPrompt();
+    prompt_ = QCoreApplication::translate(promptContext_.constData(), promptSource_.toUtf8().constData());
+    if (showing && text() != prompt_) {
+        const QSignalBlocker blocker(this);
+        QLineEdit::setText(prompt_);
+        if (!hasFocus()) setCursorPosition(0);
+    }
+}
 
 void TextBox::typed() {
     if (!change_) return;

@@ -22,6 +22,7 @@
 #include <optional>
 #include <vector>
 
+#include "forms/translated.h"
 #include "numeric/calc_fault.h"
 
 class QMenu;
@@ -49,10 +50,22 @@ public:
 
     // Assigns the text; if it changed, runs the change handler at once.
     void setText(const QString& text);
-    std::string textUtf8() const { return text().toStdString(); }
+    // The text as the calculations and design files read it: the prompt as
+    // its Chinese source, whatever the language, any other text as it stands.
+    QString sourceText() const;
+    std::string textUtf8() const { return sourceText().toStdString(); }
     void setText(const std::string& text) { setText(QString::fromStdString(text)); }
     // Puts a text back without a change event: no handler runs.
     void restoreText(const QString& text);
+
+    // A prompt that sits in the box as its text until the user replaces it
+    // ("点击输入漆包线外径"), put in now without a change event. It shows in the
+    // language in use: assigning it in either language (setText,
+    // restoreText) shows it so, and a box that holds it shows the new
+    // language's prompt when the language changes.
+    void setPrompt(const TrText& prompt);
+    // Whether the box holds its prompt, in either language.
+    bool showsPrompt() const;
 
     void onChange(Handler handler) { change_ = std::move(handler); }
     // Raised by a mouse click inside the box; keyboard focus raises none.
@@ -104,10 +117,15 @@ private:
     void changed();
     void refreshToolTip();
     bool textFits() const;
+    // The text to show for an assigned one: the prompt in the language in use.
+    QString shown(const QString& text) const;
+    void retranslatePrompt();
 
     Handler change_;
     Handler click_;
-    QString prompt_;
+    QString prompt_;  // as shown
+    QByteArray promptContext_;
+    QString promptSource_;  // in Chinese, for a prompt set with setPrompt
     std::optional<FaultKind> faultMark_;
     QString fault_;
     QString explanation_;

@@ -1,12 +1,11 @@
 #include "forms/event_snapshot.h"
 
 #include <QAbstractButton>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
 #include "forms/controls.h"
+#include "forms/translated.h"
 
 namespace vantrelo {
 namespace {
@@ -40,13 +39,10 @@ EventSnapshot EventSnapshot::take() {
             if (auto* box = qobject_cast<QLineEdit*>(widget)) {
                 c.text = box->text();
                 if (auto* textBox = dynamic_cast<TextBox*>(box)) c.mark = textBox->faultMark();
-            } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-                c.text = button->text();
-                c.checked = button->isChecked();
-            } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-                c.text = label->text();
-            } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
-                c.text = frame->title();
+            } else {
+                c.sourceContext = SourceContext(widget);
+                c.text = c.sourceContext.isEmpty() ? CaptionOf(widget) : SourceText(widget);
+                if (auto* button = qobject_cast<QAbstractButton*>(widget)) c.checked = button->isChecked();
             }
         }
     }
@@ -71,16 +67,18 @@ void EventSnapshot::restore() const {
                     const QSignalBlocker blocker(box);
                     box->setText(c.text);
                 }
-            } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-                if (button->text() != c.text) button->setText(c.text);
-                if (button->isCheckable() && button->isChecked() != c.checked) {
+            } else {
+                // A caption kept as its Chinese source goes back as one.
+                if (!c.sourceContext.isEmpty()) {
+                    SetSourceText(widget, c.sourceContext, c.text);
+                } else {
+                    SetCaptionOf(widget, c.text);
+                }
+                auto* button = qobject_cast<QAbstractButton*>(widget);
+                if (button && button->isCheckable() && button->isChecked() != c.checked) {
                     const QSignalBlocker blocker(button);
                     button->setChecked(c.checked);
                 }
-            } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-                if (label->text() != c.text) label->setText(c.text);
-            } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
-                if (frame->title() != c.text) frame->setTitle(c.text);
             }
             if (widget->testAttribute(Qt::WA_ForceDisabled) != c.disabled) {
                 widget->setEnabled(!c.disabled);

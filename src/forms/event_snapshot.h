@@ -11,6 +11,7 @@
 // stay loaded as the event left them. Timers are not in it either: a tick
 // that faults is not started again by the undo.
 
+#include <QByteArray>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -38,6 +39,7 @@ private:
         bool hidden = false;    // hidden by itself
         bool checked = false;   // option buttons
         std::optional<FaultKind> mark;  // text boxes: a fault mark from typing
+        QByteArray sourceContext;  // a caption with a Chinese source: its context
     };
     struct Window {
         Form* form = nullptr;

@@ -1,11 +1,13 @@
 #include "forms/fault_guard.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
 
 #include "forms/event_snapshot.h"
+#include "forms/translated.h"
 
 namespace vantrelo {
 namespace {
@@ -13,13 +15,10 @@ namespace {
 class MessageBoxReporter final : public FaultReporter {
 public:
     void report(const CalcFault& fault) override {
-        const QString name = QString::fromUtf8(FaultName(fault.kind()));
-        const QString hint = QString::fromUtf8(FaultHint(fault.kind()));
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("计算错误"),
-                        QStringLiteral("计算出错：%1").arg(name), QMessageBox::Ok,
-                        QApplication::activeWindow());
-        box.setInformativeText(hint + QStringLiteral("\n改正后可以再算一次，已填写的内容都还在。"));
-        box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+        QMessageBox box(QMessageBox::Critical, FaultBoxTitle(), FaultBoxText(fault.kind()),
+                        QMessageBox::Ok, QApplication::activeWindow());
+        box.setInformativeText(FaultBoxHint(fault.kind()));
+        box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("FaultBox", "确定"));
         box.exec();
     }
 };
@@ -27,6 +26,17 @@ public:
 FaultReporter* installed = nullptr;
 
 }  // namespace
+
+QString FaultBoxTitle() { return QCoreApplication::translate("FaultBox", "计算错误"); }
+
+QString FaultBoxText(FaultKind kind) {
+    return QCoreApplication::translate("FaultBox", "计算出错：%1").arg(FaultNameText(kind));
+}
+
+QString FaultBoxHint(FaultKind kind) {
+    return QCoreApplication::translate("FaultBox", "%1\n改正后可以再算一次，已填写的内容都还在。")
+        .arg(FaultHintText(kind));
+}
 
 FaultReporter& CurrentFaultReporter() {
     static MessageBoxReporter messageBox;

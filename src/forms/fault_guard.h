@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 #include "numeric/calc_fault.h"
@@ -13,6 +14,12 @@ public:
     virtual ~FaultReporter() = default;
     virtual void report(const CalcFault& fault) = 0;
 };
+
+// The error box's title, its text naming the fault, and what to check, in
+// the language in use.
+QString FaultBoxTitle();
+QString FaultBoxText(FaultKind kind);
+QString FaultBoxHint(FaultKind kind);
 
 // The reporter in use; a message box unless one was installed.
 FaultReporter& CurrentFaultReporter();

@@ -15,10 +15,16 @@
 
 #include "forms/controls.h"
 #include "forms/geometry.h"
+#include "forms/translated.h"
 
 namespace vantrelo {
 
 FormWindow::FormWindow(Form& form) : QWidget(nullptr), form_(form) {}
+
+void FormWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) form_.retranslate();
+}
 
 void FormWindow::closeEvent(QCloseEvent* event) {
     if (!form_.mayClose()) {
@@ -30,6 +36,24 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 namespace {
+
+constexpr char kDesignedGeometry[] = "vantreloDesignedGeometry";
+
+// Resizes a control to fit its text, remembering where it was designed.
+void FitGeometry(QWidget* control, const QRect& geometry) {
+    if (!control->property(kDesignedGeometry).isValid()) {
+        control->setProperty(kDesignedGeometry, control->geometry());
+    }
+    control->setGeometry(geometry);
+}
+
+// Puts every control that was fitted back at its designed geometry.
+void UnfitGeometry(QWidget* window) {
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        const QVariant designed = control->property(kDesignedGeometry);
+        if (designed.isValid()) control->setGeometry(designed.toRect());
+    }
+}
 
 Qt::WindowFlags FlagsFor(FrameStyle frame) {
     switch (frame) {
@@ -66,32 +90,39 @@ Qt::WindowFlags FlagsFor(FrameStyle frame) {
 void FitTextsToBoxes(QWidget* window) {
     for (QLabel* label : window->findChildren<QLabel*>()) {
         if (label->text().isEmpty()) continue;
-        const auto neededHeight = [label](int width) {
-            return WrappedTextSize(label->font(), label->text(), width).height();
+        const auto needed = [label](int width) {
+            return WrappedTextSize(label->font(), label->text(), width);
         };
-        if (neededHeight(label->width()) <= label->height()) continue;
+        const auto fits = [&](int width) {
+            const QSize size = needed(width);
+            return size.width() <= width && size.height() <= label->height();
+        };
+        if (fits(label->width())) continue;
         const int widest = label->width() + QFontInfo(label->font()).pixelSize();
-        for (int width = label->width() + 1; width <= widest; ++width) {
-            if (neededHeight(width) <= label->height()) {
-                label->resize(width, label->height());
-                break;
-            }
+        int width = label->width();
+        while (width < widest && !fits(width)) ++width;
+        if (!fits(width)) {
+            // Wide enough for its widest word where a character more makes
+            // it so, and as high as the text then needs.
+            width = label->width();
+            while (width < widest && needed(width).width() > width) ++width;
+            if (needed(width).width() > width) width = label->width();
         }
-        const int needed = neededHeight(label->width());
-        if (needed > label->height()) label->resize(label->width(), needed);
+        const int height = std::max(label->height(), needed(width).height());
+        FitGeometry(label, QRect(label->pos(), QSize(width, height)));
     }
     for (QRadioButton* option : window->findChildren<QRadioButton*>()) {
         const int needed = option->fontMetrics().height() + 2;
         if (option->height() < needed) {
             const int grow = needed - option->height();
-            option->setGeometry(option->x(), option->y() - grow / 2, option->width(), needed);
+            FitGeometry(option, QRect(option->x(), option->y() - grow / 2, option->width(), needed));
         }
     }
     for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
         const int needed = box->fontMetrics().height() + 4;
         if (box->height() < needed) {
             const int grow = needed - box->height();
-            box->setGeometry(box->x(), box->y() - grow / 2, box->width(), needed);
+            FitGeometry(box, QRect(box->x(), box->y() - grow / 2, box->width(), needed));
         }
     }
 }
@@ -114,6 +145,11 @@ QSize FrameAllowance(FrameStyle frame) {
 }
 
 }  // namespace
+
+QRect DesignedGeometry(const QWidget* control) {
+    const QVariant designed = control->property(kDesignedGeometry);
+    return designed.isValid() ? designed.toRect() : control->geometry();
+}
 
 Form::Form(QString caption, FrameStyle frame, QSize clientTwips)
     : caption_(std::move(caption)), frame_(frame), clientTwips_(clientTwips) {}
@@ -153,6 +189,7 @@ void Form::load() {
     }
     build(client);
     client_ = client;
+    translateTexts();
     textsFitted_ = false;
     if (fitsTextsOnLoad()) fitTexts();
     loaded_ = true;
@@ -164,6 +201,22 @@ void Form::fitTexts() {
     if (!client_ || textsFitted_) return;
     textsFitted_ = true;
     FitTextsToBoxes(client_);
+}
+
+void Form::retranslate() {
+    if (!loaded_) return;
+    translateTexts();
+    RetranslateSourceTexts(window_);
+    if (textsFitted_) {
+        UnfitGeometry(client_);
+        textsFitted_ = false;
+        fitTexts();
+    }
+}
+
+void Form::setCaption(const QString& caption) {
+    caption_ = caption;
+    if (window_ && window_->windowTitle() != caption) window_->setWindowTitle(caption);
 }
 
 void Form::placeOnScreen() {

@@ -47,10 +47,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The language changed: the form shows its texts in the new one.
+    void changeEvent(QEvent* event) override;
 
 private:
     Form& form_;
 };
+
+// The rectangle a control was designed at, before its texts were fitted.
+QRect DesignedGeometry(const QWidget* control);
 
 class Form {
 public:
@@ -74,6 +79,14 @@ public:
     // Fits the loaded window's texts to their boxes, once per load (see
     // fitsTextsOnLoad).
     void fitTexts();
+    // The language changed: the window's fixed texts are set again
+    // (translateTexts), captions that keep a Chinese source are translated
+    // again, and fitted texts are fitted anew from the designed geometry.
+    // What the user typed and what the program worked out stay as they are.
+    void retranslate();
+    // The window's title, and a new one.
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
 
     bool isLoaded() const { return loaded_; }
     bool isVisible() const { return window_ && window_->isVisible(); }
@@ -111,6 +124,13 @@ protected:
     virtual bool hasMenuBar() const { return false; }
     virtual void buildMenuBar(QMenuBar* bar) { (void)bar; }
     virtual void dropControls() = 0;
+    // Sets the window's fixed texts (title, captions, menus, tooltips) in the
+    // language in use, with tr(). Runs as the window loads, once its controls
+    // and menu bar exist and before its texts are fitted, and again on every
+    // change of language; it never changes what the user typed or what the
+    // program worked out. Captions that handlers change are set with
+    // SetSourceText (forms/translated.h) instead, not here.
+    virtual void translateTexts() {}
     // The load handler; runs once per load, while the window is still hidden.
     virtual void onLoad() {}
     // Whether the texts are fitted to their boxes as the window loads. A
@@ -153,11 +173,16 @@ public:
 
 protected:
     virtual void buildControls(Controls& ui, QWidget* window) = 0;
+    // translateTexts() with the window's controls at hand.
+    virtual void translateControls(Controls& ui) { (void)ui; }
 
 private:
     void build(QWidget* window) final {
         controls_ = std::make_unique<Controls>();
         buildControls(*controls_, window);
+    }
+    void translateTexts() final {
+        if (controls_) translateControls(*controls_);
     }
     void dropControls() final { controls_.reset(); }
 

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
+#include <QWidget>
 #include <cmath>
 
 namespace vantrelo {
@@ -27,7 +28,19 @@ const QString kSong = QStringLiteral("AR PL UMing CN");
 const QString kHei = QStringLiteral("WenQuanYi Micro Hei");
 const QString kKai = QStringLiteral("AR PL UKai CN");
 
-QStringList Families(const QString& family) {
+// In English the Latin text is set in DejaVu's condensed faces
+// (fonts-dejavu-extra), whose letters come closest to the width of the
+// Chinese text the windows were laid out for; their lines are 14 pixels at
+// 9 points. The Chinese faces stay behind them for any Chinese text.
+const QString kLatinSans = QStringLiteral("DejaVu Sans Condensed");
+const QString kLatinSerif = QStringLiteral("DejaVu Serif Condensed");
+
+Faces& CurrentFaces() {
+    static Faces faces = Faces::Chinese;
+    return faces;
+}
+
+QStringList ChineseFamilies(const QString& family) {
     if (family == QStringLiteral("黑体")) {
         return {kHei, QStringLiteral("Noto Sans CJK SC")};
     }
@@ -38,10 +51,32 @@ QStringList Families(const QString& family) {
     return {kSong, QStringLiteral("Noto Serif CJK SC")};
 }
 
+QStringList Families(const QString& family) {
+    QStringList families = ChineseFamilies(family);
+    if (CurrentFaces() == Faces::English) {
+        // 仿宋 shares the Song faces in Chinese, and their Latin face here.
+        const bool serif = family == QStringLiteral("楷体_GB2312");
+        families.prepend(serif ? QStringLiteral("DejaVu Serif") : QStringLiteral("DejaVu Sans"));
+        families.prepend(serif ? kLatinSerif : kLatinSans);
+    }
+    return families;
+}
+
+// The design family a font was made for by NamedFont, from its families.
+QString DesignFamily(const QFont& font) {
+    const QStringList families = font.families();
+    for (const char* design : {"黑体", "楷体_GB2312"}) {
+        const QString name = QString::fromUtf8(design);
+        if (families.contains(ChineseFamilies(name).first())) return name;
+    }
+    return QString();  // the Song faces
+}
+
 // The Song face carries glyphs drawn pixel by pixel for 12, 14 and 16
 // pixels, sharper than its thin outlines smoothed; they are drawn as they
 // are, without smoothing, as the classic Song faces are on screen.
 bool HasPixelGlyphs(const QString& family, double points) {
+    if (CurrentFaces() == Faces::English) return false;
     if (family == QStringLiteral("黑体") || family == QStringLiteral("楷体_GB2312")) return false;
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen || !QFontDatabase::hasFamily(kSong)) return false;
@@ -64,6 +99,28 @@ QFont NamedFont(const QString& family, double points, bool bold) {
 }
 
 QFont DefaultFont() { return NamedFont(QString(), 9); }
+
+void UseFaces(Faces faces) { CurrentFaces() = faces; }
+
+Faces CurrentFaceSet() { return CurrentFaces(); }
+
+QFont InCurrentFaces(const QFont& font) {
+    const QString design = DesignFamily(font);
+    QFont mapped = font;
+    mapped.setFamilies(Families(design));
+    mapped.setStyleStrategy(HasPixelGlyphs(design, font.pointSizeF()) ? QFont::NoAntialias
+                                                                      : QFont::PreferAntialias);
+    return mapped;
+}
+
+void RefaceWidgets(QWidget* root) {
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* widget : widgets) {
+        // Only fonts set on the widget itself; the others follow their parent's.
+        if (widget->testAttribute(Qt::WA_SetFont)) widget->setFont(InCurrentFaces(widget->font()));
+    }
+}
 
 QSize WrappedTextSize(const QFont& font, const QString& text, int width) {
     return QFontMetrics(font)

@@ -1,5 +1,6 @@
 #include "forms/text_hints.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QStringList>
@@ -27,14 +28,14 @@ QString ReadingHint(const QString& text, const QString& prompt) {
     } catch (const CalcFault&) {
     }
     try {
-        return QStringLiteral("按 %1 计算").arg(Text(FormatDouble(ReadNumber(utf8))));
+        return QCoreApplication::translate("TextBox", "按 %1 计算").arg(Text(FormatDouble(ReadNumber(utf8))));
     } catch (const CalcFault& fault) {
-        return QStringLiteral("这个数超出了可以计算的范围（%1）").arg(Text(FaultName(fault.kind())));
+        return QCoreApplication::translate("TextBox", "这个数超出了可以计算的范围（%1）").arg(FaultNameText(fault.kind()));
     }
 }
 
 QString TypingFaultHint(FaultKind kind) {
-    return QStringLiteral("计算出错：%1\n%2").arg(Text(FaultName(kind)), Text(FaultHint(kind)));
+    return QCoreApplication::translate("TextBox", "计算出错：%1\n%2").arg(FaultNameText(kind), FaultHintText(kind));
 }
 
 bool IsWholeNumber(const QString& text) {
@@ -127,7 +128,9 @@ void TextBox::resizeEvent(QResizeEvent* event) {
 
 void TextBox::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    if (event->type() == QEvent::LanguageChange) retranslatePrompt();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+        event->type() == QEvent::LanguageChange) {
         refreshToolTip();
     }
 }

@@ -14,9 +14,14 @@ enum class FaultKind {
     InvalidArgument,   // square root of a negative number, Power without a real result
 };
 
-// Chinese name of the fault, as the error box shows it.
+// The translation context of the names and hints below: the windows show
+// them as QCoreApplication::translate(kFaultContext, text).
+inline constexpr char kFaultContext[] = "CalcFault";
+
+// Chinese name of the fault, as the error box shows it (a literal, so its
+// data() ends with a zero).
 std::string_view FaultName(FaultKind kind);
-// A short hint of what the user should check, in Chinese.
+// A short hint of what the user should check, in Chinese (a literal).
 std::string_view FaultHint(FaultKind kind);
 
 // Thrown by every checked step; the event guard of the windows catches it.

@@ -9,11 +9,16 @@ namespace vantrelo {
 Form7::Form7() : FormOf(QStringLiteral("Form7"), FrameStyle::Borderless, QSize(2025, 1545)) {}
 
 void Form7::buildControls(Form7Controls& ui, QWidget* w) {
-    ui.Command1 = new CommandButton(w, TwipRect(360, 120, 1335, 495), QStringLiteral("蚊香式"));
-    ui.Command2 = new CommandButton(w, TwipRect(360, 840, 1335, 495), QStringLiteral("螺线管"));
+    ui.Command1 = new CommandButton(w, TwipRect(360, 120, 1335, 495), QString());
+    ui.Command2 = new CommandButton(w, TwipRect(360, 840, 1335, 495), QString());
     SetTabOrder({ui.Command1, ui.Command2});
     ui.Command1->onClick([this] { onCommand1Click(); });
     ui.Command2->onClick([this] { onCommand2Click(); });
+}
+
+void Form7::translateControls(Form7Controls& ui) {
+    ui.Command1->setText(tr("蚊香式"));
+    ui.Command2->setText(tr("螺线管"));
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "forms/controls.h"
 #include "forms/forms.h"
 
@@ -12,6 +14,8 @@ struct Form7Controls {
 
 // Chooses the kind of primary coil.
 class Form7 : public FormOf<Form7Controls> {
+    Q_DECLARE_TR_FUNCTIONS(Form7)
+
 public:
     // The kind last chosen here: the primary the user is working on.
     enum class Choice { None, FlatSpiral, Solenoid };
@@ -26,6 +30,7 @@ public:
 
 protected:
     void buildControls(Form7Controls& ui, QWidget* window) override;
+    void translateControls(Form7Controls& ui) override;
 
 private:
     Choice lastChoice_ = Choice::None;

@@ -41,14 +41,14 @@ protected:
     RecordingOpener links;
 };
 
-TEST_F(MenuTest, ToolsAndHelpFollowTheFileMenu) {
+TEST_F(MenuTest, ToolsLanguageAndHelpFollowTheFileMenu) {
     QMenuBar* bar = Forms::get<Form4>().window()->findChild<QMenuBar*>();
     ASSERT_TRUE(bar);
     QStringList titles;
     for (QAction* entry : bar->actions()) titles << entry->text();
-    ASSERT_GE(titles.size(), 3);
+    ASSERT_GE(titles.size(), 4);
     EXPECT_EQ(titles[0], "文件(&F)");
-    EXPECT_EQ(titles.mid(titles.size() - 2), QStringList({"工具(&T)", "帮助(&H)"}));
+    EXPECT_EQ(titles.mid(titles.size() - 3), QStringList({"工具(&T)", "语言 / &Language", "帮助(&H)"}));
     const struct {
         const char* name;
         const char* text;

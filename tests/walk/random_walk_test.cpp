@@ -7,6 +7,9 @@
 // or tick that faulted changed no text box at all; typing never reports a
 // fault by the box, and a box it marked stands beside emptied results.
 //
+// The walk switches the language now and then, which changes captions and
+// prompts but no text as the calculations read it.
+//
 // VANTRELO_WALK_SEED=<n> replays one walk; VANTRELO_WALK_ACTIONS=<n> sets
 // the number of actions of each walk.
 
@@ -31,6 +34,7 @@
 #include <thread>
 
 #include "app/design_session.h"
+#include "app/language.h"
 #include "app/link_opener.h"
 #include "app/splash_window.h"
 #include "forms/gui_fixture.h"
@@ -129,6 +133,8 @@ void TypeText(QLineEdit* box, const QString& text) {
     flush();
 }
 
+// A box and its text as the calculations read it: a prompt is the same
+// text in either language.
 struct BoxState {
     QPointer<TextBox> box;
     QString text;
@@ -139,7 +145,7 @@ std::map<BoxId, BoxState> Snapshot() {
     std::map<BoxId, BoxState> boxes;
     for (const WalkWindow& w : Windows()) {
         if (!w.form().isLoaded()) continue;
-        for (const NamedBox& b : w.controls().boxes) boxes[b.id] = {b.box, b.box->text()};
+        for (const NamedBox& b : w.controls().boxes) boxes[b.id] = {b.box, b.box->sourceText()};
     }
     return boxes;
 }
@@ -209,7 +215,7 @@ using Texts = std::map<BoxId, QString>;
 
 Texts TextsOf(const std::map<BoxId, BoxState>& boxes) {
     Texts texts;
-    for (const auto& [id, state] : boxes) texts[id] = state.box ? state.box->text() : QString();
+    for (const auto& [id, state] : boxes) texts[id] = state.box ? state.box->sourceText() : QString();
     return texts;
 }
 
@@ -550,11 +556,11 @@ protected:
                         << where.str();
                     continue;
                 }
-                if (state.box->text() == state.text) continue;
+                if (state.box->sourceText() == state.text) continue;
                 // A fault takes back everything the action's handlers did.
                 if (!faulted && (id == typedInto || written.count(id))) continue;
                 ADD_FAILURE() << id << " changed from \"" << state.text.toStdString() << "\" to \""
-                              << state.box->text().toStdString() << "\" at " << where.str()
+                              << state.box->sourceText().toStdString() << "\" at " << where.str()
                               << (faulted ? " (the action faulted)" : "");
                 return;
             }
@@ -566,7 +572,7 @@ protected:
             }
             const auto typed = before.find(typedInto);
             const bool typedTextChanged = typed != before.end() && typed->second.box &&
-                                          typed->second.box->text() != typed->second.text;
+                                          typed->second.box->sourceText() != typed->second.text;
             CheckFaultMarks(action, where.str(), typedTextChanged, fig);
             if (HasFailure()) return;
 
@@ -669,6 +675,7 @@ TEST_P(RandomWalk, LosesNoTextAndReportsEveryFault) {
     const std::set<std::string> all = AllActions();
     Figures fig;
     Walk(seed, count, fig);
+    InstallTranslations(Language::Chinese);  // the language the other tests pin
     Print(seed, fig, all);
     EXPECT_EQ(fig.windowsLoaded.size(), Windows().size()) << "the walk did not reach every window";
 }

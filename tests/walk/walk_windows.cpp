@@ -121,6 +121,8 @@ std::vector<WalkWindow> MakeWindows() {
         // on their own (DesignOnScreen).
         c.menu("mnuNew", f.window()).menu("mnuOpen", f.window());
         c.menu("mnuSave", f.window()).menu("mnuSaveAs", f.window());
+        // The language: every window changes its captions, and no box its text.
+        c.menu("mnuEnglish", f.window()).menu("mnuChinese", f.window());
     }));
     w.push_back(Window<Form7>("Form7", false, [](Form7& f, Collector& c) {
         c.click("Command1", f.ui().Command1).click("Command2", f.ui().Command2);

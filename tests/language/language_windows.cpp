@@ -1,0 +1,173 @@
+#include "language/language_windows.h"
+
+#include <QAbstractButton>
+#include <QChart>
+#include <QChartView>
+#include <QAbstractAxis>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <set>
+
+#include "app/about_window.h"
+#include "app/help_window.h"
+#include "app/main_window.h"
+#include "app/splash_window.h"
+#include "capbank/bank_choice_window.h"
+#include "capbank/bank_designer_window.h"
+#include "capbank/bank_sizing_window.h"
+#include "capbank/bank_summary_window.h"
+#include "operation/operation_window.h"
+#include "primary/flat_spiral_window.h"
+#include "primary/primary_choice_window.h"
+#include "primary/primary_solenoid_window.h"
+#include "secondary/secondary_coil_window.h"
+#include "secondary/top_load_window.h"
+#include "tuning/tuning_window.h"
+
+namespace vantrelo::testing {
+namespace {
+
+// The rows whose English is still to come, by the area that translates
+// them. Take a row off once its texts are in English.
+const std::set<std::string> kNotYetInEnglish = {
+    // The calculator windows.
+    "Form1",
+    "Form2",
+    "Form3",
+    "Form6",
+    "Form8",
+    "Form9",
+    "Form11",
+
+    // The tuning and operation windows.
+    "TuningWindow",
+    "OperationWindow",
+
+    // The guide's page.
+    "HelpPage",
+};
+
+template <class F>
+LanguageRow Row(const char* name, bool pageOnly = false) {
+    return {name,
+            []() -> Form& {
+                F& form = Forms::get<F>();
+                form.show();
+                form.fitTexts();
+                return form;
+            },
+            pageOnly};
+}
+
+// The splash as it stands once it has grown to its full size.
+LanguageRow GrownSplash() {
+    return {"Form5", []() -> Form& {
+                Form5& splash = Forms::get<Form5>();
+                splash.show();
+                for (int step = 0; step < 100 && splash.ui().Timer2->isEnabled(); ++step) splash.onTimer2();
+                for (int step = 0; step < 100 && splash.ui().Timer3->isEnabled(); ++step) splash.onTimer3();
+                return splash;
+            }};
+}
+
+}  // namespace
+
+const std::vector<LanguageRow>& LanguageRows() {
+    static const std::vector<LanguageRow> rows = {
+        Row<Form4>("Form4"),   GrownSplash(),   Row<Form7>("Form7"),
+        Row<Form10>("Form10"), Row<AboutWindow>("AboutWindow"),
+        Row<HelpWindow>("HelpWindow"), Row<HelpWindow>("HelpPage", true),
+        Row<Form1>("Form1"),   Row<Form2>("Form2"),   Row<Form3>("Form3"),
+        Row<Form6>("Form6"),   Row<Form8>("Form8"),   Row<Form9>("Form9"),
+        Row<Form11>("Form11"), Row<TuningWindow>("TuningWindow"),
+        Row<OperationWindow>("OperationWindow"),
+    };
+    return rows;
+}
+
+bool NotYetInEnglish(const std::string& row) { return kNotYetInEnglish.count(row) != 0; }
+
+bool HasChinese(const QString& text) {
+    static const QRegularExpression chinese(
+        QStringLiteral("[\\x{2E80}-\\x{9FFF}\\x{F900}-\\x{FAFF}\\x{FE30}-\\x{FE4F}\\x{FF00}-\\x{FFEF}]"));
+    return chinese.match(text).hasMatch();
+}
+
+bool IsLanguageMenuText(const QString& text) {
+    return text == QStringLiteral("中文") || text == QStringLiteral("语言 / &Language");
+}
+
+namespace {
+
+void MenuTexts(QMenu* menu, const QString& where, std::vector<std::pair<QString, QString>>& out) {
+    const QString here = where + u'/' + menu->title();
+    out.emplace_back(here, menu->title());
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) continue;
+        if (action->menu()) {
+            MenuTexts(action->menu(), here, out);
+            continue;
+        }
+        out.emplace_back(here + u'/' + action->text(), action->text());
+        if (action->toolTip() != action->text() && !action->toolTip().isEmpty()) {
+            out.emplace_back(here + u'/' + action->text() + QStringLiteral(" tooltip"), action->toolTip());
+        }
+    }
+}
+
+void ChartTexts(QChartView* view, const QString& where, std::vector<std::pair<QString, QString>>& out) {
+    QChart* chart = view->chart();
+    if (!chart) return;
+    out.emplace_back(where + QStringLiteral(" chart title"), chart->title());
+    for (QAbstractAxis* axis : chart->axes()) {
+        out.emplace_back(where + QStringLiteral(" axis"), axis->titleText());
+    }
+    for (QAbstractSeries* series : chart->series()) {
+        out.emplace_back(where + QStringLiteral(" series"), series->name());
+    }
+}
+
+}  // namespace
+
+std::vector<std::pair<QString, QString>> UserTexts(QWidget* window, bool pageOnly) {
+    std::vector<std::pair<QString, QString>> out;
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    if (pageOnly) {
+        for (QWidget* widget : widgets) {
+            if (auto* browser = qobject_cast<QTextBrowser*>(widget)) {
+                out.emplace_back(QStringLiteral("page"), browser->toPlainText());
+            }
+        }
+        return out;
+    }
+    out.emplace_back(QStringLiteral("title"), window->windowTitle());
+    for (QWidget* widget : widgets) {
+        const QString name = widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                                            : widget->objectName();
+        if (!widget->toolTip().isEmpty()) out.emplace_back(name + QStringLiteral(" tooltip"), widget->toolTip());
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            out.emplace_back(name, label->text());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            out.emplace_back(name, button->text());
+        } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+            out.emplace_back(name, frame->title());
+        } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+            out.emplace_back(name, box->text());
+            out.emplace_back(name + QStringLiteral(" placeholder"), box->placeholderText());
+        } else if (auto* bar = qobject_cast<QMenuBar*>(widget)) {
+            for (QAction* action : bar->actions()) {
+                if (action->menu()) MenuTexts(action->menu(), QStringLiteral("menu "), out);
+            }
+        } else if (auto* view = qobject_cast<QChartView*>(widget)) {
+            ChartTexts(view, name, out);
+        }
+    }
+    return out;
+}
+
+}  // namespace vantrelo::testing
