@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -16,6 +17,11 @@
 namespace vantrelo {
 namespace {
 
+// The report's own texts (report_builder.h).
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Report)
+};
+
 constexpr int kDotsPerInch = 300;
 // A value longer than this is cut, with its length said; a text box holds
 // up to 32767 characters, which would fill pages.
@@ -25,13 +31,15 @@ double Mm(double mm) {
     return mm / 25.4 * kDotsPerInch;
 }
 
+// The date in the report's language: its form is a translated date format,
+// whose month names, where it has them, are English.
 QString DateText(const QDate& date) {
-    return QStringLiteral("%1年%2月%3日").arg(date.year()).arg(date.month()).arg(date.day());
+    return QLocale::c().toString(date, Texts::tr("yyyy年M月d日"));
 }
 
 QString Shortened(const QString& value) {
     if (value.size() <= kLongestValue) return value;
-    return value.left(kLongestValue) + QStringLiteral("……（共 %1 个字符）").arg(value.size());
+    return value.left(kLongestValue) + Texts::tr("……（共 %1 个字符）").arg(value.size());
 }
 
 class PdfPages {
@@ -62,7 +70,7 @@ private:
         painter_.setFont(NamedFont(QStringLiteral("宋体"), 8));
         painter_.setPen(Qt::darkGray);
         painter_.drawText(QRectF(0, height_ - Mm(6), width_, Mm(6)), Qt::AlignCenter,
-                          QStringLiteral("第 %1 页").arg(page_));
+                          Texts::tr("第 %1 页").arg(page_));
         painter_.restore();
     }
 
@@ -82,13 +90,13 @@ void TitleBlock(QPainter& p, PdfPages& pages, const Report& report) {
 
     p.setFont(title);
     p.drawText(QRectF(0, pages.top(), pages.width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("特斯拉线圈设计报告"));
+               Texts::tr("特斯拉线圈设计报告"));
     pages.advance(titleHeight + Mm(2));
     p.setFont(line);
     p.drawText(QRectF(0, pages.top(), pages.width(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("设计：%1").arg(report.name));
+               Texts::tr("设计：%1").arg(report.name));
     p.drawText(QRectF(0, pages.top(), pages.width(), lineHeight), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("日期：%1").arg(DateText(report.date)));
+               Texts::tr("日期：%1").arg(DateText(report.date)));
     pages.advance(lineHeight + Mm(1.5));
     p.setPen(QPen(Qt::black, Mm(0.4)));
     p.drawLine(QPointF(0, pages.top()), QPointF(pages.width(), pages.top()));
@@ -279,7 +287,7 @@ void Pictures(QPainter& p, PdfPages& pages, const std::vector<ReportPicture>& pi
     pages.reserve(headingHeight + rows.front().height + rows.front().captionHeight + Mm(2));
     p.setFont(heading);
     p.drawText(QRectF(0, pages.top(), pages.width(), headingHeight - Mm(3)),
-               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("示意图"));
+               Qt::AlignLeft | Qt::AlignVCenter, Texts::tr("示意图"));
     pages.advance(headingHeight);
 
     for (const Row& row : rows) {
@@ -312,12 +320,12 @@ bool WriteReportPdf(const Report& report, const QString& path, QString* problem)
         writer.setResolution(kDotsPerInch);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(18, 16, 18, 12), QPageLayout::Millimeter));
-        writer.setTitle(QStringLiteral("特斯拉线圈设计报告：%1").arg(report.name));
+        writer.setTitle(Texts::tr("特斯拉线圈设计报告：%1").arg(report.name));
         writer.setCreator(
             QStringLiteral("Vantrelo %1").arg(QCoreApplication::applicationVersion()));
         QPainter painter;
         if (!painter.begin(&writer)) {
-            if (problem) *problem = QStringLiteral("无法生成 PDF。");
+            if (problem) *problem = Texts::tr("无法生成 PDF。");
             file.cancelWriting();
             return false;
         }
