@@ -174,8 +174,6 @@ QString PdfTool(const QString& tool, const QString& file) {
     QStringList arguments{file};
     if (tool == QStringLiteral("pdftotext")) arguments << QStringLiteral("-");
     process.start(tool, arguments);
-    if (qEnvironmentVariableIsSet("KEEP_PDF"))
-        QFile::copy(file, QStringLiteral("/tmp/er/kept.pdf"));
     EXPECT_TRUE(process.waitForFinished(30000)) << tool.toStdString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
