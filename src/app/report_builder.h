@@ -21,6 +21,9 @@ inline QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), text.size());
 }
 
+// The report's own texts, in the context "Report" of its catalogue
+// (translations/vantrelo_report_en.ts); the report's other files declare
+// the same context.
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(Report)
 };
