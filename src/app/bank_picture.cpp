@@ -1,11 +1,17 @@
 #include "app/bank_picture.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "forms/geometry.h"
 
 namespace vantrelo {
 namespace {
+
+// The report's own texts (report_builder.h).
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Report)
+};
 
 // A cut count keeps this many at its start, then "…" and the last one.
 constexpr int kSeriesKept = 5;
@@ -119,9 +125,9 @@ void DrawBank(QPainter& p, qint64 series, qint64 parallel) {
     // The counts: above the strings and below them.
     p.setPen(Qt::black);
     const QRectF across(0, 0, g.size().width(), kLabel);
-    p.drawText(across, Qt::AlignCenter, QStringLiteral("每串 %1 个串联").arg(series));
+    p.drawText(across, Qt::AlignCenter, Texts::tr("每串 %1 个串联").arg(series));
     p.drawText(across.translated(0, g.bottom + kRow / 2), Qt::AlignCenter,
-               QStringLiteral("共 %1 串并联").arg(parallel));
+               Texts::tr("共 %1 串并联").arg(parallel));
     p.restore();
 }
 

@@ -12,71 +12,81 @@ void SecondaryGroup(Builder& b) {
     const WindowDesign* w = b.window("Form1");
     if (!w) return;
     std::vector<ReportRow> rows = {
-        Builder::Row(*w, {"DD", "次级直径 D", "cm"}),
-        Builder::Row(*w, {"NN", "绕的匝数", "匝"}),
-        Builder::Row(*w, {"HH", "绕的高度 H", "cm"}),
-        Builder::Choice(*w, "Option1", "漆包线规格",
-                        {{0, "标称0.1mm"},
-                         {1, "标称0.13mm"},
-                         {2, "标称0.27mm"},
-                         {3, "标称0.29mm"},
-                         {4, "标称0.31mm"},
-                         {5, "标称0.4mm"},
-                         {6, "标称0.5mm"},
-                         {7, "自定义"}}),
+        Builder::Row(*w, {"DD", Texts::tr("次级直径 D"), "cm"}),
+        Builder::Row(*w, {"NN", Texts::tr("绕的匝数"), Texts::tr("匝")}),
+        Builder::Row(*w, {"HH", Texts::tr("绕的高度 H"), "cm"}),
+        Builder::Choice(*w, "Option1", Texts::tr("漆包线规格"),
+                        {{0, Texts::tr("标称0.1mm")},
+                         {1, Texts::tr("标称0.13mm")},
+                         {2, Texts::tr("标称0.27mm")},
+                         {3, Texts::tr("标称0.29mm")},
+                         {4, Texts::tr("标称0.31mm")},
+                         {5, Texts::tr("标称0.4mm")},
+                         {6, Texts::tr("标称0.5mm")},
+                         {7, Texts::tr("自定义")}}),
     };
     if (Builder::Chosen(*w, "Option1") == 7) {
-        rows.push_back(Builder::Row(*w, {"WW", "自定义漆包线外径", "mm", FromUtf8(kWirePrompt)}));
+        rows.push_back(
+            Builder::Row(*w, {"WW", Texts::tr("自定义漆包线外径"), "mm", FromUtf8(kWirePrompt)}));
     }
-    rows.push_back(
-        Builder::Result(*w, {"Text1", "估计电感量 Ls", "µH", {}, "Wheeler 公式，即交给 T1 的值"}));
-    b.group("次级线圈", std::move(rows));
-    b.picture(":/solenoid.svg", "次级线圈（单层螺线管）");
+    rows.push_back(Builder::Result(*w, {"Text1",
+                                        Texts::tr("估计电感量 Ls"),
+                                        "µH",
+                                        {},
+                                        Texts::tr("Wheeler 公式，即交给 T1 的值")}));
+    b.group(Texts::tr("次级线圈"), std::move(rows));
+    b.picture(":/solenoid.svg", Texts::tr("次级线圈（单层螺线管）"));
 }
 
 void TopLoadGroup(Builder& b) {
     const WindowDesign* w = b.window("Form2");
     if (!w) return;
     std::vector<ReportRow> rows = {
-        Builder::Choice(*w, "Option1", "顶端形状", {{0, "金属球体"}, {1, "直接输入表面积"}})};
+        Builder::Choice(*w, "Option1", Texts::tr("顶端形状"),
+                        {{0, Texts::tr("金属球体")}, {1, Texts::tr("直接输入表面积")}})};
     const int shape = Builder::Chosen(*w, "Option1");
     if (shape == 0)
-        rows.push_back(Builder::Row(*w, {"Text1", "球体直径", "cm", FromUtf8(kDiameterPrompt)}));
+        rows.push_back(
+            Builder::Row(*w, {"Text1", Texts::tr("球体直径"), "cm", FromUtf8(kDiameterPrompt)}));
     if (shape == 1)
-        rows.push_back(Builder::Row(*w, {"Text2", "表面积", "cm²", FromUtf8(kAreaPrompt)}));
+        rows.push_back(
+            Builder::Row(*w, {"Text2", Texts::tr("表面积"), "cm²", FromUtf8(kAreaPrompt)}));
     // The window's formula for a sphere of diameter D (cm).
-    const char* method = shape == 1 ? "等面积球体，顶端电极窗口的近似公式 5×D×1.01÷9"
-                                    : "顶端电极窗口的近似公式 5×D×1.01÷9";
-    rows.push_back(Builder::Result(*w, {"Text3", "顶端电容 Cs", "pF", {}, method}));
-    b.group("顶端电极", std::move(rows));
+    const QString method = shape == 1 ? Texts::tr("等面积球体，顶端电极窗口的近似公式 5×D×1.01÷9")
+                                      : Texts::tr("顶端电极窗口的近似公式 5×D×1.01÷9");
+    rows.push_back(Builder::Result(*w, {"Text3", Texts::tr("顶端电容 Cs"), "pF", {}, method}));
+    b.group(Texts::tr("顶端电极"), std::move(rows));
 }
 
 void PrimaryGroups(Builder& b) {
     if (const WindowDesign* w = b.window("Form8")) {
-        b.group(
-            "初级线圈（螺线管式）",
-            {
-                Builder::Row(*w, {"DD", "螺线管直径 D", "cm"}),
-                Builder::Row(*w, {"NN", "匝数 N", "匝"}),
-                Builder::Row(*w, {"WW", "匝间距 + 线径 (W+S)", "cm"}),
-                Builder::Result(
-                    *w,
-                    {"Text1", "估计电感量 Lp", "µH", {}, "Wheeler 螺线管公式（英寸），全部匝数"}),
-            });
-        b.picture(":/solenoid_primary.svg", "初级线圈（螺线管式）");
+        b.group(Texts::tr("初级线圈（螺线管式）"),
+                {
+                    Builder::Row(*w, {"DD", Texts::tr("螺线管直径 D"), "cm"}),
+                    Builder::Row(*w, {"NN", Texts::tr("匝数 N"), Texts::tr("匝")}),
+                    Builder::Row(*w, {"WW", Texts::tr("匝间距 + 线径 (W+S)"), "cm"}),
+                    Builder::Result(*w, {"Text1",
+                                         Texts::tr("估计电感量 Lp"),
+                                         "µH",
+                                         {},
+                                         Texts::tr("Wheeler 螺线管公式（英寸），全部匝数")}),
+                });
+        b.picture(":/solenoid_primary.svg", Texts::tr("初级线圈（螺线管式）"));
     }
     if (const WindowDesign* w = b.window("Form9")) {
-        b.group(
-            "初级线圈（蚊香式）",
-            {
-                Builder::Row(*w, {"Text1", "匝数", "匝"}),
-                Builder::Row(*w, {"Text2", "匝间距", "cm"}),
-                Builder::Row(*w, {"Text3", "线径", "cm"}),
-                Builder::Row(*w, {"Text4", "内径", "cm"}),
-                Builder::Result(
-                    *w, {"Text5", "电感量 Lp", "µH", {}, "Wheeler 平面螺线公式（英寸），全部匝数"}),
-            });
-        b.picture(":/flat_spiral.svg", "初级线圈（蚊香式）");
+        b.group(Texts::tr("初级线圈（蚊香式）"),
+                {
+                    Builder::Row(*w, {"Text1", Texts::tr("匝数"), Texts::tr("匝")}),
+                    Builder::Row(*w, {"Text2", Texts::tr("匝间距"), "cm"}),
+                    Builder::Row(*w, {"Text3", Texts::tr("线径"), "cm"}),
+                    Builder::Row(*w, {"Text4", Texts::tr("内径"), "cm"}),
+                    Builder::Result(*w, {"Text5",
+                                         Texts::tr("电感量 Lp"),
+                                         "µH",
+                                         {},
+                                         Texts::tr("Wheeler 平面螺线公式（英寸），全部匝数")}),
+                });
+        b.picture(":/flat_spiral.svg", Texts::tr("初级线圈（蚊香式）"));
     }
 }
 
@@ -86,53 +96,57 @@ void TuningInputsGroup(Builder& b) {
     const WindowDesign* w = b.window("TuningWindow");
     if (!w) return;
     std::vector<ReportRow> rows = {
-        Builder::Row(*w, {"SecDiameter", "次级直径", "cm"}),
-        Builder::Row(*w, {"SecHeight", "绕线高度", "cm"}),
-        Builder::Row(*w, {"SecTurns", "匝数", "匝"}),
-        Builder::Row(*w, {"SecBase", "底端高出初级", "cm"}),
-        Builder::Row(*w, {"FloorHeight", "离地高度", "cm"}),
-        Builder::Choice(*w, "TopKind", "顶端电极", {{0, "无"}, {1, "球"}, {2, "环"}}),
+        Builder::Row(*w, {"SecDiameter", Texts::tr("次级直径"), "cm"}),
+        Builder::Row(*w, {"SecHeight", Texts::tr("绕线高度"), "cm"}),
+        Builder::Row(*w, {"SecTurns", Texts::tr("匝数"), Texts::tr("匝")}),
+        Builder::Row(*w, {"SecBase", Texts::tr("底端高出初级"), "cm"}),
+        Builder::Row(*w, {"FloorHeight", Texts::tr("离地高度"), "cm"}),
+        Builder::Choice(*w, "TopKind", Texts::tr("顶端电极"),
+                        {{0, Texts::tr("无")}, {1, Texts::tr("球")}, {2, Texts::tr("环")}}),
     };
     const int top = Builder::Chosen(*w, "TopKind");
-    if (top == 1) rows.push_back(Builder::Row(*w, {"SphereDiameter", "球直径", "cm"}));
+    if (top == 1) rows.push_back(Builder::Row(*w, {"SphereDiameter", Texts::tr("球直径"), "cm"}));
     if (top == 2) {
-        rows.push_back(Builder::Row(*w, {"ToroidOuter", "环外径", "cm"}));
-        rows.push_back(Builder::Row(*w, {"ToroidTube", "管径", "cm"}));
+        rows.push_back(Builder::Row(*w, {"ToroidOuter", Texts::tr("环外径"), "cm"}));
+        rows.push_back(Builder::Row(*w, {"ToroidTube", Texts::tr("管径"), "cm"}));
     }
     if (top >= 1) {
-        ReportRow centre = Builder::Row(*w, {"TopCentre", "中心高出绕线顶", "cm"});
+        ReportRow centre = Builder::Row(*w, {"TopCentre", Texts::tr("中心高出绕线顶"), "cm"});
         if (!Builder::Filled(*w, "TopCentre")) {
-            centre.value = QStringLiteral("搁在绕线上");
+            centre.value = Texts::tr("搁在绕线上");
             centre.unit.clear();
         }
         rows.push_back(centre);
     }
     if (Builder::Filled(*w, "StrikeDiameter")) {
-        rows.push_back(Builder::Row(*w, {"StrikeDiameter", "防击环外径", "cm"}));
-        rows.push_back(Builder::Row(*w, {"StrikeTube", "防击环管径", "cm"}));
-        rows.push_back(Builder::Row(*w, {"StrikeHeight", "防击环离地高度", "cm"}));
+        rows.push_back(Builder::Row(*w, {"StrikeDiameter", Texts::tr("防击环外径"), "cm"}));
+        rows.push_back(Builder::Row(*w, {"StrikeTube", Texts::tr("防击环管径"), "cm"}));
+        rows.push_back(Builder::Row(*w, {"StrikeHeight", Texts::tr("防击环离地高度"), "cm"}));
     }
-    rows.push_back(Builder::Choice(*w, "PrimaryKind", "初级", {{0, "螺线管"}, {1, "蚊香式"}}));
+    rows.push_back(Builder::Choice(*w, "PrimaryKind", Texts::tr("初级"),
+                                   {{0, Texts::tr("螺线管")}, {1, Texts::tr("蚊香式")}}));
     if (Builder::Chosen(*w, "PrimaryKind") == 1) {
-        rows.push_back(Builder::Row(*w, {"SpiInner", "内径", "cm"}));
-        rows.push_back(Builder::Row(*w, {"SpiTurns", "匝数", "匝"}));
-        rows.push_back(Builder::Row(*w, {"SpiWire", "线径", "cm"}));
-        rows.push_back(Builder::Row(*w, {"SpiGap", "匝间距", "cm"}));
+        rows.push_back(Builder::Row(*w, {"SpiInner", Texts::tr("内径"), "cm"}));
+        rows.push_back(Builder::Row(*w, {"SpiTurns", Texts::tr("匝数"), Texts::tr("匝")}));
+        rows.push_back(Builder::Row(*w, {"SpiWire", Texts::tr("线径"), "cm"}));
+        rows.push_back(Builder::Row(*w, {"SpiGap", Texts::tr("匝间距"), "cm"}));
     } else {
-        rows.push_back(Builder::Row(*w, {"SolDiameter", "直径", "cm"}));
-        rows.push_back(Builder::Row(*w, {"SolTurns", "匝数", "匝"}));
-        rows.push_back(Builder::Row(*w, {"SolPitch", "匝间距+线径", "cm"}));
+        rows.push_back(Builder::Row(*w, {"SolDiameter", Texts::tr("直径"), "cm"}));
+        rows.push_back(Builder::Row(*w, {"SolTurns", Texts::tr("匝数"), Texts::tr("匝")}));
+        rows.push_back(Builder::Row(*w, {"SolPitch", Texts::tr("匝间距+线径"), "cm"}));
     }
     // The turn the tap is on, or the last turn when the box is empty.
-    ReportRow tap = Builder::Row(*w, {"PrimaryTap", "抽头位置（从起点数）", "匝"});
+    ReportRow tap =
+        Builder::Row(*w, {"PrimaryTap", Texts::tr("抽头位置（从起点数）"), Texts::tr("匝")});
     if (!Builder::Filled(*w, "PrimaryTap")) {
-        tap.value = QStringLiteral("最后一匝");
+        tap.value = Texts::tr("最后一匝");
         tap.unit.clear();
     }
     rows.push_back(tap);
-    rows.push_back(Builder::Row(*w, {"BankPf", "电容组", "pF"}));
-    if (Builder::Filled(*w, "SparkLength")) rows.push_back(Builder::Row(*w, {"SparkLength", "预计火花长度", "cm"}));
-    b.group("调谐检查：输入", std::move(rows));
+    rows.push_back(Builder::Row(*w, {"BankPf", Texts::tr("电容组"), "pF"}));
+    if (Builder::Filled(*w, "SparkLength"))
+        rows.push_back(Builder::Row(*w, {"SparkLength", Texts::tr("预计火花长度"), "cm"}));
+    b.group(Texts::tr("调谐检查：输入"), std::move(rows));
 }
 
 }  // namespace

@@ -1,20 +1,64 @@
 #include "app/help_window.h"
 
 #include <QFile>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "app/language.h"
 #include "app/link_opener.h"
 #include "forms/geometry.h"
 
 namespace vantrelo {
 
-HelpWindow::HelpWindow()
-    : FormOf(tr("使用说明"), FrameStyle::Sizeable, QSize(9000, 9750)) {}
+HelpWindow::HelpWindow() : FormOf(tr("使用说明"), FrameStyle::Sizeable, QSize(9000, 9750)) {}
 
-void HelpWindow::translateControls(HelpControls&) { setCaption(tr("使用说明")); }
+namespace {
+
+constexpr char kPageProperty[] = "vantreloPage";
+// The part being read, kept as the reader scrolls: a change of language
+// sets the new faces, and so moves the text, before the page changes.
+constexpr char kPartProperty[] = "vantreloPart";
+
+// The name of the last anchor at or above the top of the view: the part of
+// the guide being read.
+QString PartInView(QTextBrowser* browser) {
+    for (QTextBlock block = browser->cursorForPosition(QPoint(0, 0)).block(); block.isValid();
+         block = block.previous()) {
+        // An empty anchor is kept in the format of its block.
+        QStringList names = block.charFormat().anchorNames();
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            names << it.fragment().charFormat().anchorNames();
+        if (!names.isEmpty()) return names.back();
+    }
+    return {};
+}
+
+// Shows the guide page at `resource`, unless it is showing already; a page
+// shown in place of another opens at the part that was being read, the
+// pages having the same anchors, so that a change of language keeps the
+// reader's place.
+void ShowPage(QTextBrowser* browser, const QString& resource) {
+    if (browser->property(kPageProperty).toString() == resource) return;
+    QFile page(resource);
+    if (!page.open(QIODevice::ReadOnly)) return;
+    const QString part = browser->property(kPartProperty).toString();
+    browser->setHtml(QString::fromUtf8(page.readAll()));
+    browser->setProperty(kPageProperty, resource);
+    if (!part.isEmpty()) browser->scrollToAnchor(part);
+}
+
+}  // namespace
+
+// The guide is a page of its own in each language.
+void HelpWindow::translateControls(HelpControls& ui) {
+    setCaption(tr("使用说明"));
+    ShowPage(ui.Browser, CurrentLanguage() == Language::English ? QStringLiteral(":/help_en.html")
+                                                                : QStringLiteral(":/help.html"));
+}
 
 void HelpWindow::buildControls(HelpControls& ui, QWidget* w) {
     w->setFont(DefaultFont());
@@ -32,8 +76,8 @@ void HelpWindow::buildControls(HelpControls& ui, QWidget* w) {
             browser->scrollToAnchor(url.fragment());
         }
     });
-    QFile page(QStringLiteral(":/help.html"));
-    if (page.open(QIODevice::ReadOnly)) ui.Browser->setHtml(QString::fromUtf8(page.readAll()));
+    QObject::connect(browser->verticalScrollBar(), &QScrollBar::valueChanged, browser,
+                     [browser] { browser->setProperty(kPartProperty, PartInView(browser)); });
     auto* layout = new QVBoxLayout(w);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ui.Browser);

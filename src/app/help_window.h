@@ -13,7 +13,8 @@ struct HelpControls {
 };
 
 // "使用说明" (F1): a short guide to the windows and the tuning window, from
-// the guide page in the resources, in a window of its own.
+// the guide page in the resources (help.html, help_en.html in English), in
+// a window of its own; a change of language shows the other page.
 class HelpWindow : public FormOf<HelpControls> {
     Q_DECLARE_TR_FUNCTIONS(HelpWindow)
 

@@ -3,6 +3,7 @@
 // window itself is only read.
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QLabel>
@@ -18,35 +19,44 @@
 namespace vantrelo {
 namespace {
 
-QString ValueOr(const QString& text, const char* missing) {
-    return text.isEmpty() ? QString::fromUtf8(missing) : text;
+// The report's own texts (report_builder.h).
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Report)
+};
+
+QString ValueOr(const QString& text, const QString& missing) {
+    return text.isEmpty() ? missing : text;
 }
 
 ReportGroup Inputs(OperationWindow& window) {
     auto& u = window.ui();
-    ReportGroup group{QStringLiteral("运行估算：输入"), {}};
+    ReportGroup group{Texts::tr("运行估算：输入"), {}};
     const bool rotary = u.Gap.selected() == 1;
-    group.rows.push_back({QStringLiteral("市电频率"), u.Mains.selected() == 1 ? QStringLiteral("60") : QStringLiteral("50"),
+    group.rows.push_back({Texts::tr("市电频率"),
+                          u.Mains.selected() == 1 ? QStringLiteral("60") : QStringLiteral("50"),
                           QStringLiteral("Hz")});
-    group.rows.push_back({QStringLiteral("火花隙"), rotary ? QStringLiteral("旋转") : QStringLiteral("静态"), QString()});
+    group.rows.push_back(
+        {Texts::tr("火花隙"), rotary ? Texts::tr("旋转") : Texts::tr("静态"), QString()});
     OperationInputs in;
     in.gap = rotary ? GapKind::Rotary : GapKind::Static;
     for (std::size_t i = 0; i < kOperationInputCount; ++i) {
         const auto input = static_cast<OperationInput>(i);
         if (!UsesInput(in, input)) continue;
-        group.rows.push_back({InputName(input), ValueOr(window.box(input)->text(), "（未填写）"), InputUnit(input)});
+        group.rows.push_back({InputName(input),
+                              ValueOr(window.box(input)->text(), Texts::tr("（未填写）")),
+                              InputUnit(input)});
     }
     return group;
 }
 
 ReportGroup Figures(OperationWindow& window) {
-    ReportGroup group{QStringLiteral("运行估算：结果"), {}};
+    ReportGroup group{Texts::tr("运行估算：结果"), {}};
     for (int t = 0; t <= static_cast<int>(FigureTip::Breakout); ++t) {
         const auto tip = static_cast<FigureTip>(t);
         const FigureText text = TipFor(tip);
-        QString value = ValueOr(window.figure(tip)->text(), "（未算出）");
+        QString value = ValueOr(window.figure(tip)->text(), Texts::tr("（未算出）"));
         if (const QLabel* verdict = window.verdict(tip); verdict && !verdict->text().isEmpty()) {
-            value += QStringLiteral("（%1）").arg(verdict->text());
+            value = Texts::tr("%1（%2）").arg(value, verdict->text());
         }
         group.rows.push_back({text.caption, value, text.unit, text.tip.section(u'\n', 0, 0)});
     }
@@ -81,7 +91,7 @@ void AddOperationResults(Report& report) {
     if (!window.isLoaded()) return;
     report.groups.push_back(Inputs(window));
     report.groups.push_back(Figures(window));
-    ReportGroup notes{QStringLiteral("运行估算：提示"), {}};
+    ReportGroup notes{Texts::tr("运行估算：提示"), {}};
     for (const QString& line : window.ui().Notes->text().split(u'\n', Qt::SkipEmptyParts)) {
         notes.rows.push_back({line, QString(), QString()});
     }
@@ -89,7 +99,8 @@ void AddOperationResults(Report& report) {
     if (!window.results().bang) return;
     ReportPicture picture;
     picture.image = BangImage(window.results().bang);
-    picture.caption = QStringLiteral("一次放电：电容组电压与顶端电压（kV）随时间（µs），竖线为第一个凹口");
+    picture.caption =
+        Texts::tr("一次放电：电容组电压与顶端电压（kV）随时间（µs），竖线为第一个凹口");
     picture.wide = true;
     report.pictures.push_back(std::move(picture));
 }

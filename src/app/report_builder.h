@@ -1,8 +1,11 @@
 #pragma once
 
 // What the parts of the report share while they are made: reading the
-// design's windows and turning their boxes into rows.
+// design's windows and turning their boxes into rows. The report's own
+// texts are translated as it is made, so that it comes out in the language
+// in use when it is exported; the design's texts stay as they are.
 
+#include <QCoreApplication>
 #include <QString>
 #include <initializer_list>
 #include <optional>
@@ -18,16 +21,25 @@ inline QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), text.size());
 }
 
+// The report's own texts, in the context "Report" of its catalogue
+// (translations/vantrelo_report_en.ts); the report's other files declare
+// the same context.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Report)
+};
+
 // Shown for a value that is worked out and has not been.
-inline const QString kNotWorkedOut = QStringLiteral("（未算出）");
+inline QString NotWorkedOut() {
+    return Texts::tr("（未算出）");
+}
 
 // One value of a window: its control, what it is, its unit, the text the
-// box holds while it has no value (its prompt or placeholder), and how the
-// value is found.
+// box holds while it has no value (its prompt or placeholder, as the design
+// keeps it), and how the value is found.
 struct Value {
     const char* control;
-    const char* label;
-    const char* unit;
+    QString label;
+    QString unit;
     QString placeholder = {};
     QString method = {};
 };
@@ -57,30 +69,30 @@ public:
         const QString text = it == w.texts.end() ? QString() : it->second;
         QString shown = text;
         if (text.isEmpty()) {
-            shown = QStringLiteral("（空）");
+            shown = Texts::tr("（空）");
         } else if (!v.placeholder.isEmpty() && text == v.placeholder) {
-            shown = QStringLiteral("（未填写）");
+            shown = Texts::tr("（未填写）");
         }
-        return {QString::fromUtf8(v.label), shown, QString::fromUtf8(v.unit), v.method};
+        return {v.label, shown, v.unit, v.method};
     }
 
     // A value the window works out: empty or its placeholder, it has not been.
     static ReportRow Result(const WindowDesign& w, const Value& v) {
         ReportRow row = Row(w, v);
-        if (!Filled(w, v.control, v.placeholder)) row.value = kNotWorkedOut;
+        if (!Filled(w, v.control, v.placeholder)) row.value = NotWorkedOut();
         return row;
     }
 
-    static ReportRow Choice(const WindowDesign& w, const char* group, const char* label,
-                            std::initializer_list<std::pair<int, const char*>> captions) {
+    static ReportRow Choice(const WindowDesign& w, const char* group, const QString& label,
+                            std::initializer_list<std::pair<int, QString>> captions) {
         const auto it = w.choices.find(QString::fromLatin1(group));
-        QString shown = QStringLiteral("（未选择）");
+        QString shown = Texts::tr("（未选择）");
         if (it != w.choices.end()) {
             for (const auto& [index, caption] : captions) {
-                if (index == it->second) shown = QString::fromUtf8(caption);
+                if (index == it->second) shown = caption;
             }
         }
-        return {QString::fromUtf8(label), shown, QString()};
+        return {label, shown, QString()};
     }
 
     static int Chosen(const WindowDesign& w, const char* group) {
@@ -88,13 +100,13 @@ public:
         return it == w.choices.end() ? -1 : it->second;
     }
 
-    void group(const char* heading, std::vector<ReportRow> rows) {
-        report.groups.push_back({QString::fromUtf8(heading), std::move(rows)});
+    void group(const QString& heading, std::vector<ReportRow> rows) {
+        report.groups.push_back({heading, std::move(rows)});
     }
-    void picture(const char* resource, const char* caption) {
+    void picture(const char* resource, const QString& caption) {
         ReportPicture p;
         p.resource = QString::fromLatin1(resource);
-        p.caption = QString::fromUtf8(caption);
+        p.caption = caption;
         report.pictures.push_back(std::move(p));
     }
 

@@ -3,18 +3,25 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgRenderer>
+#include <QTextOption>
 
 #include "app/design_report.h"
 #include "forms/geometry.h"
 
 namespace vantrelo {
 namespace {
+
+// The report's own texts (report_builder.h).
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Report)
+};
 
 constexpr int kDotsPerInch = 300;
 // A value longer than this is cut, with its length said; a text box holds
@@ -25,13 +32,23 @@ double Mm(double mm) {
     return mm / 25.4 * kDotsPerInch;
 }
 
+// The date in the report's language: its form is a translated date format,
+// whose month names, where it has them, are English.
 QString DateText(const QDate& date) {
-    return QStringLiteral("%1年%2月%3日").arg(date.year()).arg(date.month()).arg(date.day());
+    return QLocale::c().toString(date, Texts::tr("yyyy年M月d日"));
+}
+
+// A face of the windows, set without ligatures: the PDF's words are found
+// and copied as they are spelt ("fl", not "ﬂ").
+QFont PageFont(const char* family, double points, bool bold = false) {
+    QFont font = NamedFont(QString::fromUtf8(family), points, bold);
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    return font;
 }
 
 QString Shortened(const QString& value) {
     if (value.size() <= kLongestValue) return value;
-    return value.left(kLongestValue) + QStringLiteral("……（共 %1 个字符）").arg(value.size());
+    return value.left(kLongestValue) + Texts::tr("……（共 %1 个字符）").arg(value.size());
 }
 
 class PdfPages {
@@ -59,10 +76,10 @@ private:
     double bottom() const { return height_ - Mm(10); }
     void footer() {
         painter_.save();
-        painter_.setFont(NamedFont(QStringLiteral("宋体"), 8));
+        painter_.setFont(PageFont("宋体", 8));
         painter_.setPen(Qt::darkGray);
         painter_.drawText(QRectF(0, height_ - Mm(6), width_, Mm(6)), Qt::AlignCenter,
-                          QStringLiteral("第 %1 页").arg(page_));
+                          Texts::tr("第 %1 页").arg(page_));
         painter_.restore();
     }
 
@@ -75,20 +92,20 @@ private:
 };
 
 void TitleBlock(QPainter& p, PdfPages& pages, const Report& report) {
-    const QFont title = NamedFont(QStringLiteral("黑体"), 18, true);
-    const QFont line = NamedFont(QStringLiteral("宋体"), 11);
+    const QFont title = PageFont("黑体", 18, true);
+    const QFont line = PageFont("宋体", 11);
     const double titleHeight = QFontMetricsF(title, p.device()).height();
     const double lineHeight = QFontMetricsF(line, p.device()).height();
 
     p.setFont(title);
     p.drawText(QRectF(0, pages.top(), pages.width(), titleHeight), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("特斯拉线圈设计报告"));
+               Texts::tr("特斯拉线圈设计报告"));
     pages.advance(titleHeight + Mm(2));
     p.setFont(line);
     p.drawText(QRectF(0, pages.top(), pages.width(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("设计：%1").arg(report.name));
+               Texts::tr("设计：%1").arg(report.name));
     p.drawText(QRectF(0, pages.top(), pages.width(), lineHeight), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("日期：%1").arg(DateText(report.date)));
+               Texts::tr("日期：%1").arg(DateText(report.date)));
     pages.advance(lineHeight + Mm(1.5));
     p.setPen(QPen(Qt::black, Mm(0.4)));
     p.drawLine(QPointF(0, pages.top()), QPointF(pages.width(), pages.top()));
@@ -101,13 +118,20 @@ void TitleBlock(QPainter& p, PdfPages& pages, const Report& report) {
 struct Columns {
     explicit Columns(double width)
         : label(width * 0.28),
-          value(width * 0.22),
-          unit(width * 0.07),
+          value(width * 0.21),
+          unit(width * 0.09),
           method(width - label - value - unit) {}
     double label, value, unit, method;
 };
 
-constexpr int kWrap = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWrapAnywhere;
+// A cell's text breaks between words, and within a word only where the
+// word is longer than the cell: English keeps its words whole, Chinese
+// breaks between characters, and a long typed value still fits its cell.
+QTextOption CellText() {
+    QTextOption option(Qt::AlignLeft | Qt::AlignVCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
 constexpr int kCaptionFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
 
 // A row with no value and no unit is a line of text across the table.
@@ -116,29 +140,29 @@ bool IsLine(const ReportRow& row) {
 }
 
 struct TableFonts {
-    QFont heading = NamedFont(QStringLiteral("黑体"), 12, true);
-    QFont body = NamedFont(QStringLiteral("宋体"), 10.5);
-    QFont method = NamedFont(QStringLiteral("宋体"), 8.5);
+    QFont heading = PageFont("黑体", 12, true);
+    QFont body = PageFont("宋体", 10.5);
+    QFont method = PageFont("宋体", 8.5);
 };
 
 // The height of each row: its tallest cell, wrapped, with padding.
-std::vector<double> RowHeights(const QPainter& p, const ReportGroup& group, const Columns& c,
+std::vector<double> RowHeights(QPainter& p, const ReportGroup& group, const Columns& c,
                                double width, double pad) {
     const TableFonts fonts;
-    const QFontMetricsF body(fonts.body, p.device());
-    const QFontMetricsF method(fonts.method, p.device());
-    const auto tall = [pad](const QFontMetricsF& m, double room, const QString& text) {
-        return m.boundingRect(QRectF(0, 0, room - 2 * pad, 1e9), kWrap, text).height();
+    // Measured as drawn, by the painter itself.
+    const auto tall = [&p, pad](const QFont& font, double room, const QString& text) {
+        p.setFont(font);
+        return p.boundingRect(QRectF(0, 0, room - 2 * pad, 1e9), text, CellText()).height();
     };
     std::vector<double> heights;
     for (const ReportRow& row : group.rows) {
-        double h = body.height();
+        double h = QFontMetricsF(fonts.body, p.device()).height();
         if (IsLine(row)) {
-            h = std::max(h, tall(body, width, row.label));
+            h = std::max(h, tall(fonts.body, width, row.label));
         } else {
-            h = std::max({h, tall(body, c.label, row.label),
-                          tall(body, c.value, Shortened(row.value)),
-                          tall(method, c.method, row.method)});
+            h = std::max({h, tall(fonts.body, c.label, row.label),
+                          tall(fonts.body, c.value, Shortened(row.value)),
+                          tall(fonts.method, c.method, row.method)});
         }
         heights.push_back(h + 2 * pad);
     }
@@ -174,13 +198,13 @@ void Group(QPainter& p, PdfPages& pages, const ReportGroup& group) {
         p.setFont(fonts.body);
         p.setPen(Qt::black);
         if (IsLine(row)) {
-            p.drawText(QRectF(pad, y, width - 2 * pad, h), kWrap, row.label);
+            p.drawText(QRectF(pad, y, width - 2 * pad, h), row.label, CellText());
             pages.advance(h);
             continue;
         }
         double x = 0;
         const auto cell = [&](double columnWidth, const QString& text) {
-            p.drawText(QRectF(x + pad, y, columnWidth - 2 * pad, h), kWrap, text);
+            p.drawText(QRectF(x + pad, y, columnWidth - 2 * pad, h), text, CellText());
             x += columnWidth;
         };
         cell(c.label, row.label);
@@ -238,8 +262,8 @@ void Render(QPainter& p, const ReportPicture& picture, const QRectF& box) {
 // has a row of its own.
 void Pictures(QPainter& p, PdfPages& pages, const std::vector<ReportPicture>& pictures) {
     if (pictures.empty()) return;
-    const QFont heading = NamedFont(QStringLiteral("黑体"), 12, true);
-    const QFont caption = NamedFont(QStringLiteral("宋体"), 10);
+    const QFont heading = PageFont("黑体", 12, true);
+    const QFont caption = PageFont("宋体", 10);
     const double headingHeight = QFontMetricsF(heading, p.device()).height() + Mm(3);
     const QFontMetricsF captionMetrics(caption, p.device());
     const double gap = Mm(8);
@@ -279,7 +303,7 @@ void Pictures(QPainter& p, PdfPages& pages, const std::vector<ReportPicture>& pi
     pages.reserve(headingHeight + rows.front().height + rows.front().captionHeight + Mm(2));
     p.setFont(heading);
     p.drawText(QRectF(0, pages.top(), pages.width(), headingHeight - Mm(3)),
-               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("示意图"));
+               Qt::AlignLeft | Qt::AlignVCenter, Texts::tr("示意图"));
     pages.advance(headingHeight);
 
     for (const Row& row : rows) {
@@ -312,12 +336,12 @@ bool WriteReportPdf(const Report& report, const QString& path, QString* problem)
         writer.setResolution(kDotsPerInch);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(18, 16, 18, 12), QPageLayout::Millimeter));
-        writer.setTitle(QStringLiteral("特斯拉线圈设计报告：%1").arg(report.name));
+        writer.setTitle(Texts::tr("特斯拉线圈设计报告：%1").arg(report.name));
         writer.setCreator(
             QStringLiteral("Vantrelo %1").arg(QCoreApplication::applicationVersion()));
         QPainter painter;
         if (!painter.begin(&writer)) {
-            if (problem) *problem = QStringLiteral("无法生成 PDF。");
+            if (problem) *problem = Texts::tr("无法生成 PDF。");
             file.cancelWriting();
             return false;
         }

@@ -3,6 +3,7 @@
 // only read.
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QLegend>
@@ -17,43 +18,60 @@
 namespace vantrelo {
 namespace {
 
+// The report's own texts (report_builder.h).
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Report)
+};
+
 // The window's figures, each with the way it is found.
 ReportGroup Figures(TuningControls& u) {
     struct Figure {
         const QLineEdit* field;
-        const char* label;
-        const char* unit;
-        const char* method;
+        QString label;
+        QString unit;
+        QString method;
     };
     const int top = u.TopKind.selected();
     const bool spiral = u.PrimaryKind.selected() == 1;
     const Figure figures[] = {
-        {u.ResLsWheeler, "次级电感 Ls（Wheeler）", "µH", "Wheeler 公式，同次级线圈窗口和 T1"},
-        {u.ResLsSheet, "次级电感 Ls（电流片）", "µH", "电流片公式（Nagaoka），频率按此值算"},
-        {u.ResCself, "次级自身电容 Cself", "pF", "Medhurst 公式，适用于 h/D 1 到 5"},
-        {u.ResCtop, "顶端电容 Ctop（孤立值）", "pF",
-         top == 1   ? "孤立球体的精确值 4πε₀r"
-         : top == 2 ? "孤立圆环的精确值（环形坐标级数）"
-                    : "没有顶端电极"},
-        {u.ResTopAdds, "顶端实际增加", "pF", "场解：等效电容带顶端减去不带顶端"},
-        {u.ResEquivalent, "次级等效电容（原位）", "pF", "1 ÷ ((2π fs)² × Ls)，fs 为场解的带顶端频率"},
-        {u.ResBare, "次级频率（不带顶端）", "kHz", "轴对称静电场解，次级按分布参数模型"},
-        {u.ResLoaded, "次级频率（带顶端）", "kHz", "场解：顶端电极、地面、初级和防击环都在原位"},
-        {u.ResSum, "孤立值相加估算", "kHz", "1 ÷ (2π √(Ls × (Cself + Ctop)))，旧算法，仅供对比"},
-        {u.ResBreakout, "顶端起晕电压", "kV", "Peek 起晕场强 ÷ 场解的顶端表面最大场强"},
-        {u.ResLp, "初级电感 Lp（到抽头）", "µH",
-         spiral ? "Wheeler 平面螺线公式，到抽头为止" : "Wheeler 螺线管公式，到抽头为止"},
-        {u.ResPrimary, "初级频率", "kHz", "1 ÷ (2π √(Lp × 电容组))"},
-        {u.ResDetuning, "失谐（初级比次级）", "%", "(初级频率 − 次级频率) ÷ 次级频率"},
-        {u.ResCoupling, "耦合系数 k", "", "k = M ÷ √(Lp Ls)，每匝一个圆环求互感"},
-        {u.ResTurns, "调谐所需初级匝数", "匝", "初级与电容组谐振在次级频率（场解，带顶端）"},
+        {u.ResLsWheeler, Texts::tr("次级电感 Ls（Wheeler）"), "µH",
+         Texts::tr("Wheeler 公式，同次级线圈窗口和 T1")},
+        {u.ResLsSheet, Texts::tr("次级电感 Ls（电流片）"), "µH",
+         Texts::tr("电流片公式（Nagaoka），频率按此值算")},
+        {u.ResCself, Texts::tr("次级自身电容 Cself"), "pF",
+         Texts::tr("Medhurst 公式，适用于 h/D 1 到 5")},
+        {u.ResCtop, Texts::tr("顶端电容 Ctop（孤立值）"), "pF",
+         top == 1   ? Texts::tr("孤立球体的精确值 4πε₀r")
+         : top == 2 ? Texts::tr("孤立圆环的精确值（环形坐标级数）")
+                    : Texts::tr("没有顶端电极")},
+        {u.ResTopAdds, Texts::tr("顶端实际增加"), "pF",
+         Texts::tr("场解：等效电容带顶端减去不带顶端")},
+        {u.ResEquivalent, Texts::tr("次级等效电容（原位）"), "pF",
+         Texts::tr("1 ÷ ((2π fs)² × Ls)，fs 为场解的带顶端频率")},
+        {u.ResBare, Texts::tr("次级频率（不带顶端）"), "kHz",
+         Texts::tr("轴对称静电场解，次级按分布参数模型")},
+        {u.ResLoaded, Texts::tr("次级频率（带顶端）"), "kHz",
+         Texts::tr("场解：顶端电极、地面、初级和防击环都在原位")},
+        {u.ResSum, Texts::tr("孤立值相加估算"), "kHz",
+         Texts::tr("1 ÷ (2π √(Ls × (Cself + Ctop)))，旧算法，仅供对比")},
+        {u.ResBreakout, Texts::tr("顶端起晕电压"), "kV",
+         Texts::tr("Peek 起晕场强 ÷ 场解的顶端表面最大场强")},
+        {u.ResLp, Texts::tr("初级电感 Lp（到抽头）"), "µH",
+         spiral ? Texts::tr("Wheeler 平面螺线公式，到抽头为止")
+                : Texts::tr("Wheeler 螺线管公式，到抽头为止")},
+        {u.ResPrimary, Texts::tr("初级频率"), "kHz", Texts::tr("1 ÷ (2π √(Lp × 电容组))")},
+        {u.ResDetuning, Texts::tr("失谐（初级比次级）"), "%",
+         Texts::tr("(初级频率 − 次级频率) ÷ 次级频率")},
+        {u.ResCoupling, Texts::tr("耦合系数 k"), "",
+         Texts::tr("k = M ÷ √(Lp Ls)，每匝一个圆环求互感")},
+        {u.ResTurns, Texts::tr("调谐所需初级匝数"), Texts::tr("匝"),
+         Texts::tr("初级与电容组谐振在次级频率（场解，带顶端）")},
     };
-    ReportGroup results{QStringLiteral("调谐检查：结果"), {}};
+    ReportGroup results{Texts::tr("调谐检查：结果"), {}};
     for (const Figure& f : figures) {
         const QString text = f.field->text();
-        results.rows.push_back({QString::fromUtf8(f.label),
-                                text.isEmpty() ? QStringLiteral("（未算出）") : text,
-                                QString::fromUtf8(f.unit), QString::fromUtf8(f.method)});
+        results.rows.push_back(
+            {f.label, text.isEmpty() ? Texts::tr("（未算出）") : text, f.unit, f.method});
     }
     return results;
 }
@@ -94,7 +112,7 @@ void AddTuningResults(Report& report) {
     auto& u = tuning.ui();
     report.groups.push_back(Figures(u));
 
-    ReportGroup advice{QStringLiteral("调谐建议"), {}};
+    ReportGroup advice{Texts::tr("调谐建议"), {}};
     for (const QString& line : u.Advice->text().split(u'\n', Qt::SkipEmptyParts)) {
         advice.rows.push_back({line, QString(), QString()});
     }
@@ -104,13 +122,13 @@ void AddTuningResults(Report& report) {
     if (results.fieldCoil) {
         ReportPicture picture;
         picture.image = FieldChart::Render(*results.fieldCoil, QSize(300, 420), 3);
-        picture.caption = QStringLiteral("电场：线圈的半剖面，按比例；等势线每 10 % 顶端电压");
+        picture.caption = Texts::tr("电场：线圈的半剖面，按比例；等势线每 10 % 顶端电压");
         report.pictures.push_back(std::move(picture));
     }
     if (!results.curve.empty()) {
         ReportPicture picture;
         picture.image = ChartImage(results);
-        picture.caption = QStringLiteral("调谐曲线：初级频率与初级匝数，横线为次级频率");
+        picture.caption = Texts::tr("调谐曲线：初级频率与初级匝数，横线为次级频率");
         picture.wide = true;
         report.pictures.push_back(std::move(picture));
     }

@@ -1,14 +1,19 @@
 // The main window's "工具" and "帮助" menus, the guide and the About window.
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QUrl>
 #include <vector>
 
 #include "app/about_window.h"
 #include "app/help_window.h"
+#include "app/language.h"
 #include "app/link_opener.h"
 #include "app/main_window.h"
 #include "app/splash_window.h"
@@ -48,7 +53,8 @@ TEST_F(MenuTest, ToolsLanguageAndHelpFollowTheFileMenu) {
     for (QAction* entry : bar->actions()) titles << entry->text();
     ASSERT_GE(titles.size(), 4);
     EXPECT_EQ(titles[0], "文件(&F)");
-    EXPECT_EQ(titles.mid(titles.size() - 3), QStringList({"工具(&T)", "语言 / &Language", "帮助(&H)"}));
+    EXPECT_EQ(titles.mid(titles.size() - 3),
+              QStringList({"工具(&T)", "语言 / &Language", "帮助(&H)"}));
     const struct {
         const char* name;
         const char* text;
@@ -82,6 +88,56 @@ TEST_F(MenuTest, F1ShowsTheGuide) {
     // An anchor inside the guide stays inside.
     emit help.ui().Browser->anchorClicked(QUrl(QStringLiteral("#tuning")));
     EXPECT_EQ(links.opened.size(), 1u);
+}
+
+// The guide's page in each language: the same sections, anchors and items,
+// every link within the page going to an anchor of that page.
+TEST(GuidePages, TheEnglishPageHasEveryPartOfTheChinese) {
+    const auto read = [](const char* resource) {
+        QFile page(QString::fromLatin1(resource));
+        EXPECT_TRUE(page.open(QIODevice::ReadOnly)) << resource;
+        return QString::fromUtf8(page.readAll());
+    };
+    const auto all = [](const QString& html, const char* pattern) {
+        QStringList found;
+        for (const auto& m : QRegularExpression(QString::fromLatin1(pattern)).globalMatch(html)) {
+            found << m.captured(m.lastCapturedIndex());
+        }
+        return found;
+    };
+    const QString chinese = read(":/help.html");
+    const QString english = read(":/help_en.html");
+    for (const char* pattern : {R"re(name="([^"]+)")re", R"re(href="(#[^"]+)")re",
+                                "<(h[1-3]|li|ul)>", "(<br>)", R"re(class="(src)")re"}) {
+        EXPECT_EQ(all(english, pattern), all(chinese, pattern)) << pattern;
+    }
+    const QStringList anchors = all(english, R"re(name="([^"]+)")re");
+    for (const QString& link : all(english, R"re(href="#([^"]+)")re")) {
+        EXPECT_TRUE(anchors.contains(link)) << link.toStdString();
+    }
+}
+
+// A change of language with the guide open shows the other page, at the
+// part that was being read, and back.
+TEST_F(MenuTest, TheGuideFollowsTheLanguage) {
+    Action("mnuHelp")->trigger();
+    HelpWindow& help = Forms::get<HelpWindow>();
+    QTextBrowser* browser = help.ui().Browser;
+    browser->scrollToAnchor(QStringLiteral("f-top"));
+    const auto topLine = [browser] {
+        return browser->cursorForPosition(QPoint(4, 4)).block().text();
+    };
+    ASSERT_EQ(topLine(), QStringLiteral("3. 顶端电容"));
+
+    InstallTranslations(Language::English);
+    const QString english = browser->toPlainText();
+    EXPECT_EQ(topLine(), "3. Top-load capacitance");
+    InstallTranslations(Language::Chinese);
+    for (const char* part : {"Secondary coil inductance", "Tools → Tuning Check, Ctrl+T",
+                             "Formulas and sources", "Medhurst's formula", "tap band"}) {
+        EXPECT_TRUE(english.contains(QString::fromUtf8(part))) << part;
+    }
+    EXPECT_EQ(topLine(), QStringLiteral("3. 顶端电容"));
 }
 
 TEST_F(MenuTest, AboutIsAnOrdinaryWindow) {

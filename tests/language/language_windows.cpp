@@ -47,9 +47,6 @@ const std::set<std::string> kNotYetInEnglish = {
     // The tuning and operation windows.
     "TuningWindow",
     "OperationWindow",
-
-    // The guide's page.
-    "HelpPage",
 };
 
 template <class F>
