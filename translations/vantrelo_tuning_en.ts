@@ -1015,7 +1015,7 @@ No outer diameter found: this tube cannot give that capacitance; check the two.
     </message>
     <message>
         <source>中心高出绕线顶</source>
-        <translation>Centre above winding top</translation>
+        <translation>Centre above top</translation>
     </message>
     <message>
         <source>防击环（可不装）</source>
@@ -1063,7 +1063,7 @@ No outer diameter found: this tube cannot give that capacitance; check the two.
     </message>
     <message>
         <source>预计火花长度</source>
-        <translation>Expected spark length</translation>
+        <translation>Spark length</translation>
     </message>
     <message>
         <source>结果</source>
@@ -1071,11 +1071,11 @@ No outer diameter found: this tube cannot give that capacitance; check the two.
     </message>
     <message>
         <source>次级电感 Ls（Wheeler，同 T1）</source>
-        <translation>Secondary Ls (Wheeler, as T1)</translation>
+        <translation>Ls (Wheeler, as T1)</translation>
     </message>
     <message>
         <source>次级电感 Ls（电流片）</source>
-        <translation>Secondary Ls (current sheet)</translation>
+        <translation>Ls (current sheet)</translation>
     </message>
     <message>
         <source>次级自身电容 Cself</source>
@@ -1087,19 +1087,19 @@ No outer diameter found: this tube cannot give that capacitance; check the two.
     </message>
     <message>
         <source>顶端实际增加</source>
-        <translation>Top load adds in place</translation>
+        <translation>Top adds in place</translation>
     </message>
     <message>
         <source>次级等效电容（原位）</source>
-        <translation>Secondary equivalent C (in place)</translation>
+        <translation>Equivalent C in place</translation>
     </message>
     <message>
         <source>次级频率（不带顶端）</source>
-        <translation>Secondary frequency (bare)</translation>
+        <translation>Secondary fs (bare)</translation>
     </message>
     <message>
         <source>次级频率（带顶端）</source>
-        <translation>Secondary frequency (loaded)</translation>
+        <translation>Secondary fs (loaded)</translation>
     </message>
     <message>
         <source>孤立值相加估算</source>
@@ -1107,7 +1107,7 @@ No outer diameter found: this tube cannot give that capacitance; check the two.
     </message>
     <message>
         <source>顶端起晕电压</source>
-        <translation>Top load breakout voltage</translation>
+        <translation>Top load breakout</translation>
     </message>
     <message>
         <source>初级电感 Lp</source>
@@ -1119,7 +1119,7 @@ No outer diameter found: this tube cannot give that capacitance; check the two.
     </message>
     <message>
         <source>失谐（初级比次级）</source>
-        <translation>Detuning (primary vs secondary)</translation>
+        <translation>Detuning (fp vs fs)</translation>
     </message>
     <message>
         <source>耦合系数 k</source>
@@ -1127,7 +1127,7 @@ No outer diameter found: this tube cannot give that capacitance; check the two.
     </message>
     <message>
         <source>调谐所需初级匝数</source>
-        <translation>Primary turns to tune</translation>
+        <translation>Turns to tune</translation>
     </message>
     <message>
         <source>次级频率由电场解算出：顶端电极、地面、初级和防击环都在原位。Ctop 是孤立值，只是上限；“孤立值相加估算”是旧算法，供对比。</source>
