@@ -747,7 +747,7 @@ Unit: %3</translation>
     </message>
     <message>
         <source>初级</source>
-        <translation>Primary</translation>
+        <translation>fp</translation>
     </message>
     <message>
         <source>超出末匝</source>
@@ -755,11 +755,11 @@ Unit: %3</translation>
     </message>
     <message>
         <source>次级</source>
-        <translation>Secondary</translation>
+        <translation>fs</translation>
     </message>
     <message>
         <source>调谐点</source>
-        <translation>Tuning point</translation>
+        <translation>Tuning</translation>
     </message>
     <message>
         <source>抽头</source>
