@@ -9,7 +9,7 @@
 #include "forms/geometry.h"
 #include "forms/translated.h"
 #include "operation/operation_chart.h"
-#include "tuning/sentence_text.h"
+#include "tuning/tuning_window_sentence.h"
 #include "tuning/tuning_check.h"
 #include "tuning/tuning_window.h"
 

@@ -11,7 +11,7 @@
 #include "resonance/resonant_frequency.h"
 #include "secondary/toroid_capacitance.h"
 #include "tuning/field_chart.h"
-#include "tuning/sentence_text.h"
+#include "tuning/tuning_window_sentence.h"
 #include "tuning/tuning_chart.h"
 #include "tuning/tuning_window_tips.h"
 #include "tuning/tuning_window_ranges.h"

@@ -1,4 +1,4 @@
-#include "tuning/sentence_text.h"
+#include "tuning/tuning_window_sentence.h"
 
 #include "forms/translated.h"
 
