@@ -1007,11 +1007,11 @@ No outer diameter found: this tube cannot give that capacitance; check the two.
     </message>
     <message>
         <source>想要的电容</source>
-        <translation>Wanted capacitance</translation>
+        <translation>Wanted C</translation>
     </message>
     <message>
         <source>求外径</source>
-        <translation>Find outer diameter</translation>
+        <translation>Find diameter</translation>
     </message>
     <message>
         <source>中心高出绕线顶</source>
@@ -1083,7 +1083,7 @@ No outer diameter found: this tube cannot give that capacitance; check the two.
     </message>
     <message>
         <source>顶端电容 Ctop（孤立值）</source>
-        <translation>Top load Ctop (isolated)</translation>
+        <translation>Ctop (isolated)</translation>
     </message>
     <message>
         <source>顶端实际增加</source>
