@@ -3,7 +3,7 @@
 // again, the figures, the notes and the chart redrawn. Prints the figures
 // of many keystrokes.
 //
-//   operation_bench [--keys N]     the figures (offscreen unless
+//   operation_bench [--keys N] [--lang en]   the figures, in Chinese or English (offscreen unless
 //                                  QT_QPA_PLATFORM names a platform)
 //   operation_bench --shots DIR    pictures of the window for a sample coil
 //                                  (run it again with QT_SCALE_FACTOR=2 for
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/language.h"
 #include "forms/forms.h"
 #include "keystroke_bench.h"
 #include "operation/operation_chart.h"
@@ -109,6 +110,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--keys") == 0) keys = std::max(2, std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--shots") == 0) shots = QString::fromLocal8Bit(argv[i + 1]);
+        if (std::strcmp(argv[i], "--lang") == 0 && std::strcmp(argv[i + 1], "en") == 0) {
+            vantrelo::InstallTranslations(vantrelo::Language::English);
+        }
     }
     const int code = shots.isEmpty() ? vantrelo::Keystrokes(keys) : vantrelo::Shots(shots);
     vantrelo::Forms::reset();

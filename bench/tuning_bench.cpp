@@ -2,7 +2,7 @@
 // the repaint it sets off: the check worked out again, the figures, the
 // advice and the chart redrawn. Prints the figures of many keystrokes.
 //
-//   tuning_bench [--keys N]        the figures (offscreen unless
+//   tuning_bench [--keys N] [--lang en]   the figures, in Chinese or English (offscreen unless
 //                                  QT_QPA_PLATFORM names a platform)
 //   tuning_bench --shots DIR       pictures of the window for an in-tune and
 //                                  an out-of-tune coil (run it again with
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/language.h"
 #include "forms/forms.h"
 #include "keystroke_bench.h"
 #include "tuning/field_chart.h"
@@ -139,6 +140,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--keys") == 0) keys = std::max(2, std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--shots") == 0) shots = QString::fromLocal8Bit(argv[i + 1]);
+        if (std::strcmp(argv[i], "--lang") == 0 && std::strcmp(argv[i + 1], "en") == 0) {
+            vantrelo::InstallTranslations(vantrelo::Language::English);
+        }
     }
     const int code = shots.isEmpty() ? vantrelo::Keystrokes(keys) : vantrelo::Shots(shots);
     vantrelo::Forms::reset();

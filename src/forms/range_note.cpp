@@ -46,6 +46,12 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Resize) setGeometry(box_->rect());
+        // A plain box given a new tooltip of its own (in another language):
+        // that is the tooltip the note goes before from now on.
+        if (event->type() == QEvent::ToolTipChange && !settingTip_ && !dynamic_cast<TextBox*>(box_)) {
+            plainTip_ = box_->toolTip();
+            refreshPlainTip();
+        }
         return false;
     }
 
@@ -68,13 +74,17 @@ private:
         const QString tip = note.isEmpty()        ? plainTip_
                             : plainTip_.isEmpty() ? note
                                                   : note + QStringLiteral("\n\n") + plainTip_;
-        if (tip != box_->toolTip()) box_->setToolTip(tip);
+        if (tip == box_->toolTip()) return;
+        settingTip_ = true;
+        box_->setToolTip(tip);
+        settingTip_ = false;
     }
 
     QLineEdit* box_;
     QString plainTip_;
     QString note_;
     QString figure_;
+    bool settingTip_ = false;
 };
 
 RangeNoteFrame* FrameOf(const QLineEdit* box) {

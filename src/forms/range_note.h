@@ -16,8 +16,8 @@ namespace vantrelo {
 // another text the note is not shown, and it comes back with that figure.
 // The empty note takes it away. For a TextBox, whose tooltip the note joins
 // (TextBox::setExplanation), and for a plain read-only QLineEdit alike; on a
-// plain box the note goes before the tooltip the box had when its first note
-// came, which should not change after.
+// plain box the note goes before the tooltip the box has of its own, the one
+// last set on it other than by the note.
 void ShowRangeNote(QLineEdit* box, const QString& note);
 void ShowRangeNote(QLineEdit* box, const std::string& note);
 

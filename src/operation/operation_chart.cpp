@@ -81,9 +81,9 @@ BangChart::BangChart(QWidget* parent)
       bank_(new QLineSeries),
       top_(new QLineSeries),
       notch_(new QLineSeries),
-      timeAxis_(MakeAxis(QStringLiteral("放电后的时间 (µs)"), Qt::black)),
-      bankAxis_(MakeAxis(QStringLiteral("电容组电压 (kV)"), kBankColour)),
-      topAxis_(MakeAxis(QStringLiteral("顶端电压 (kV)"), kTopColour)) {
+      timeAxis_(MakeAxis(QString(), Qt::black)),
+      bankAxis_(MakeAxis(QString(), kBankColour)),
+      topAxis_(MakeAxis(QString(), kTopColour)) {
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::NoFocus);
     setMinimumSize(360, 240);
@@ -95,11 +95,8 @@ BangChart::BangChart(QWidget* parent)
     chart_->legend()->setFont(DefaultFont());
     chart_->legend()->setAlignment(Qt::AlignBottom);
 
-    bank_->setName(QStringLiteral("电容组电压"));
     bank_->setPen(QPen(kBankColour, 1));
-    top_->setName(QStringLiteral("顶端电压"));
     top_->setPen(QPen(kTopColour, 1));
-    notch_->setName(QStringLiteral("第一个凹口"));
     notch_->setPen(QPen(kNotchColour, 2, Qt::DashLine));
     // The time scale ends where the trace does, its ticks at round times.
     timeAxis_->setTickType(QValueAxis::TicksDynamic);
@@ -124,9 +121,27 @@ BangChart::BangChart(QWidget* parent)
     placeholder_ = new QGraphicsSimpleTextItem(chart_);
     placeholder_->setFont(DefaultFont());
     placeholder_->setBrush(QColor(110, 110, 110));
-    placeholder_->setText(QStringLiteral("填好电源、电容组和线圈，这里画出一次放电"));
     placeholder_->setZValue(20);
+    translateTexts();
     showBang(std::nullopt);
+}
+
+void BangChart::translateTexts() {
+    timeAxis_->setTitleText(tr("放电后的时间 (µs)"));
+    bankAxis_->setTitleText(tr("电容组电压 (kV)"));
+    topAxis_->setTitleText(tr("顶端电压 (kV)"));
+    bank_->setName(tr("电容组电压"));
+    top_->setName(tr("顶端电压"));
+    notch_->setName(tr("第一个凹口"));
+    placeholder_->setText(tr("填好电源、电容组和线圈，这里画出一次放电"));
+    notchText_->setText(notchLabel());
+    chart_->legend()->layout()->invalidate();
+    placeTexts();
+}
+
+void BangChart::changeEvent(QEvent* event) {
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) translateTexts();
 }
 
 void BangChart::showBang(const std::optional<BangResult>& bang) {
@@ -172,7 +187,7 @@ void BangChart::showBang(const std::optional<BangResult>& bang) {
 
 QString BangChart::notchLabel() const {
     if (!notchUs_) return QString();
-    return QStringLiteral("第一个凹口 %1 µs").arg(QString::fromStdString(FormatFigure(*notchUs_, 3)));
+    return tr("第一个凹口 %1 µs").arg(QString::fromStdString(FormatFigure(*notchUs_, 3)));
 }
 
 void BangChart::resizeEvent(QResizeEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChartView>
+#include <QCoreApplication>
 #include <optional>
 
 #include "operation/one_bang.h"
@@ -16,6 +17,8 @@ namespace vantrelo {
 // (right scale), in kV, against the time from the firing in us, with the
 // first notch marked by an upright line.
 class BangChart : public QChartView {
+    Q_DECLARE_TR_FUNCTIONS(BangChart)
+
 public:
     explicit BangChart(QWidget* parent);
 
@@ -32,9 +35,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void placeTexts();
+    // The axis titles, the legend's names and the notes in the language in use.
+    void translateTexts();
 
     QChart* chart_;
     QLineSeries* bank_;

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <utility>
 
+#include "numeric/tr_mark.h"
 #include "operation/operation_notes.h"
 #include "resonance/resonant_frequency.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 using In = OperationInput;
 
-constexpr const char* kMustBePositive = "必须大于 0。";
+constexpr const char* kMustBePositive = VANTRELO_TR("OperationEstimate", "必须大于 0。");
 
 class Estimate {
 public:
@@ -67,7 +68,7 @@ private:
     }
     std::optional<double> count(In input) {
         return read(input, [](double v) { return v >= 1.0 && v == std::floor(v) && v < 1e9; },
-                    "必须是 1 以上的整数。");
+                    VANTRELO_TR("OperationEstimate", "必须是 1 以上的整数。"));
     }
 
     void supply() {
@@ -106,15 +107,15 @@ private:
 
     void oneBang() {
         const auto ohms = read(In::PrimaryOhms, [](double v) { return v >= 0.0; },
-                               "不能小于 0。");
+                               VANTRELO_TR("OperationEstimate", "不能小于 0。"));
         const auto q = read(In::SecondaryQ, [](double v) { return v > 0.5; },
-                            "必须大于 0.5：再小次级就不振荡了。");
+                            VANTRELO_TR("OperationEstimate", "必须大于 0.5：再小次级就不振荡了。"));
         const auto k = read(In::Coupling, [](double v) { return v >= 0.0 && v < 1.0; },
-                            "必须不小于 0、小于 1。");
+                            VANTRELO_TR("OperationEstimate", "必须不小于 0、小于 1。"));
         if (k) r_.idealCouplings = IdealCouplingsAround(*k);
         if (ohms && r_.surgeOhms && *ohms >= 2.0 * *r_.surgeOhms)
             fault(In::PrimaryOhms, FaultKind::InvalidArgument,
-                  "不小于 2√(Lp/Cp)：初级过阻尼，不会振荡。");
+                  VANTRELO_TR("OperationEstimate", "不小于 2√(Lp/Cp)：初级过阻尼，不会振荡。"));
         const auto lp = size(In::PrimaryUh), cp = size(In::BankPf);
         const auto ls = size(In::SecondaryUh), cs = size(In::SecondaryPf);
         if (!lp || !cp || !ls || !cs || !k || !ohms || !q || !r_.firingVolts ||
@@ -125,7 +126,7 @@ private:
             r_.bang = SimulateBang(circuit);
         } catch (const CalcFault& failure) {
             fault(*ohms > 0.0 ? In::PrimaryOhms : In::SecondaryQ, failure.kind(),
-                  "耦合后有一个振荡模式被阻尼掉了：减小电阻或提高 Q。");
+                  VANTRELO_TR("OperationEstimate", "耦合后有一个振荡模式被阻尼掉了：减小电阻或提高 Q。"));
         }
     }
 

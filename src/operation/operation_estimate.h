@@ -4,10 +4,12 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "numeric/calc_fault.h"
 #include "operation/one_bang.h"
+#include "tuning/sentence.h"
 
 namespace vantrelo {
 
@@ -68,7 +70,11 @@ struct OperationInputs {
     }
 };
 
-// A box whose number cannot be used, and why (Chinese, UTF-8; may be empty).
+// The context of the estimate's texts for translation.
+inline constexpr const char* kOperationContext = "OperationEstimate";
+
+// A box whose number cannot be used, and why (Chinese, UTF-8, marked in
+// kOperationContext; may be empty).
 struct OperationFault {
     OperationInput input;
     FaultKind kind;
@@ -81,8 +87,9 @@ struct Checked {
     double value = 0;
     std::optional<double> ratio;  // the rating over the stress for volts, the stress over the rating else
     Verdict verdict = Verdict::NoRating;
-    std::string word;  // the verdict in a word or two, Chinese, UTF-8
-    std::string text;  // the verdict in a sentence
+    std::string word;   // the verdict in a word or two, Chinese, UTF-8, marked in kOperationContext
+    Sentence sentence;  // the verdict in a sentence
+    std::string text;   // that sentence in Chinese
 };
 
 enum class NoteKind {
@@ -95,7 +102,11 @@ enum class NoteKind {
 };
 struct Note {
     NoteKind kind;
-    std::string text;  // one line, Chinese, UTF-8
+    Sentence sentence;  // one line
+    std::string text;   // the sentence in Chinese, UTF-8
+
+    Note(NoteKind kind_, Sentence sentence_)
+        : kind(kind_), sentence(std::move(sentence_)), text(sentence.chinese()) {}
 };
 
 struct OperationResults {

@@ -6,7 +6,10 @@
 #include <QStackedWidget>
 #include <algorithm>
 
+#include "forms/geometry.h"
+#include "forms/translated.h"
 #include "operation/operation_chart.h"
+#include "tuning/tuning_window_sentence.h"
 #include "tuning/tuning_check.h"
 #include "tuning/tuning_window.h"
 
@@ -22,8 +25,20 @@ QString Text(const std::string& text) {
 
 }  // namespace
 
-OperationWindow::OperationWindow()
-    : FormOf(QStringLiteral("运行估算"), FrameStyle::Sizeable, QSize(17400, 10800)) {}
+OperationWindow::OperationWindow() : FormOf(QString(), FrameStyle::Sizeable, QSize(17400, 10800)) {}
+
+void OperationWindow::translateControls(OperationControls& ui) {
+    setCaption(tr("运行估算"));
+    for (const FigureLabel& label : ui.figureLabels) {
+        const FigureText text = TipFor(label.tip);
+        if (label.part != FigureLabel::Part::Tip) {
+            SetCaptionOf(label.widget, label.part == FigureLabel::Part::Caption ? text.caption : text.unit);
+        }
+        label.widget->setToolTip(text.tip);
+    }
+    for (const auto& [label, input] : ui.inputTips) label->setToolTip(InputTip(input));
+    if (isLoaded()) showResults();
+}
 
 void OperationWindow::onLoad() {
     typed_.clear();
@@ -153,9 +168,9 @@ void OperationWindow::recompute() {
 namespace {
 
 QString Describe(const OperationFault& fault) {
-    QString text = Text(std::string(FaultName(fault.kind)));
-    if (!fault.reason.empty()) text += QStringLiteral("：") + Text(fault.reason);
-    return text + u'\n' + Text(std::string(FaultHint(fault.kind)));
+    if (fault.reason.empty()) return FaultNameText(fault.kind) + u'\n' + FaultHintText(fault.kind);
+    return OperationWindow::tr("%1：%2\n%3")
+        .arg(FaultNameText(fault.kind), Translated(kOperationContext, fault.reason), FaultHintText(fault.kind));
 }
 
 void Show(QLineEdit* field, const QString& text) {
@@ -175,12 +190,12 @@ QString IdealText(const IdealCouplingsNear& near) {
     QStringList parts;
     for (const auto& ideal : {near.below, near.above}) {
         if (!ideal) continue;
-        parts << QStringLiteral("%1（%2:%3）")
+        parts << OperationWindow::tr("%1（%2:%3）")
                      .arg(Text(FormatFixed(ideal->coupling, 4)))
                      .arg(ideal->a)
                      .arg(ideal->b);
     }
-    return parts.join(QStringLiteral("，"));
+    return parts.size() == 2 ? OperationWindow::tr("%1，%2").arg(parts[0], parts[1]) : parts.value(0);
 }
 
 }  // namespace
@@ -210,7 +225,7 @@ void OperationWindow::showResults() {
     Show(u.ResPeakAmps, fromBang(&BangResult::primaryPeakAmps), 4);
     Show(u.ResPrimaryKHz, r.primaryKHz, 5);
     if (bang && !bang->hasNotch()) {
-        Show(u.ResNotch, QStringLiteral("没有凹口"));
+        Show(u.ResNotch, tr("没有凹口"));
     } else {
         Show(u.ResNotch, fromBang(&BangResult::firstNotchUs), 4);
     }
@@ -235,10 +250,10 @@ void OperationWindow::showResults() {
     showVerdict(u.VerdictBreakout, r.breakout);
 
     QStringList lines;
-    for (const Note& note : r.notes) lines << Text(note.text);
-    if (!r.faults.empty()) lines << QStringLiteral("标红的输入框有误：鼠标停在框上可以看到原因。");
-    if (!bang) lines << QStringLiteral("填好电源、电容组和线圈（Lp、Ls、Cs、k），这里就给出一次放电的模拟。");
-    if (lines.isEmpty()) lines << QStringLiteral("没有要提醒的。每个数字的来历见鼠标停在它上面时的提示。");
+    for (const Note& note : r.notes) lines << SentenceText(note.sentence);
+    if (!r.faults.empty()) lines << tr("标红的输入框有误：鼠标停在框上可以看到原因。");
+    if (!bang) lines << tr("填好电源、电容组和线圈（Lp、Ls、Cs、k），这里就给出一次放电的模拟。");
+    if (lines.isEmpty()) lines << tr("没有要提醒的。每个数字的来历见鼠标停在它上面时的提示。");
     u.Notes->setText(lines.join(u'\n'));
     u.Chart->showBang(bang);
 }
@@ -246,11 +261,14 @@ void OperationWindow::showResults() {
 void OperationWindow::showVerdict(QLabel* label, const std::optional<Checked>& checked) {
     if (!checked) {
         label->clear();
+        label->setMinimumWidth(Px(900));
         label->setToolTip(QString());
         return;
     }
-    label->setText(Text(checked->word));
-    label->setToolTip(Text(checked->text));
+    label->setText(Translated(kOperationContext, checked->word));
+    // Room for the word whatever the language, and the same room for the short ones.
+    label->setMinimumWidth(std::max(Px(900), label->sizeHint().width()));
+    label->setToolTip(SentenceText(checked->sentence));
     const QColor colour = checked->verdict == Verdict::Fails      ? QColor(200, 0, 0)
                           : checked->verdict == Verdict::Marginal ? QColor(170, 90, 0)
                           : checked->verdict == Verdict::Fine     ? QColor(0, 120, 40)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "forms/controls.h"
 #include "forms/forms.h"
@@ -17,6 +20,14 @@ namespace vantrelo {
 
 class BangChart;
 struct TuningResults;
+
+// A label or a figure's box that shows one of a figure's texts.
+struct FigureLabel {
+    enum class Part { Caption, Unit, Tip };  // every part carries the figure's tooltip
+    QWidget* widget;
+    FigureTip tip;
+    Part part;
+};
 
 struct OperationControls {
     // 电源
@@ -76,6 +87,10 @@ struct OperationControls {
     QLabel* VerdictBreakout = nullptr;
     QLabel* Notes = nullptr;
     BangChart* Chart = nullptr;
+    // What shows the figures' texts and the inputs' tips, set in the
+    // language in use.
+    std::vector<FigureLabel> figureLabels;
+    std::vector<std::pair<QWidget*, OperationInput>> inputTips;
 };
 
 // The secondary as the tuning window sees it: Ls, its capacitance in place
@@ -93,6 +108,8 @@ SecondaryInPlace SecondaryFromTuning(const TuningResults& tuning);
 // is worked out again on every change of an input; a box it cannot use is
 // marked in place.
 class OperationWindow : public FormOf<OperationControls> {
+    Q_DECLARE_TR_FUNCTIONS(OperationWindow)
+
 public:
     OperationWindow();
 
@@ -115,6 +132,9 @@ public:
 
 protected:
     void buildControls(OperationControls& ui, QWidget* window) override;
+    // Captions and tooltips, and on a change of language the results again:
+    // notes, verdicts and faults in the new language, the figures as they were.
+    void translateControls(OperationControls& ui) override;
     void onLoad() override;
 
 private:

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "forms/geometry.h"
+#include "forms/translated.h"
 #include "operation/operation_chart.h"
 #include "operation/operation_window.h"
 #include "operation/operation_window_tips.h"
@@ -19,21 +20,23 @@ namespace vantrelo {
 
 namespace {
 
-QLabel* Caption(const QString& text, const QString& tip = {}) {
+QLabel* Caption(const QString& text = {}) {
     auto* label = new QLabel(text);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    if (!tip.isEmpty()) label->setToolTip(tip);
     return label;
 }
 
-// A grid row: what the box holds, the box, and its unit; the tip on the
-// caption and the unit (a text box keeps its own tooltip for its hints).
-void Row(QGridLayout* grid, const QString& caption, QWidget* field, const QString& unit = {},
-         const QString& tip = {}) {
-    const int row = grid->rowCount();
-    grid->addWidget(Caption(caption, tip), row, 0);
-    grid->addWidget(field, row, 1);
-    if (!unit.isEmpty()) grid->addWidget(Caption(unit, tip), row, 2);
+// A caption shown in the language in use.
+QLabel* Caption(const TrText& text) {
+    QLabel* label = Caption();
+    SetSourceText(label, text);
+    return label;
+}
+
+QGroupBox* Frame(QWidget* w, const TrText& title) {
+    QGroupBox* frame = MakeFrame(w, QRect(), QString());
+    SetSourceText(frame, title);
+    return frame;
 }
 
 const QMargins kFrameMargins(8, 16, 8, 8);
@@ -47,12 +50,11 @@ QGridLayout* Grid(QWidget* parent, const QMargins& margins = kFrameMargins) {
     return grid;
 }
 
-QLineEdit* Figure(const char* name, const QString& tip) {
+QLineEdit* Figure(const char* name) {
     auto* field = new QLineEdit;
     field->setObjectName(QString::fromLatin1(name));
     field->setReadOnly(true);
     field->setMinimumWidth(Px(1300));
-    field->setToolTip(tip);
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));
     field->setPalette(palette);
@@ -76,21 +78,31 @@ struct FigureRow {
     bool wide = false;  // the field takes the unit's and the verdict's room too
 };
 
-QGroupBox* FigureFrame(QWidget* w, const QString& title, std::initializer_list<FigureRow> rows) {
-    QGroupBox* frame = MakeFrame(w, QRect(), title);
+// The captions, units and tooltips come from the figure's texts, set in the
+// language in use by translateControls.
+QGroupBox* FigureFrame(QWidget* w, OperationControls& ui, const TrText& title, std::initializer_list<FigureRow> rows) {
+    QGroupBox* frame = Frame(w, title);
     QGridLayout* grid = Grid(frame);
     grid->setColumnStretch(1, 0);
     grid->setColumnStretch(3, 1);
+    using Part = FigureLabel::Part;
     for (const FigureRow& row : rows) {
-        const FigureText text = TipFor(row.tip);
-        row.field = Figure(row.name, text.tip);
+        row.field = Figure(row.name);
+        const int at = grid->rowCount();
+        QLabel* caption = Caption();
+        grid->addWidget(caption, at, 0);
+        ui.figureLabels.push_back({row.field, row.tip, Part::Tip});
+        ui.figureLabels.push_back({caption, row.tip, Part::Caption});
         if (row.wide) {
-            const int at = grid->rowCount();
-            grid->addWidget(Caption(text.caption, text.tip), at, 0);
             grid->addWidget(row.field, at, 1, 1, 3);
             continue;
         }
-        Row(grid, text.caption, row.field, text.unit, text.tip);
+        grid->addWidget(row.field, at, 1);
+        if (!TipFor(row.tip).unit.isEmpty()) {
+            QLabel* unit = Caption();
+            grid->addWidget(unit, at, 2);
+            ui.figureLabels.push_back({unit, row.tip, Part::Unit});
+        }
         if (row.verdict) {
             *row.verdict = Verdict(row.verdictName);
             grid->addWidget(*row.verdict, grid->rowCount() - 1, 3);
@@ -113,7 +125,7 @@ void OperationWindow::buildControls(OperationControls& ui, QWidget* w) {
     ui.Notes->setWordWrap(true);
     ui.Notes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui.Notes->setMinimumHeight(QFontMetrics(DefaultFont()).lineSpacing() * 4);
-    QGroupBox* notes = MakeFrame(w, QRect(), QStringLiteral("提示（均为估算）"));
+    QGroupBox* notes = Frame(w, VANTRELO_TR_TEXT("OperationWindow", "提示（均为估算）"));
     auto* nl = new QVBoxLayout(notes);
     nl->setContentsMargins(kFrameMargins);
     nl->addWidget(ui.Notes);
@@ -160,12 +172,16 @@ void OperationWindow::buildInputs(OperationControls& ui, QWidget* w, QVBoxLayout
         box->onChange([this, box] { onInputChange(box); });
         return member;
     };
-    const auto options = [w](OptionGroup& group, const char* name,
-                             std::initializer_list<QString> captions) {
+    const auto options = [w](OptionGroup& group, const char* name, std::initializer_list<TrText> captions) {
         auto* row = new QHBoxLayout;
         int index = 0;
-        for (const QString& caption : captions) {
-            QRadioButton* button = MakeOption(w, QRect(), caption);
+        for (const TrText& caption : captions) {
+            QRadioButton* button = MakeOption(w, QRect(), QString());
+            if (caption.context) {
+                SetSourceText(button, caption);
+            } else {
+                button->setText(QString::fromUtf8(caption.source));
+            }
             button->setObjectName(QString::fromLatin1(name) + QString::number(index));
             group.add(index++, button);
             row->addWidget(button);
@@ -174,97 +190,117 @@ void OperationWindow::buildInputs(OperationControls& ui, QWidget* w, QVBoxLayout
         return row;
     };
 
-    QGroupBox* supply = MakeFrame(w, QRect(), QStringLiteral("电源"));
+    // A grid row: what the box holds, the box, and its unit; an input's tip
+    // goes on the caption and the unit (a text box keeps its own tooltip for
+    // its hints).
+    const auto row = [&ui](QGridLayout* grid, const TrText& caption, QWidget* field, const TrText& unit,
+                           std::optional<OperationInput> tipOf = std::nullopt) {
+        const int at = grid->rowCount();
+        QLabel* label = Caption(caption);
+        grid->addWidget(label, at, 0);
+        grid->addWidget(field, at, 1);
+        QLabel* unitLabel = nullptr;
+        if (unit.source) {
+            unitLabel = unit.context ? Caption(unit) : Caption(QString::fromUtf8(unit.source));
+            grid->addWidget(unitLabel, at, 2);
+        }
+        if (!tipOf) return;
+        for (QLabel* tipped : {label, unitLabel}) {
+            if (tipped) ui.inputTips.emplace_back(tipped, *tipOf);
+        }
+    };
+
+    QGroupBox* supply = Frame(w, VANTRELO_TR_TEXT("OperationWindow", "电源"));
     QGridLayout* sg = Grid(supply);
-    Row(sg, QStringLiteral("电压"), input(ui.SupplyVolts, "SupplyVolts"), QStringLiteral("V"));
-    Row(sg, QStringLiteral("电流"), input(ui.SupplyMilliamps, "SupplyMilliamps"),
-        QStringLiteral("mA"));
-    sg->addWidget(Caption(QStringLiteral("市电")), sg->rowCount(), 0);
-    sg->addLayout(options(ui.Mains, "Mains", {QStringLiteral("50 Hz"), QStringLiteral("60 Hz")}),
+    row(sg, VANTRELO_TR_TEXT("OperationWindow", "电压"), input(ui.SupplyVolts, "SupplyVolts"), TrText{nullptr, "V"});
+    row(sg, VANTRELO_TR_TEXT("OperationWindow", "电流"), input(ui.SupplyMilliamps, "SupplyMilliamps"),
+        TrText{nullptr, "mA"});
+    sg->addWidget(Caption(VANTRELO_TR_TEXT("OperationWindow", "市电")), sg->rowCount(), 0);
+    sg->addLayout(options(ui.Mains, "Mains", {TrText{nullptr, "50 Hz"}, TrText{nullptr, "60 Hz"}}),
                   sg->rowCount() - 1, 1, 1, 2);
 
-    QGroupBox* bank = MakeFrame(w, QRect(), QStringLiteral("电容组"));
+    QGroupBox* bank = Frame(w, VANTRELO_TR_TEXT("OperationWindow", "电容组"));
     QGridLayout* bg = Grid(bank);
-    Row(bg, QStringLiteral("电容组"), input(ui.BankPf, "BankPf"), QStringLiteral("pF"));
-    Row(bg, QStringLiteral("串联个数"), input(ui.SeriesCount, "SeriesCount"), QStringLiteral("个"));
-    Row(bg, QStringLiteral("并联串数"), input(ui.ParallelCount, "ParallelCount"),
-        QStringLiteral("串"));
-    Row(bg, QStringLiteral("单个电容"), input(ui.UnitPf, "UnitPf"), QStringLiteral("pF"));
-    Row(bg, QStringLiteral("单个耐压（直流）"), input(ui.UnitRating, "UnitRating"),
-        QStringLiteral("V"));
-    Row(bg, QStringLiteral("峰值电流额定（可选）"), input(ui.UnitPeakAmps, "UnitPeakAmps"),
-        QStringLiteral("A"));
-    Row(bg, QStringLiteral("dv/dt 额定（可选）"), input(ui.UnitDvDt, "UnitDvDt"),
-        QStringLiteral("V/µs"));
+    row(bg, VANTRELO_TR_TEXT("OperationWindow", "电容组"), input(ui.BankPf, "BankPf"), TrText{nullptr, "pF"});
+    row(bg, VANTRELO_TR_TEXT("OperationWindow", "串联个数"), input(ui.SeriesCount, "SeriesCount"), VANTRELO_TR_TEXT("OperationWindow", "个"));
+    row(bg, VANTRELO_TR_TEXT("OperationWindow", "并联串数"), input(ui.ParallelCount, "ParallelCount"),
+        VANTRELO_TR_TEXT("OperationWindow", "串"));
+    row(bg, VANTRELO_TR_TEXT("OperationWindow", "单个电容"), input(ui.UnitPf, "UnitPf"), TrText{nullptr, "pF"});
+    row(bg, VANTRELO_TR_TEXT("OperationWindow", "单个耐压（直流）"), input(ui.UnitRating, "UnitRating"),
+        TrText{nullptr, "V"});
+    row(bg, VANTRELO_TR_TEXT("OperationWindow", "峰值电流额定（可选）"), input(ui.UnitPeakAmps, "UnitPeakAmps"),
+        TrText{nullptr, "A"});
+    row(bg, VANTRELO_TR_TEXT("OperationWindow", "dv/dt 额定（可选）"), input(ui.UnitDvDt, "UnitDvDt"),
+        TrText{nullptr, "V/µs"});
 
-    QGroupBox* gap = MakeFrame(w, QRect(), QStringLiteral("火花隙"));
+    QGroupBox* gap = Frame(w, VANTRELO_TR_TEXT("OperationWindow", "火花隙"));
     auto* gl = new QVBoxLayout(gap);
     gl->setContentsMargins(kFrameMargins);
-    gl->addLayout(options(ui.Gap, "Gap", {QStringLiteral("静态"), QStringLiteral("旋转")}));
+    gl->addLayout(options(ui.Gap, "Gap", {VANTRELO_TR_TEXT("OperationWindow", "静态"), VANTRELO_TR_TEXT("OperationWindow", "旋转")}));
     ui.GapPages = new QStackedWidget(gap);
     auto* still = new QWidget;
-    auto* stillText = Caption(QStringLiteral("每半个市电周期在电源峰值（√2 × 电压）点火一次。"));
+    auto* stillText = Caption(VANTRELO_TR_TEXT("OperationWindow", "每半个市电周期在电源峰值（√2 × 电压）点火一次。"));
     stillText->setWordWrap(true);
     Grid(still, QMargins())->addWidget(stillText, 0, 0, Qt::AlignTop);
     auto* rotary = new QWidget;
     QGridLayout* rg = Grid(rotary, QMargins());
-    Row(rg, QStringLiteral("每秒放电次数"), input(ui.BreaksPerSecond, "BreaksPerSecond"),
-        QStringLiteral("次/秒"));
-    Row(rg, QStringLiteral("点火电压"), input(ui.FiringVolts, "FiringVolts"), QStringLiteral("V"));
+    row(rg, VANTRELO_TR_TEXT("OperationWindow", "每秒放电次数"), input(ui.BreaksPerSecond, "BreaksPerSecond"),
+        VANTRELO_TR_TEXT("OperationWindow", "次/秒"));
+    row(rg, VANTRELO_TR_TEXT("OperationWindow", "点火电压"), input(ui.FiringVolts, "FiringVolts"), TrText{nullptr, "V"});
     ui.GapPages->addWidget(still);
     ui.GapPages->addWidget(rotary);
     gl->addWidget(ui.GapPages);
 
-    QGroupBox* coil = MakeFrame(w, QRect(), QStringLiteral("线圈"));
+    QGroupBox* coil = Frame(w, VANTRELO_TR_TEXT("OperationWindow", "线圈"));
     QGridLayout* cg = Grid(coil);
-    Row(cg, QStringLiteral("初级电感 Lp"), input(ui.PrimaryUh, "PrimaryUh"), QStringLiteral("µH"));
-    Row(cg, QStringLiteral("次级电感 Ls"), input(ui.SecondaryUh, "SecondaryUh"),
-        QStringLiteral("µH"));
-    Row(cg, QStringLiteral("次级等效电容 Cs"), input(ui.SecondaryPf, "SecondaryPf"),
-        QStringLiteral("pF"), InputTip(OperationInput::SecondaryPf));
-    Row(cg, QStringLiteral("耦合系数 k"), input(ui.Coupling, "Coupling"), {},
-        InputTip(OperationInput::Coupling));
-    Row(cg, QStringLiteral("初级电阻（默认）"),
-        input(ui.PrimaryOhms, "PrimaryOhms", QStringLiteral("1")), QStringLiteral("Ω"),
-        InputTip(OperationInput::PrimaryOhms));
-    Row(cg, QStringLiteral("次级 Q（默认）"),
-        input(ui.SecondaryQ, "SecondaryQ", QStringLiteral("100")), {},
-        InputTip(OperationInput::SecondaryQ));
-    Row(cg, QStringLiteral("顶端起晕电压（可选）"), input(ui.BreakoutKV, "BreakoutKV"),
-        QStringLiteral("kV"), InputTip(OperationInput::BreakoutKV));
+    row(cg, VANTRELO_TR_TEXT("OperationWindow", "初级电感 Lp"), input(ui.PrimaryUh, "PrimaryUh"), TrText{nullptr, "µH"});
+    row(cg, VANTRELO_TR_TEXT("OperationWindow", "次级电感 Ls"), input(ui.SecondaryUh, "SecondaryUh"),
+        TrText{nullptr, "µH"});
+    row(cg, VANTRELO_TR_TEXT("OperationWindow", "次级等效电容 Cs"), input(ui.SecondaryPf, "SecondaryPf"),
+        TrText{nullptr, "pF"}, OperationInput::SecondaryPf);
+    row(cg, VANTRELO_TR_TEXT("OperationWindow", "耦合系数 k"), input(ui.Coupling, "Coupling"), {nullptr, nullptr},
+        OperationInput::Coupling);
+    row(cg, VANTRELO_TR_TEXT("OperationWindow", "初级电阻（默认）"),
+        input(ui.PrimaryOhms, "PrimaryOhms", QStringLiteral("1")), TrText{nullptr, "Ω"},
+        OperationInput::PrimaryOhms);
+    row(cg, VANTRELO_TR_TEXT("OperationWindow", "次级 Q（默认）"),
+        input(ui.SecondaryQ, "SecondaryQ", QStringLiteral("100")), {nullptr, nullptr},
+        OperationInput::SecondaryQ);
+    row(cg, VANTRELO_TR_TEXT("OperationWindow", "顶端起晕电压（可选）"), input(ui.BreakoutKV, "BreakoutKV"),
+        TrText{nullptr, "kV"}, OperationInput::BreakoutKV);
 
     for (QGroupBox* frame : {supply, bank, gap, coil}) column->addWidget(frame);
 }
 
 QWidget* OperationWindow::buildFigures(OperationControls& ui, QWidget* w) {
     using T = FigureTip;
-    QGroupBox* supply = FigureFrame(w, QStringLiteral("电源与电容组"),
+    QGroupBox* supply = FigureFrame(w, ui, VANTRELO_TR_TEXT("OperationWindow", "电源与电容组"),
                                     {{ui.ResResonant, "ResResonant", T::Resonant},
                                      {ui.ResRatio, "ResRatio", T::Ratio},
                                      {ui.ResLarger, "ResLarger", T::Larger}});
-    QGroupBox* bangs = FigureFrame(w, QStringLiteral("每次放电"),
+    QGroupBox* bangs = FigureFrame(w, ui, VANTRELO_TR_TEXT("OperationWindow", "每次放电"),
                                    {{ui.ResFiring, "ResFiring", T::Firing},
                                     {ui.ResBps, "ResBps", T::Breaks},
                                     {ui.ResEnergy, "ResEnergy", T::Energy},
                                     {ui.ResPower, "ResPower", T::Power},
                                     {ui.ResSupplyVA, "ResSupplyVA", T::SupplyVA}});
-    QGroupBox* tank = FigureFrame(w, QStringLiteral("初级回路"),
+    QGroupBox* tank = FigureFrame(w, ui, VANTRELO_TR_TEXT("OperationWindow", "初级回路"),
                                   {{ui.ResSurge, "ResSurge", T::Surge},
                                    {ui.ResPeakAmps, "ResPeakAmps", T::PeakAmps},
                                    {ui.ResPrimaryKHz, "ResPrimaryKHz", T::PrimaryKHz}});
-    QGroupBox* transfer = FigureFrame(w, QStringLiteral("能量传递（一次放电的模拟）"),
+    QGroupBox* transfer = FigureFrame(w, ui, VANTRELO_TR_TEXT("OperationWindow", "能量传递（一次放电的模拟）"),
                                       {{ui.ResNotch, "ResNotch", T::Notch},
                                        {ui.ResPeakKV, "ResPeakKV", T::PeakKV},
                                        {ui.ResBound, "ResBound", T::Bound},
                                        {ui.ResIdeal, "ResIdeal", T::Ideal, nullptr, nullptr, true}});
     QGroupBox* unit = FigureFrame(
-        w, QStringLiteral("每个电容"),
+        w, ui, VANTRELO_TR_TEXT("OperationWindow", "每个电容"),
         {{ui.ResUnitVolts, "ResUnitVolts", T::UnitVolts, &ui.VerdictVolts, "VerdictVolts"},
          {ui.ResUnitPeak, "ResUnitPeak", T::UnitPeak, &ui.VerdictPeak, "VerdictPeak"},
          {ui.ResUnitDvDt, "ResUnitDvDt", T::UnitDvDt, &ui.VerdictDvDt, "VerdictDvDt"},
          {ui.ResUnitRms, "ResUnitRms", T::UnitRms}});
     QGroupBox* sparks = FigureFrame(
-        w, QStringLiteral("火花"),
+        w, ui, VANTRELO_TR_TEXT("OperationWindow", "火花"),
         {{ui.ResSpark, "ResSpark", T::Spark},
          {ui.ResStreamer, "ResStreamer", T::Streamer},
          {ui.ResSecondaryKHz, "ResSecondaryKHz", T::SecondaryKHz},

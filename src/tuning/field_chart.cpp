@@ -58,11 +58,18 @@ FieldChart::FieldChart(QWidget* parent)
     : QWidget(parent), generation_(std::make_shared<std::atomic<int>>(0)) {
     setMinimumSize(170, 260);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setToolTip(QStringLiteral(
-        "场解的半剖面，按比例：左边是线圈轴线，底边是地面。\n"
-        "细线是等势线，每 10 % 顶端电压一条；橙线是次级绕线上的电压分布（基频）；\n"
-        "红点是顶端电极表面场强最强处，起晕先从那里开始。\n"
-        "方法：轴对称边界元静电场解（环形面元，地面用镜像），次级按分布参数模型。"));
+    changeEvent(nullptr);
+}
+
+void FieldChart::changeEvent(QEvent* event) {
+    if (event) QWidget::changeEvent(event);
+    if (event && event->type() != QEvent::LanguageChange) return;
+    setToolTip(
+        tr("场解的半剖面，按比例：左边是线圈轴线，底边是地面。\n"
+           "细线是等势线，每 10 % 顶端电压一条；橙线是次级绕线上的电压分布（基频）；\n"
+           "红点是顶端电极表面场强最强处，起晕先从那里开始。\n"
+           "方法：轴对称边界元静电场解（环形面元，地面用镜像），次级按分布参数模型。"));
+    update();
 }
 
 FieldChart::~FieldChart() {
@@ -156,7 +163,14 @@ void DrawConductors(QPainter& painter, const Frame& frame, const std::vector<fie
 // The voltage along the winding in a small plot of its own, beside the
 // winding and as tall as it: the voltage across, the height up, and the
 // straight line from base to top for comparison.
-void DrawProfile(QPainter& painter, const Frame& frame, const FieldChart::Picture& p, const QRectF& area) {
+// Draws a text and notes it among the texts drawn.
+void DrawLabel(QPainter& painter, const QRectF& place, int flags, const QString& text, QStringList* texts) {
+    painter.drawText(place, flags, text);
+    if (texts) texts->append(text);
+}
+
+void DrawProfile(QPainter& painter, const Frame& frame, const FieldChart::Picture& p, const QRectF& area,
+                 QStringList* texts) {
     if (p.profile.size() < 2) return;
     const QPointF base = frame.at({p.windingRadius, p.windingBase});
     const QPointF top = frame.at({p.windingRadius, p.windingTop});
@@ -177,8 +191,8 @@ void DrawProfile(QPainter& painter, const Frame& frame, const FieldChart::Pictur
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(line);
     painter.setPen(kProfile.darker(130));
-    painter.drawText(QRectF(box.left(), box.bottom() + 2, box.width(), painter.fontMetrics().lineSpacing()),
-                     Qt::AlignCenter, QStringLiteral("绕线电压"));
+    DrawLabel(painter, QRectF(box.left(), box.bottom() + 2, box.width(), painter.fontMetrics().lineSpacing()),
+              Qt::AlignCenter, FieldChart::tr("绕线电压"), texts);
 }
 
 void DrawFloorAndAxis(QPainter& painter, const Frame& frame, const QRectF& area) {
@@ -193,7 +207,7 @@ void DrawFloorAndAxis(QPainter& painter, const Frame& frame, const QRectF& area)
 }
 
 // A bar of a round length near a fifth of the picture's width.
-void DrawScaleBar(QPainter& painter, const Frame& frame, const QRectF& area) {
+void DrawScaleBar(QPainter& painter, const Frame& frame, const QRectF& area, QStringList* texts) {
     const double wanted = area.width() / 5.0 / frame.scale;  // metres
     const double decade = std::pow(10.0, std::floor(std::log10(wanted)));
     const double length = wanted >= 5 * decade ? 5 * decade : wanted >= 2 * decade ? 2 * decade : decade;
@@ -205,20 +219,31 @@ void DrawScaleBar(QPainter& painter, const Frame& frame, const QRectF& area) {
     painter.drawLine(right + QPointF(0, -3), right + QPointF(0, 3));
     const double cm = length * 100.0;
     const QString text = cm >= 100 ? QStringLiteral("%1 m").arg(cm / 100.0) : QStringLiteral("%1 cm").arg(cm);
-    painter.drawText(QRectF(left.x() - 20, left.y() - 20, right.x() - left.x() + 40, 16), Qt::AlignCenter, text);
+    DrawLabel(painter, QRectF(left.x() - 20, left.y() - 20, right.x() - left.x() + 40, 16), Qt::AlignCenter, text,
+              texts);
 }
 
 }  // namespace
 
-void FieldChart::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    const QString note = !coil_ ? QStringLiteral("填好次级，\n这里画出线圈的电场")
-                         : !picture_ ? QStringLiteral("正在算电场…")
-                                     : QStringLiteral("算不出这个线圈的电场");
-    Paint(painter, rect(), picture_.get(), note);
+QString FieldChart::note() const {
+    return !coil_ ? tr("填好次级，\n这里画出线圈的电场") : !picture_ ? tr("正在算电场…") : tr("算不出这个线圈的电场");
 }
 
-void FieldChart::Paint(QPainter& painter, const QRect& bounds, const Picture* picture, const QString& note) {
+void FieldChart::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    Paint(painter, rect(), picture_.get(), note());
+}
+
+QStringList FieldChart::texts() const {
+    QImage image(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    QStringList drawn;
+    Paint(painter, image.rect(), picture_.get(), note(), &drawn);
+    return drawn;
+}
+
+void FieldChart::Paint(QPainter& painter, const QRect& bounds, const Picture* picture, const QString& note,
+                       QStringList* texts) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(bounds, Qt::white);
     painter.setPen(QColor(160, 160, 160));
@@ -226,12 +251,12 @@ void FieldChart::Paint(QPainter& painter, const QRect& bounds, const Picture* pi
     painter.setFont(DefaultFont());
     const int line = painter.fontMetrics().lineSpacing();
     painter.setPen(Qt::black);
-    painter.drawText(QRect(bounds.left() + 6, bounds.top() + 4, bounds.width() - 12, line), Qt::AlignLeft,
-                     QStringLiteral("电场（半剖面，按比例）"));
+    DrawLabel(painter, QRectF(bounds.left() + 6, bounds.top() + 4, bounds.width() - 12, line), Qt::AlignLeft,
+              tr("电场（半剖面，按比例）"), texts);
     const QRectF area = QRectF(bounds).adjusted(8, line + 10, -8, -14);
     if (!picture || picture->failed) {
         painter.setPen(QColor(110, 110, 110));
-        painter.drawText(area, Qt::AlignCenter, note);
+        DrawLabel(painter, area, Qt::AlignCenter, note, texts);
         return;
     }
     const Picture& p = *picture;
@@ -244,19 +269,21 @@ void FieldChart::Paint(QPainter& painter, const QRect& bounds, const Picture* pi
         for (const auto& [a, b] : p.equipotentials[i]) painter.drawLine(frame.at(a), frame.at(b));
     }
     DrawConductors(painter, frame, p.conductors);
-    DrawProfile(painter, frame, p, area);
+    DrawProfile(painter, frame, p, area, texts);
     if (p.peak) {
         const QPointF peak = frame.at(*p.peak);
         painter.setPen(QPen(Qt::white, 1));
         painter.setBrush(kPeak);
         painter.drawEllipse(peak, 4.5, 4.5);
         painter.setPen(kPeak);
-        painter.drawText(peak + QPointF(7, -6), QStringLiteral("最强场强"));
+        const QString label = tr("最强场强");
+        painter.drawText(peak + QPointF(7, -6), label);
+        if (texts) texts->append(label);
     }
-    DrawScaleBar(painter, frame, area);
+    DrawScaleBar(painter, frame, area, texts);
     painter.setPen(QColor(90, 90, 90));
-    painter.drawText(QRectF(area.left() + 6, area.top(), area.width(), line), Qt::AlignLeft,
-                     QStringLiteral("等势线：每 10 % 顶端电压"));
+    DrawLabel(painter, QRectF(area.left() + 6, area.top(), area.width(), line), Qt::AlignLeft,
+              tr("等势线：每 10 % 顶端电压"), texts);
 }
 
 QImage FieldChart::Render(const CoilField& coil, QSize size, qreal pixelRatio) {
@@ -264,7 +291,7 @@ QImage FieldChart::Render(const CoilField& coil, QSize size, qreal pixelRatio) {
     QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(pixelRatio);
     QPainter painter(&image);
-    Paint(painter, QRect(QPoint(), size), picture.get(), QStringLiteral("算不出这个线圈的电场"));
+    Paint(painter, QRect(QPoint(), size), picture.get(), tr("算不出这个线圈的电场"));
     return image;
 }
 

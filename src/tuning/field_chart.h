@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QWidget>
 #include <atomic>
@@ -22,6 +23,8 @@ namespace vantrelo {
 // The field is sampled off the interface thread; a picture asked for while
 // an older one is still being worked out replaces it.
 class FieldChart : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(FieldChart)
+
 public:
     explicit FieldChart(QWidget* parent);
     ~FieldChart() override;
@@ -40,14 +43,22 @@ public:
     static QImage Render(const CoilField& coil, QSize size, qreal pixelRatio);
     // What is drawn now; none before the first picture arrives.
     const Picture* picture() const { return picture_.get(); }
+    // The texts the picture shows now, in the order drawn: its title, the
+    // note or the labels of the drawing, and the scale bar.
+    QStringList texts() const;
     QSize sizeHint() const override { return {250, 420}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void accept(int generation, std::shared_ptr<const Picture> picture);
-    static void Paint(QPainter& painter, const QRect& bounds, const Picture* picture, const QString& note);
+    // Draws the picture, or the note while there is none; the texts drawn
+    // go to `texts` where given.
+    static void Paint(QPainter& painter, const QRect& bounds, const Picture* picture, const QString& note,
+                      QStringList* texts = nullptr);
+    QString note() const;
 
     std::shared_ptr<std::atomic<int>> generation_;
     std::optional<CoilField> coil_;

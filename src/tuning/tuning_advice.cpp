@@ -4,16 +4,14 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tuning/tuning_check_steps.h"
 
 namespace vantrelo::tuning {
 
 namespace {
-
-std::string Percent(double value) {
-    return FormatFixed(std::abs(value), 1) + " %";
-}
 
 // The detuning as the window shows it, to one decimal: whether it is in
 // tune is decided on that figure, so that two figures that read alike are
@@ -25,26 +23,44 @@ double ShownDetuning(double percent) {
     return value;
 }
 
+Sentence Say(const char* pattern, std::vector<std::string> args) {
+    return {kTuningCheckContext, pattern, std::move(args)};
+}
+
 Advice TuningAdvice(const TuningResults& r) {
     const double detuning = ShownDetuning(*r.detuningPercent);
-    const std::string off = (detuning > 0 ? "初级频率偏高 " : "初级频率偏低 ") + Percent(detuning);
+    const bool high = detuning > 0;
+    const std::string off = FormatFixed(std::abs(detuning), 1);
     if (std::abs(detuning) <= kInTunePercent) {
-        return {AdviceKind::InTune, "已调谐：初级与次级（带顶端）的频率相差 " + FormatFixed(detuning, 1) +
-                                        " %，在 ±3 % 以内。"};
+        return {AdviceKind::InTune,
+                Say(VANTRELO_TR("TuningCheck", "已调谐：初级与次级（带顶端）的频率相差 %1 %，在 ±3 % 以内。"),
+                    {FormatFixed(detuning, 1)})};
     }
     if (r.tuningOutOfReach) {
-        return {AdviceKind::BeyondLastTurn, off + "，绕到 1000 匝也调不下来：请加大初级电容，或加大初级的直径。"};
+        return {AdviceKind::BeyondLastTurn,
+                Say(high ? VANTRELO_TR("TuningCheck",
+                                       "初级频率偏高 %1 %，绕到 1000 匝也调不下来：请加大初级电容，或加大初级的直径。")
+                         : VANTRELO_TR("TuningCheck",
+                                       "初级频率偏低 %1 %，绕到 1000 匝也调不下来：请加大初级电容，或加大初级的直径。"),
+                    {off})};
     }
     if (*r.tuningTurns > *r.primaryTurns) {
-        return {AdviceKind::BeyondLastTurn, off + "，调谐点在第 " + FormatFixed(*r.tuningTurns, 2) +
-                                                " 匝，超出初级的最后一匝（共 " + FormatFigure(*r.primaryTurns, 6) +
-                                                " 匝）：请给初级多绕几匝，或加大初级电容。"};
+        return {AdviceKind::BeyondLastTurn,
+                Say(high ? VANTRELO_TR("TuningCheck", "初级频率偏高 %1 %，调谐点在第 %2 匝，超出初级的最后一匝"
+                                                      "（共 %3 匝）：请给初级多绕几匝，或加大初级电容。")
+                         : VANTRELO_TR("TuningCheck", "初级频率偏低 %1 %，调谐点在第 %2 匝，超出初级的最后一匝"
+                                                      "（共 %3 匝）：请给初级多绕几匝，或加大初级电容。"),
+                    {off, FormatFixed(*r.tuningTurns, 2), FormatFigure(*r.primaryTurns, 6)})};
     }
     const bool more = *r.tuningTurns > *r.tapTurns;
+    const char* pattern =
+        high ? (more ? VANTRELO_TR("TuningCheck", "初级频率偏高 %1 %：抽头应多接约 %2 匝，从第 %3 匝移到第 %4 匝。")
+                     : VANTRELO_TR("TuningCheck", "初级频率偏高 %1 %：抽头应少接约 %2 匝，从第 %3 匝移到第 %4 匝。"))
+             : (more ? VANTRELO_TR("TuningCheck", "初级频率偏低 %1 %：抽头应多接约 %2 匝，从第 %3 匝移到第 %4 匝。")
+                     : VANTRELO_TR("TuningCheck", "初级频率偏低 %1 %：抽头应少接约 %2 匝，从第 %3 匝移到第 %4 匝。"));
     return {more ? AdviceKind::MoveTapOut : AdviceKind::MoveTapIn,
-            off + (more ? "：抽头应多接约 " : "：抽头应少接约 ") +
-                FormatFixed(std::abs(*r.tuningTurns - *r.tapTurns), 1) + " 匝，从第 " +
-                FormatFigure(*r.tapTurns, 6) + " 匝移到第 " + FormatFixed(*r.tuningTurns, 2) + " 匝。"};
+            Say(pattern, {off, FormatFixed(std::abs(*r.tuningTurns - *r.tapTurns), 1), FormatFigure(*r.tapTurns, 6),
+                          FormatFixed(*r.tuningTurns, 2)})};
 }
 
 }  // namespace
@@ -52,22 +68,28 @@ Advice TuningAdvice(const TuningResults& r) {
 // With sparks the secondary rings lower: where the tap goes while running.
 std::optional<Advice> TapBandAdvice(const TuningResults& r) {
     if (!r.runningKHz || !r.streamerPf || *r.streamerPf <= 0.0) return std::nullopt;
-    const std::string running = "运行时火花的流光约增加 " + FormatFigure(*r.streamerPf, 3) + " pF，次级降到 " +
-                                FormatFigure(*r.runningKHz, 4) + " kHz";
+    const std::string streamer = FormatFigure(*r.streamerPf, 3);
+    const std::string running = FormatFigure(*r.runningKHz, 4);
     if (!r.runningTurns || !r.tuningTurns) {
-        return Advice{AdviceKind::TapBand, running + "，初级绕到 1000 匝也调不到。"};
+        return Advice{AdviceKind::TapBand,
+                      Say(VANTRELO_TR("TuningCheck",
+                                      "运行时火花的流光约增加 %1 pF，次级降到 %2 kHz，初级绕到 1000 匝也调不到。"),
+                          {streamer, running})};
     }
-    return Advice{AdviceKind::TapBand, running + "：抽头范围从台上的第 " + FormatFixed(*r.tuningTurns, 2) +
-                                           " 匝到运行时的第 " + FormatFixed(*r.runningTurns, 2) + " 匝。"};
+    return Advice{AdviceKind::TapBand,
+                  Say(VANTRELO_TR("TuningCheck", "运行时火花的流光约增加 %1 pF，次级降到 %2 kHz："
+                                                 "抽头范围从台上的第 %3 匝到运行时的第 %4 匝。"),
+                      {streamer, running, FormatFixed(*r.tuningTurns, 2), FormatFixed(*r.runningTurns, 2)})};
 }
 
 void Advise(TuningResults& r) {
     if (r.detuningPercent) r.advice.push_back(TuningAdvice(r));
     if (auto band = TapBandAdvice(r)) r.advice.push_back(std::move(*band));
     if (r.coupling && *r.coupling > kTightestCoupling) {
-        r.advice.push_back({AdviceKind::CouplingTooTight,
-                            "耦合过紧，火花易沿次级爬电（k = " + FormatFixed(*r.coupling, 3) +
-                                "，宜在 0.2 以下）：把次级抬高一些，或加大初级与次级的间距。"});
+        r.advice.emplace_back(AdviceKind::CouplingTooTight,
+                              Say(VANTRELO_TR("TuningCheck", "耦合过紧，火花易沿次级爬电（k = %1，宜在 0.2 以下）："
+                                                             "把次级抬高一些，或加大初级与次级的间距。"),
+                                  {FormatFixed(*r.coupling, 3)}));
     }
 }
 

@@ -78,8 +78,8 @@ TuningChart::TuningChart(QWidget* parent)
       tuning_(new QScatterSeries),
       tap_(new QScatterSeries),
       running_(new QScatterSeries),
-      turnsAxis_(MakeAxis(QStringLiteral("初级匝数"), DefaultFont())),
-      frequencyAxis_(MakeAxis(QStringLiteral("频率 (kHz)"), DefaultFont())) {
+      turnsAxis_(MakeAxis(QString(), DefaultFont())),
+      frequencyAxis_(MakeAxis(QString(), DefaultFont())) {
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
@@ -94,22 +94,16 @@ TuningChart::TuningChart(QWidget* parent)
     chart_->legend()->setFont(DefaultFont());
     chart_->legend()->setAlignment(Qt::AlignBottom);
 
-    primary_->setName(QStringLiteral("初级"));
     primary_->setPen(QPen(kPrimaryColour, 2));
-    beyond_->setName(QStringLiteral("超出末匝"));  // the dashes say it; not in the legend
     beyond_->setPen(QPen(kPrimaryColour, 2, Qt::DashLine));
-    secondary_->setName(QStringLiteral("次级"));
     secondary_->setPen(QPen(kSecondaryColour, 2));
-    tuning_->setName(QStringLiteral("调谐点"));
     tuning_->setColor(kTuningColour);
     tuning_->setBorderColor(Qt::white);
     tuning_->setMarkerSize(11);
-    tap_->setName(QStringLiteral("抽头"));
     tap_->setColor(kPrimaryColour);
     tap_->setBorderColor(Qt::white);
     tap_->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
     tap_->setMarkerSize(9);
-    running_->setName(QStringLiteral("运行时"));
     running_->setColor(kRunningColour);
     running_->setBorderColor(Qt::white);
     running_->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
@@ -129,7 +123,6 @@ TuningChart::TuningChart(QWidget* parent)
     placeholder_ = new QGraphicsSimpleTextItem(chart_);
     placeholder_->setFont(DefaultFont());
     placeholder_->setBrush(QColor(110, 110, 110));
-    placeholder_->setText(QStringLiteral("填好次级、顶端电极和初级，\n这里画出调谐曲线"));
     placeholder_->setZValue(20);
     cursor_ = new QGraphicsEllipseItem(-4, -4, 8, 8, chart_);
     cursor_->setPen(QPen(kPrimaryColour, 1.5));
@@ -137,7 +130,28 @@ TuningChart::TuningChart(QWidget* parent)
     cursor_->setZValue(21);
     cursor_->hide();
 
+    translateTexts();
     showResults(TuningResults{});
+}
+
+void TuningChart::translateTexts() {
+    turnsAxis_->setTitleText(tr("初级匝数"));
+    frequencyAxis_->setTitleText(tr("频率 (kHz)"));
+    primary_->setName(tr("初级"));
+    beyond_->setName(tr("超出末匝"));  // the dashes say it; not in the legend
+    secondary_->setName(tr("次级"));
+    tuning_->setName(tr("调谐点"));
+    tap_->setName(tr("抽头"));
+    running_->setName(tr("运行时"));
+    placeholder_->setText(tr("填好次级、顶端电极和初级，\n这里画出调谐曲线"));
+    if (readOutTurns_) readOut_->setText(readOutAt(*readOutTurns_));
+    chart_->legend()->layout()->invalidate();
+    placeReadOut();
+}
+
+void TuningChart::changeEvent(QEvent* event) {
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) translateTexts();
 }
 
 void TuningChart::showResults(const TuningResults& r) {
@@ -145,6 +159,7 @@ void TuningChart::showResults(const TuningResults& r) {
     const std::vector<CurvePoint>& curve = r.curve;
     const std::optional<double>& loaded = r.loadedKHz;
     readOut_->setText(QString());
+    readOutTurns_.reset();
     cursor_->hide();
 
     QList<QPointF> inside;
@@ -228,12 +243,11 @@ std::optional<double> TuningChart::primaryAt(double turns) const {
 QString TuningChart::readOutAt(double turns) const {
     const std::optional<double> fp = primaryAt(turns);
     if (!fp) return QString();
-    QString text = QStringLiteral("%1 匝：初级 %2 kHz")
-                       .arg(QString::fromStdString(FormatFixed(turns, 2)), Figure(*fp, 5));
+    const QString at = QString::fromStdString(FormatFixed(turns, 2));
     if (results_.loadedKHz) {
-        text += QStringLiteral("，次级 %1 kHz").arg(Figure(*results_.loadedKHz, 5));
+        return tr("%1 匝：初级 %2 kHz，次级 %3 kHz").arg(at, Figure(*fp, 5), Figure(*results_.loadedKHz, 5));
     }
-    return text;
+    return tr("%1 匝：初级 %2 kHz").arg(at, Figure(*fp, 5));
 }
 
 QString TuningChart::readOut() const {
@@ -254,6 +268,7 @@ void TuningChart::mouseMoveEvent(QMouseEvent* event) {
         }
     }
     if (text.isEmpty()) cursor_->hide();
+    readOutTurns_ = text.isEmpty() ? std::nullopt : std::optional<double>(chart_->mapToValue(inChart, primary_).x());
     readOut_->setText(text);
     placeReadOut();
 }
@@ -261,6 +276,7 @@ void TuningChart::mouseMoveEvent(QMouseEvent* event) {
 void TuningChart::leaveEvent(QEvent* event) {
     QChartView::leaveEvent(event);
     readOut_->setText(QString());
+    readOutTurns_.reset();
     cursor_->hide();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChartView>
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -22,6 +23,8 @@ namespace vantrelo {
 // meet and the tap where the primary rings now. Moving the mouse over the plot reads
 // off the primary's frequency at the turns under it.
 class TuningChart : public QChartView {
+    Q_DECLARE_TR_FUNCTIONS(TuningChart)
+
 public:
     explicit TuningChart(QWidget* parent);
 
@@ -48,11 +51,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     std::optional<double> primaryAt(double turns) const;
     std::vector<QXYSeries*> allSeries() const;
     void placeReadOut();
+    // The axis titles, the legend's names and the note in the language in use.
+    void translateTexts();
 
     QChart* chart_;
     QLineSeries* primary_;
@@ -69,6 +75,7 @@ private:
     QGraphicsEllipseItem* cursor_;
 
     TuningResults results_;
+    std::optional<double> readOutTurns_;  // where the read-out stands, while it shows
 };
 
 }  // namespace vantrelo

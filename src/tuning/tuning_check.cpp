@@ -42,11 +42,11 @@ std::optional<double> Check::turns(In input, bool primary) {
     const std::optional<double> value = inputs_[input];
     if (!value) return std::nullopt;
     if (!(std::isfinite(*value) && *value > 0.0)) {
-        fault(input, FaultKind::InvalidArgument, "匝数必须大于 0。");
+        fault(input, FaultKind::InvalidArgument, VANTRELO_TR("TuningCheck", "匝数必须大于 0。"));
         return std::nullopt;
     }
     if (primary && *value > kMostPrimaryTurns) {
-        fault(input, FaultKind::InvalidArgument, "初级最多按 1000 匝计算。");
+        fault(input, FaultKind::InvalidArgument, VANTRELO_TR("TuningCheck", "初级最多按 1000 匝计算。"));
         return std::nullopt;
     }
     return value;
@@ -55,7 +55,7 @@ std::optional<double> Check::turns(In input, bool primary) {
 std::optional<double> Check::position(In input) {
     const std::optional<double> value = inputs_[input];
     if (value && !std::isfinite(*value)) {
-        fault(input, FaultKind::InvalidArgument, "请填写一个有限的高度。");
+        fault(input, FaultKind::InvalidArgument, VANTRELO_TR("TuningCheck", "请填写一个有限的高度。"));
         return std::nullopt;
     }
     return value;
@@ -152,7 +152,7 @@ void CheckTopLoad(Check& check) {
             const auto outer = check.size(In::ToroidOuter);
             auto tube = check.size(In::ToroidTube);
             if (Known(outer, tube) && !(*tube < *outer / 2.0)) {
-                check.fault(In::ToroidTube, FaultKind::InvalidArgument, "管径必须小于外径的一半。");
+                check.fault(In::ToroidTube, FaultKind::InvalidArgument, VANTRELO_TR("TuningCheck", "管径必须小于外径的一半。"));
                 tube.reset();
             }
             if (Known(outer, tube)) {
@@ -196,7 +196,7 @@ PrimaryParts CheckPrimary(Check& check) {
     if (p.whole) {
         r.primaryTurns = std::visit([](const auto& coil) { return coil.turns; }, *p.whole);
         if (tap && *tap > *r.primaryTurns) {
-            check.fault(In::PrimaryTap, FaultKind::InvalidArgument, "抽头不能超出初级的最后一匝。");
+            check.fault(In::PrimaryTap, FaultKind::InvalidArgument, VANTRELO_TR("TuningCheck", "抽头不能超出初级的最后一匝。"));
         }
         if (!check.inputs()[In::PrimaryTap]) tap = r.primaryTurns;
     }

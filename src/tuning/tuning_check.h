@@ -5,11 +5,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "field/coil_field.h"
 #include "numeric/calc_fault.h"
 #include "primary/coil_shapes.h"
+#include "tuning/sentence.h"
 
 namespace vantrelo {
 
@@ -83,8 +85,11 @@ struct TuningInputs {
 struct InputFault {
     TuningInput input;
     FaultKind kind;
-    std::string reason;  // Chinese, UTF-8; may be empty
+    std::string reason;  // Chinese, UTF-8, marked in kTuningCheckContext; may be empty
 };
+
+// The context of the check's texts for translation.
+inline constexpr const char* kTuningCheckContext = "TuningCheck";
 
 enum class AdviceKind {
     InTune,            // within +-3 %
@@ -97,7 +102,11 @@ enum class AdviceKind {
 
 struct Advice {
     AdviceKind kind;
-    std::string text;  // one line, Chinese, UTF-8
+    Sentence sentence;  // one line
+    std::string text;   // the sentence in Chinese, UTF-8
+
+    Advice(AdviceKind kind_, Sentence sentence_)
+        : kind(kind_), sentence(std::move(sentence_)), text(sentence.chinese()) {}
 };
 
 // The primary's frequency at a number of turns, for the chart.

@@ -10,14 +10,15 @@
 #include <type_traits>
 #include <vector>
 
+#include "numeric/tr_mark.h"
 #include "tuning/tuning_check.h"
 
 namespace vantrelo::tuning {
 
 using In = TuningInput;
 
-inline constexpr const char* kMustBePositive = "必须大于 0。";
-inline constexpr const char* kMayBeZero = "不能小于 0。";
+inline constexpr const char* kMustBePositive = VANTRELO_TR("TuningCheck", "必须大于 0。");
+inline constexpr const char* kMayBeZero = VANTRELO_TR("TuningCheck", "不能小于 0。");
 
 class Check {
 public:

@@ -31,7 +31,7 @@ std::optional<StrikeRing> CheckStrikeRing(Check& check, bool& incomplete) {
     if (given < 3) {
         for (In box : boxes) {
             if (!check.inputs()[box]) {
-                check.fault(box, FaultKind::InvalidArgument, "防击环的外径、管径和高度要一起填，或者都不填。");
+                check.fault(box, FaultKind::InvalidArgument, VANTRELO_TR("TuningCheck", "防击环的外径、管径和高度要一起填，或者都不填。"));
             }
         }
         incomplete = true;
@@ -41,7 +41,7 @@ std::optional<StrikeRing> CheckStrikeRing(Check& check, bool& incomplete) {
     auto tube = check.size(In::StrikeTube);
     const auto height = check.position(In::StrikeHeight);
     if (Known(diameter, tube) && !(*tube < *diameter / 2.0)) {
-        check.fault(In::StrikeTube, FaultKind::InvalidArgument, "管径必须小于外径的一半。");
+        check.fault(In::StrikeTube, FaultKind::InvalidArgument, VANTRELO_TR("TuningCheck", "管径必须小于外径的一半。"));
         tube.reset();
     }
     if (!Known(diameter, tube, height)) {
@@ -76,15 +76,15 @@ void MarkClash(Check& check, const field::Clash& clash) {
     const auto involves = [&](Part part) { return clash.part == part || clash.other == part; };
     if (involves(Part::StrikeRing)) {
         check.fault(In::StrikeHeight, FaultKind::InvalidArgument,
-                    clash.other == Part::Other ? "防击环碰到了地面。" : "防击环碰到了线圈：请改它的高度或大小。");
+                    clash.other == Part::Other ? VANTRELO_TR("TuningCheck", "防击环碰到了地面。") : VANTRELO_TR("TuningCheck", "防击环碰到了线圈：请改它的高度或大小。"));
     } else if (involves(Part::Primary)) {
         check.fault(In::WindingBase, FaultKind::InvalidArgument,
-                    clash.other == Part::Other    ? "这样初级就落到了地面以下：请改小这里，或加大离地高度。"
-                    : involves(Part::TopLoad) ? "初级碰到了顶端电极。"
-                                              : "初级碰到了次级绕线：请加大两者的间距。");
+                    clash.other == Part::Other    ? VANTRELO_TR("TuningCheck", "这样初级就落到了地面以下：请改小这里，或加大离地高度。")
+                    : involves(Part::TopLoad) ? VANTRELO_TR("TuningCheck", "初级碰到了顶端电极。")
+                                              : VANTRELO_TR("TuningCheck", "初级碰到了次级绕线：请加大两者的间距。"));
     } else if (involves(Part::TopLoad)) {
         check.fault(In::TopCentreAbove, FaultKind::InvalidArgument,
-                    clash.other == Part::Other ? "顶端电极碰到了地面。" : "顶端电极切进了次级绕线：请把它抬高。");
+                    clash.other == Part::Other ? VANTRELO_TR("TuningCheck", "顶端电极碰到了地面。") : VANTRELO_TR("TuningCheck", "顶端电极切进了次级绕线：请把它抬高。"));
     }
 }
 

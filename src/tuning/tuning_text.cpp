@@ -5,6 +5,7 @@
 #include <string>
 
 #include "numeric/number_text.h"
+#include "tuning/sentence.h"
 #include "tuning/tuning_check.h"
 
 namespace vantrelo {
@@ -65,5 +66,22 @@ std::string SingleText(float value) {
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
+
+std::string FillPattern(const char* pattern, const std::vector<std::string>& args) {
+    std::string out;
+    for (const char* c = pattern; *c; ++c) {
+        const bool placeholder = c[0] == '%' && c[1] >= '1' && c[1] <= '9';
+        const auto index = placeholder ? static_cast<std::size_t>(c[1] - '1') : args.size();
+        if (index < args.size()) {
+            out += args[index];
+            ++c;
+        } else {
+            out += *c;
+        }
+    }
+    return out;
+}
+
+std::string Sentence::chinese() const { return FillPattern(pattern, args); }
 
 }  // namespace vantrelo

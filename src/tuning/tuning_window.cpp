@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "forms/hand_off.h"
+#include "forms/translated.h"
 #include "numeric/number_text.h"
 #include "resonance/resonant_frequency.h"
 #include "secondary/toroid_capacitance.h"
 #include "tuning/field_chart.h"
+#include "tuning/tuning_window_sentence.h"
 #include "tuning/tuning_chart.h"
+#include "tuning/tuning_window_tips.h"
 #include "tuning/tuning_window_ranges.h"
 
 namespace vantrelo {
@@ -23,11 +26,30 @@ QString Text(const std::string& text) {
 
 }  // namespace
 
-TuningWindow::TuningWindow()
-    : FormOf(QStringLiteral("调谐检查"), FrameStyle::Sizeable, QSize(18900, 11100)) {}
+TuningWindow::TuningWindow() : FormOf(QString(), FrameStyle::Sizeable, QSize(18900, 11100)) {}
+
+void TuningWindow::translateControls(TuningControls& ui) {
+    setCaption(tr("调谐检查"));
+    ui.FloorHeight->setPlaceholderText(QStringLiteral("50"));
+    ui.TopCentre->setPlaceholderText(tr("搁在绕线上"));
+    ui.StrikeDiameter->setPlaceholderText(tr("不装就留空"));
+    ui.PrimaryTap->setPlaceholderText(tr("最后一匝"));
+    ui.SparkLength->setPlaceholderText(tr("运行估算给出"));
+    ui.FillMain->setToolTip(
+        tr("Ls 填入 T1；与 T1 在次级频率（带顶端）谐振的电容填入 T2；Lp 填入 T3；然后回到主界面。"));
+    ui.FindOuter->setText(tr("求外径"));
+    // On a page not shown the layout gives the button no size yet.
+    if (!ui.FindOuter->isVisible()) ui.FindOuter->resize(ui.FindOuter->sizeHint());
+    SetTuningTips(ui);
+    if (isLoaded()) {
+        showResults();
+        showFindOuterFault();
+    }
+}
 
 void TuningWindow::onLoad() {
     typed_.clear();
+    findOuterFault_.reset();
     topKindChosen_ = false;
     primaryKindChosen_ = false;
     chooseTopKind(0);
@@ -93,7 +115,10 @@ void TuningWindow::onInputChange(TextBox* box) {
     typed_.insert(box);
     // The wanted capacitance is no input of the check: its mark from
     // "求外径" goes as soon as it is mended.
-    if (box == ui().ToroidWanted) box->showFault(QString());
+    if (box == ui().ToroidWanted) {
+        findOuterFault_.reset();
+        box->showFault(QString());
+    }
     recompute();
 }
 
@@ -134,14 +159,19 @@ void TuningWindow::onFindOuterClick() {
         tube = ReadTuningBox(u.ToroidTube->textUtf8());
         if (!wanted || !tube) return;
         const double outer = ToroidOuterDiameterFor(*wanted, *tube);
-        u.ToroidWanted->showFault(QString());
+        findOuterFault_.reset();
         u.ToroidOuter->setText(Text(FormatFigure(outer, 6)));
     } catch (const CalcFault& fault) {
-        u.ToroidWanted->showFault(
-            QStringLiteral("%1\n求不出外径：这个管径下得不到这个电容，请检查想要的电容和管径。\n%2")
-                .arg(Text(std::string(FaultName(fault.kind()))),
-                     Text(std::string(FaultHint(fault.kind())))));
+        findOuterFault_ = fault.kind();
     }
+    showFindOuterFault();
+}
+
+void TuningWindow::showFindOuterFault() {
+    ui().ToroidWanted->showFault(
+        findOuterFault_ ? tr("%1\n求不出外径：这个管径下得不到这个电容，请检查想要的电容和管径。\n%2")
+                              .arg(FaultNameText(*findOuterFault_), FaultHintText(*findOuterFault_))
+                        : QString());
 }
 
 void TuningWindow::recompute() {
@@ -169,9 +199,10 @@ namespace {
 // The fault's name and what to mend: the check's own reason where it gives
 // one, else the fault's general hint.
 QString Describe(const InputFault& fault) {
-    const QString name = Text(std::string(FaultName(fault.kind)));
-    if (!fault.reason.empty()) return name + QStringLiteral("：") + Text(fault.reason);
-    return name + u'\n' + Text(std::string(FaultHint(fault.kind)));
+    if (!fault.reason.empty()) {
+        return TuningWindow::tr("%1：%2").arg(FaultNameText(fault.kind), Translated(kTuningCheckContext, fault.reason));
+    }
+    return FaultNameText(fault.kind) + u'\n' + FaultHintText(fault.kind);
 }
 
 void Show(QLineEdit* field, const QString& text) {
@@ -219,15 +250,13 @@ void TuningWindow::showResults() {
     };
     Show(u.ResDetuning, fixed(r.detuningPercent, 1, true));
     Show(u.ResCoupling, fixed(r.coupling, 3));
-    Show(u.ResTurns, r.tuningOutOfReach ? QStringLiteral("超过 1000") : fixed(r.tuningTurns, 2));
+    Show(u.ResTurns, r.tuningOutOfReach ? tr("超过 1000") : fixed(r.tuningTurns, 2));
     ShowRangeNotes(u, r);
 
     QStringList lines;
-    for (const Advice& advice : r.advice) lines << Text(advice.text);
-    if (!r.faults.empty()) lines << QStringLiteral("标红的输入框有误：鼠标停在框上可以看到原因。");
-    if (!r.detuningPercent) {
-        lines << QStringLiteral("填好次级、顶端电极、初级和电容组，这里就给出调谐建议。");
-    }
+    for (const Advice& advice : r.advice) lines << SentenceText(advice.sentence);
+    if (!r.faults.empty()) lines << tr("标红的输入框有误：鼠标停在框上可以看到原因。");
+    if (!r.detuningPercent) lines << tr("填好次级、顶端电极、初级和电容组，这里就给出调谐建议。");
     u.Advice->setText(lines.join(u'\n'));
     // Green when in tune, rust when something should change.
     const bool allWell = !r.advice.empty() && r.faults.empty() &&

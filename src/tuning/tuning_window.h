@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <set>
@@ -76,6 +77,8 @@ struct TuningControls {
 // out again on every change of an input and shows a fault beside the box
 // that causes it, never in a message box.
 class TuningWindow : public FormOf<TuningControls> {
+    Q_DECLARE_TR_FUNCTIONS(TuningWindow)
+
 public:
     TuningWindow();
 
@@ -104,6 +107,10 @@ public:
 
 protected:
     void buildControls(TuningControls& ui, QWidget* window) override;
+    // Captions, tooltips and prompts, and on a change of language the
+    // results again: the advice and the faults in the new language, the
+    // figures as they were.
+    void translateControls(TuningControls& ui) override;
     void onLoad() override;
 
 private:
@@ -123,6 +130,9 @@ private:
     // The boxes typed into since the window was loaded; no prefill touches them.
     std::set<const TextBox*> typed_;
     static inline std::optional<double> offeredSpark_;
+    // The fault "求外径" last marked on the wanted capacitance, if it still shows.
+    std::optional<FaultKind> findOuterFault_;
+    void showFindOuterFault();
     bool topKindChosen_ = false;
     bool primaryKindChosen_ = false;
 };

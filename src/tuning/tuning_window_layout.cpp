@@ -1,6 +1,7 @@
 // The tuning window's controls and how they are laid out: the inputs in
 // three groups on the left, the figures and the advice beside them, and the
 // chart, which takes what the window grows by, on the right.
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,6 +12,7 @@
 #include <initializer_list>
 
 #include "forms/geometry.h"
+#include "forms/translated.h"
 #include "tuning/field_chart.h"
 #include "tuning/tuning_chart.h"
 #include "tuning/tuning_window.h"
@@ -20,18 +22,33 @@ namespace vantrelo {
 
 namespace {
 
-QLabel* Caption(const QString& text) {
-    auto* label = new QLabel(text);
+// A caption shown in the language in use; a text without a context (a unit
+// such as "cm") is the same in every language.
+QLabel* Caption(const TrText& text) {
+    auto* label = new QLabel;
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if (text.context) {
+        SetSourceText(label, text);
+    } else {
+        label->setText(QString::fromUtf8(text.source));
+    }
     return label;
 }
 
+TrText Unit(const char* unit) { return {nullptr, unit}; }
+
 // A grid row: what the box holds, the box, and its unit.
-void Row(QGridLayout* grid, const QString& caption, QWidget* field, const QString& unit = {}) {
+void Row(QGridLayout* grid, const TrText& caption, QWidget* field, const TrText& unit = {nullptr, nullptr}) {
     const int row = grid->rowCount();
     grid->addWidget(Caption(caption), row, 0);
     grid->addWidget(field, row, 1);
-    if (!unit.isEmpty()) grid->addWidget(Caption(unit), row, 2);
+    if (unit.source && *unit.source) grid->addWidget(Caption(unit), row, 2);
+}
+
+QGroupBox* Frame(QWidget* w, const TrText& title) {
+    QGroupBox* frame = MakeFrame(w, QRect(), QString());
+    SetSourceText(frame, title);
+    return frame;
 }
 
 // Inside a frame, room is left for its caption.
@@ -87,135 +104,130 @@ void TuningWindow::buildControls(TuningControls& ui, QWidget* w) {
         member->setMinimumWidth(Px(1200));
         return member;
     };
-    const auto option = [w](OptionGroup& group, int index, const char* name,
-                            const QString& caption) {
-        QRadioButton* button = MakeOption(w, QRect(), caption);
+    const auto option = [w](OptionGroup& group, int index, const char* name, const TrText& caption) {
+        QRadioButton* button = MakeOption(w, QRect(), QString());
+        SetSourceText(button, caption);
         button->setObjectName(QString::fromLatin1(name));
         group.add(index, button);
         return button;
     };
 
     // 次级
-    QGroupBox* secondary = MakeFrame(w, QRect(), QStringLiteral("次级"));
+    QGroupBox* secondary = Frame(w, VANTRELO_TR_TEXT("TuningWindow", "次级"));
     QGridLayout* sg = Grid(secondary);
-    Row(sg, QStringLiteral("直径"), input(ui.SecDiameter, "SecDiameter"), QStringLiteral("cm"));
-    Row(sg, QStringLiteral("绕线高度"), input(ui.SecHeight, "SecHeight"), QStringLiteral("cm"));
-    Row(sg, QStringLiteral("匝数"), input(ui.SecTurns, "SecTurns"), QStringLiteral("匝"));
-    Row(sg, QStringLiteral("底端高出初级"), input(ui.SecBase, "SecBase", QStringLiteral("0")),
-        QStringLiteral("cm"));
-    Row(sg, QStringLiteral("离地高度"), input(ui.FloorHeight, "FloorHeight", QStringLiteral("50")),
-        QStringLiteral("cm"));
-    ui.FloorHeight->setPlaceholderText(QStringLiteral("50"));
+    Row(sg, VANTRELO_TR_TEXT("TuningWindow", "直径"), input(ui.SecDiameter, "SecDiameter"), Unit("cm"));
+    Row(sg, VANTRELO_TR_TEXT("TuningWindow", "绕线高度"), input(ui.SecHeight, "SecHeight"), Unit("cm"));
+    Row(sg, VANTRELO_TR_TEXT("TuningWindow", "匝数"), input(ui.SecTurns, "SecTurns"), VANTRELO_TR_TEXT("TuningWindow", "匝"));
+    Row(sg, VANTRELO_TR_TEXT("TuningWindow", "底端高出初级"), input(ui.SecBase, "SecBase", QStringLiteral("0")),
+        Unit("cm"));
+    Row(sg, VANTRELO_TR_TEXT("TuningWindow", "离地高度"), input(ui.FloorHeight, "FloorHeight", QStringLiteral("50")),
+        Unit("cm"));
 
     // 顶端电极
-    QGroupBox* top = MakeFrame(w, QRect(), QStringLiteral("顶端电极"));
+    QGroupBox* top = Frame(w, VANTRELO_TR_TEXT("TuningWindow", "顶端电极"));
     QVBoxLayout* tl = ChoiceFrame(top,
-                {option(ui.TopKind, 0, "TopKind0", QStringLiteral("无")),
-                 option(ui.TopKind, 1, "TopKind1", QStringLiteral("球")),
-                 option(ui.TopKind, 2, "TopKind2", QStringLiteral("环"))},
+                {option(ui.TopKind, 0, "TopKind0", VANTRELO_TR_TEXT("TuningWindow", "无")),
+                 option(ui.TopKind, 1, "TopKind1", VANTRELO_TR_TEXT("TuningWindow", "球")),
+                 option(ui.TopKind, 2, "TopKind2", VANTRELO_TR_TEXT("TuningWindow", "环"))},
                 ui.TopPages);
     auto* none = new QWidget;
-    auto* noneText = Caption(QStringLiteral("不计顶端电极。"));
+    auto* noneText = Caption(VANTRELO_TR_TEXT("TuningWindow", "不计顶端电极。"));
     PageGrid(none)->addWidget(noneText, 0, 0, Qt::AlignTop);
     auto* sphere = new QWidget;
     QGridLayout* spg = PageGrid(sphere);
-    Row(spg, QStringLiteral("球直径"), input(ui.SphereDiameter, "SphereDiameter"),
-        QStringLiteral("cm"));
+    Row(spg, VANTRELO_TR_TEXT("TuningWindow", "球直径"), input(ui.SphereDiameter, "SphereDiameter"),
+        Unit("cm"));
     spg->setRowStretch(spg->rowCount(), 1);
     auto* toroid = new QWidget;
     QGridLayout* tg = PageGrid(toroid);
-    Row(tg, QStringLiteral("环外径"), input(ui.ToroidOuter, "ToroidOuter"), QStringLiteral("cm"));
-    Row(tg, QStringLiteral("管径"), input(ui.ToroidTube, "ToroidTube"), QStringLiteral("cm"));
-    Row(tg, QStringLiteral("想要的电容"), input(ui.ToroidWanted, "ToroidWanted"),
-        QStringLiteral("pF"));
-    ui.FindOuter = new CommandButton(w, QRect(), QStringLiteral("求外径"));
+    Row(tg, VANTRELO_TR_TEXT("TuningWindow", "环外径"), input(ui.ToroidOuter, "ToroidOuter"), Unit("cm"));
+    Row(tg, VANTRELO_TR_TEXT("TuningWindow", "管径"), input(ui.ToroidTube, "ToroidTube"), Unit("cm"));
+    Row(tg, VANTRELO_TR_TEXT("TuningWindow", "想要的电容"), input(ui.ToroidWanted, "ToroidWanted"),
+        Unit("pF"));
+    ui.FindOuter = new CommandButton(w, QRect(), QString());
     ui.FindOuter->setObjectName(QStringLiteral("FindOuter"));
     tg->addWidget(ui.FindOuter, tg->rowCount(), 1);
     for (QWidget* page : {none, sphere, toroid}) ui.TopPages->addWidget(page);
     auto* placing = new QGridLayout;
     placing->setColumnStretch(1, 1);
     placing->setHorizontalSpacing(6);
-    Row(placing, QStringLiteral("中心高出绕线顶"), input(ui.TopCentre, "TopCentre"), QStringLiteral("cm"));
-    ui.TopCentre->setPlaceholderText(QStringLiteral("搁在绕线上"));
+    Row(placing, VANTRELO_TR_TEXT("TuningWindow", "中心高出绕线顶"), input(ui.TopCentre, "TopCentre"), Unit("cm"));
     tl->addLayout(placing);
 
     // 防击环
-    QGroupBox* strike = MakeFrame(w, QRect(), QStringLiteral("防击环（可不装）"));
+    QGroupBox* strike = Frame(w, VANTRELO_TR_TEXT("TuningWindow", "防击环（可不装）"));
     QGridLayout* stg = Grid(strike);
-    Row(stg, QStringLiteral("外径"), input(ui.StrikeDiameter, "StrikeDiameter"), QStringLiteral("cm"));
-    Row(stg, QStringLiteral("管径"), input(ui.StrikeTube, "StrikeTube"), QStringLiteral("cm"));
-    Row(stg, QStringLiteral("离地高度"), input(ui.StrikeHeight, "StrikeHeight"), QStringLiteral("cm"));
-    ui.StrikeDiameter->setPlaceholderText(QStringLiteral("不装就留空"));
+    Row(stg, VANTRELO_TR_TEXT("TuningWindow", "外径"), input(ui.StrikeDiameter, "StrikeDiameter"), Unit("cm"));
+    Row(stg, VANTRELO_TR_TEXT("TuningWindow", "管径"), input(ui.StrikeTube, "StrikeTube"), Unit("cm"));
+    Row(stg, VANTRELO_TR_TEXT("TuningWindow", "离地高度"), input(ui.StrikeHeight, "StrikeHeight"), Unit("cm"));
 
     // 初级
-    QGroupBox* primary = MakeFrame(w, QRect(), QStringLiteral("初级"));
+    QGroupBox* primary = Frame(w, VANTRELO_TR_TEXT("TuningWindow", "初级"));
     QVBoxLayout* pl =
         ChoiceFrame(primary,
-                    {option(ui.PrimaryKind, 0, "PrimaryKind0", QStringLiteral("螺线管")),
-                     option(ui.PrimaryKind, 1, "PrimaryKind1", QStringLiteral("蚊香式"))},
+                    {option(ui.PrimaryKind, 0, "PrimaryKind0", VANTRELO_TR_TEXT("TuningWindow", "螺线管")),
+                     option(ui.PrimaryKind, 1, "PrimaryKind1", VANTRELO_TR_TEXT("TuningWindow", "蚊香式"))},
                     ui.PrimaryPages);
     auto* solenoid = new QWidget;
     QGridLayout* sog = PageGrid(solenoid);
-    Row(sog, QStringLiteral("直径"), input(ui.SolDiameter, "SolDiameter"), QStringLiteral("cm"));
-    Row(sog, QStringLiteral("匝数"), input(ui.SolTurns, "SolTurns"), QStringLiteral("匝"));
-    Row(sog, QStringLiteral("匝间距+线径"), input(ui.SolPitch, "SolPitch"), QStringLiteral("cm"));
+    Row(sog, VANTRELO_TR_TEXT("TuningWindow", "直径"), input(ui.SolDiameter, "SolDiameter"), Unit("cm"));
+    Row(sog, VANTRELO_TR_TEXT("TuningWindow", "匝数"), input(ui.SolTurns, "SolTurns"), VANTRELO_TR_TEXT("TuningWindow", "匝"));
+    Row(sog, VANTRELO_TR_TEXT("TuningWindow", "匝间距+线径"), input(ui.SolPitch, "SolPitch"), Unit("cm"));
     sog->setRowStretch(sog->rowCount(), 1);
     auto* spiral = new QWidget;
     QGridLayout* spig = PageGrid(spiral);
-    Row(spig, QStringLiteral("内径"), input(ui.SpiInner, "SpiInner"), QStringLiteral("cm"));
-    Row(spig, QStringLiteral("匝数"), input(ui.SpiTurns, "SpiTurns"), QStringLiteral("匝"));
-    Row(spig, QStringLiteral("线径"), input(ui.SpiWire, "SpiWire"), QStringLiteral("cm"));
-    Row(spig, QStringLiteral("匝间距"), input(ui.SpiGap, "SpiGap"), QStringLiteral("cm"));
+    Row(spig, VANTRELO_TR_TEXT("TuningWindow", "内径"), input(ui.SpiInner, "SpiInner"), Unit("cm"));
+    Row(spig, VANTRELO_TR_TEXT("TuningWindow", "匝数"), input(ui.SpiTurns, "SpiTurns"), VANTRELO_TR_TEXT("TuningWindow", "匝"));
+    Row(spig, VANTRELO_TR_TEXT("TuningWindow", "线径"), input(ui.SpiWire, "SpiWire"), Unit("cm"));
+    Row(spig, VANTRELO_TR_TEXT("TuningWindow", "匝间距"), input(ui.SpiGap, "SpiGap"), Unit("cm"));
     for (QWidget* page : {solenoid, spiral}) ui.PrimaryPages->addWidget(page);
     auto* bank = new QGridLayout;
     bank->setColumnStretch(1, 1);
     bank->setHorizontalSpacing(6);
-    Row(bank, QStringLiteral("抽头（第几匝）"), input(ui.PrimaryTap, "PrimaryTap"));
-    ui.PrimaryTap->setPlaceholderText(QStringLiteral("最后一匝"));
-    Row(bank, QStringLiteral("电容组"), input(ui.BankPf, "BankPf"), QStringLiteral("pF"));
-    Row(bank, QStringLiteral("预计火花长度"), input(ui.SparkLength, "SparkLength"), QStringLiteral("cm"));
-    ui.SparkLength->setPlaceholderText(QStringLiteral("运行估算给出"));
+    Row(bank, VANTRELO_TR_TEXT("TuningWindow", "抽头（第几匝）"), input(ui.PrimaryTap, "PrimaryTap"));
+    Row(bank, VANTRELO_TR_TEXT("TuningWindow", "电容组"), input(ui.BankPf, "BankPf"), Unit("pF"));
+    Row(bank, VANTRELO_TR_TEXT("TuningWindow", "预计火花长度"), input(ui.SparkLength, "SparkLength"), Unit("cm"));
     pl->addLayout(bank);
 
     // The figures.
-    QGroupBox* figures = MakeFrame(w, QRect(), QStringLiteral("结果"));
+    QGroupBox* figures = Frame(w, VANTRELO_TR_TEXT("TuningWindow", "结果"));
     QGridLayout* fg = Grid(figures);
     fg->setColumnStretch(1, 0);
     struct FigureRow {
         QLineEdit*& field;
         const char* name;
-        const char* caption;
-        const char* unit;
+        const char* caption;  // in the context TuningWindow
+        TrText unit;
     };
     const FigureRow rows[] = {
-        {ui.ResLsWheeler, "ResLsWheeler", "次级电感 Ls（Wheeler，同 T1）", "µH"},
-        {ui.ResLsSheet, "ResLsSheet", "次级电感 Ls（电流片）", "µH"},
-        {ui.ResCself, "ResCself", "次级自身电容 Cself", "pF"},
-        {ui.ResCtop, "ResCtop", "顶端电容 Ctop（孤立值）", "pF"},
-        {ui.ResTopAdds, "ResTopAdds", "顶端实际增加", "pF"},
-        {ui.ResEquivalent, "ResEquivalent", "次级等效电容（原位）", "pF"},
-        {ui.ResBare, "ResBare", "次级频率（不带顶端）", "kHz"},
-        {ui.ResLoaded, "ResLoaded", "次级频率（带顶端）", "kHz"},
-        {ui.ResSum, "ResSum", "孤立值相加估算", "kHz"},
-        {ui.ResBreakout, "ResBreakout", "顶端起晕电压", "kV"},
-        {ui.ResLp, "ResLp", "初级电感 Lp", "µH"},
-        {ui.ResPrimary, "ResPrimary", "初级频率", "kHz"},
-        {ui.ResDetuning, "ResDetuning", "失谐（初级比次级）", "%"},
-        {ui.ResCoupling, "ResCoupling", "耦合系数 k", ""},
-        {ui.ResTurns, "ResTurns", "调谐所需初级匝数", "匝"},
+        {ui.ResLsWheeler, "ResLsWheeler", QT_TRANSLATE_NOOP("TuningWindow", "次级电感 Ls（Wheeler，同 T1）"), Unit("µH")},
+        {ui.ResLsSheet, "ResLsSheet", QT_TRANSLATE_NOOP("TuningWindow", "次级电感 Ls（电流片）"), Unit("µH")},
+        {ui.ResCself, "ResCself", QT_TRANSLATE_NOOP("TuningWindow", "次级自身电容 Cself"), Unit("pF")},
+        {ui.ResCtop, "ResCtop", QT_TRANSLATE_NOOP("TuningWindow", "顶端电容 Ctop（孤立值）"), Unit("pF")},
+        {ui.ResTopAdds, "ResTopAdds", QT_TRANSLATE_NOOP("TuningWindow", "顶端实际增加"), Unit("pF")},
+        {ui.ResEquivalent, "ResEquivalent", QT_TRANSLATE_NOOP("TuningWindow", "次级等效电容（原位）"), Unit("pF")},
+        {ui.ResBare, "ResBare", QT_TRANSLATE_NOOP("TuningWindow", "次级频率（不带顶端）"), Unit("kHz")},
+        {ui.ResLoaded, "ResLoaded", QT_TRANSLATE_NOOP("TuningWindow", "次级频率（带顶端）"), Unit("kHz")},
+        {ui.ResSum, "ResSum", QT_TRANSLATE_NOOP("TuningWindow", "孤立值相加估算"), Unit("kHz")},
+        {ui.ResBreakout, "ResBreakout", QT_TRANSLATE_NOOP("TuningWindow", "顶端起晕电压"), Unit("kV")},
+        {ui.ResLp, "ResLp", QT_TRANSLATE_NOOP("TuningWindow", "初级电感 Lp"), Unit("µH")},
+        {ui.ResPrimary, "ResPrimary", QT_TRANSLATE_NOOP("TuningWindow", "初级频率"), Unit("kHz")},
+        {ui.ResDetuning, "ResDetuning", QT_TRANSLATE_NOOP("TuningWindow", "失谐（初级比次级）"), Unit("%")},
+        {ui.ResCoupling, "ResCoupling", QT_TRANSLATE_NOOP("TuningWindow", "耦合系数 k"), Unit("")},
+        {ui.ResTurns, "ResTurns", QT_TRANSLATE_NOOP("TuningWindow", "调谐所需初级匝数"), VANTRELO_TR_TEXT("TuningWindow", "匝")},
     };
     for (const FigureRow& row : rows) {
         row.field = Figure(row.name);
-        Row(fg, QString::fromUtf8(row.caption), row.field, QString::fromUtf8(row.unit));
+        Row(fg, {"TuningWindow", row.caption}, row.field, row.unit);
     }
-    auto* note = new QLabel(QStringLiteral(
-        "次级频率由电场解算出：顶端电极、地面、初级和防击环都在原位。"
-        "Ctop 是孤立值，只是上限；“孤立值相加估算”是旧算法，供对比。"));
+    auto* note = new QLabel;
+    SetSourceText(note, VANTRELO_TR_TEXT("TuningWindow", "次级频率由电场解算出：顶端电极、地面、初级和防击环都在原位。"
+                           "Ctop 是孤立值，只是上限；“孤立值相加估算”是旧算法，供对比。"));
     note->setWordWrap(true);
     note->setStyleSheet(QStringLiteral("color: #555;"));
     fg->addWidget(note, fg->rowCount(), 0, 1, 3);
 
-    QGroupBox* advice = MakeFrame(w, QRect(), QStringLiteral("建议"));
+    QGroupBox* advice = Frame(w, VANTRELO_TR_TEXT("TuningWindow", "建议"));
     auto* al = new QVBoxLayout(advice);
     al->setContentsMargins(8, 16, 8, 8);
     ui.Advice = new QLabel;
@@ -227,13 +239,11 @@ void TuningWindow::buildControls(TuningControls& ui, QWidget* w) {
 
     ui.Chart = new TuningChart(w);
     ui.Chart->setObjectName(QStringLiteral("Chart"));
-    ui.FillMain = new CommandButton(w, QRect(), QStringLiteral("填入主界面"));
+    ui.FillMain = new CommandButton(w, QRect(), QString());
+    SetSourceText(ui.FillMain, VANTRELO_TR_TEXT("TuningWindow", "填入主界面"));
     ui.FillMain->setObjectName(QStringLiteral("FillMain"));
-    ui.FillMain->setToolTip(QStringLiteral(
-        "Ls 填入 T1；与 T1 在次级频率（带顶端）谐振的电容填入 T2；Lp 填入 T3；然后回到主界面。"));
     ui.Field = new FieldChart(w);
     ui.Field->setObjectName(QStringLiteral("Field"));
-    SetTuningTips(ui);
 
     // Inputs on the left, the figures and advice beside them, the chart on
     // the right; the chart takes what the window grows by.

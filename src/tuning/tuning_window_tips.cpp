@@ -1,5 +1,6 @@
 #include "tuning/tuning_window_tips.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "tuning/field_chart.h"
@@ -9,76 +10,78 @@ namespace vantrelo {
 
 namespace {
 
+// The text is marked in the context TuningWindow.
 void Tip(QWidget* widget, const char* text) {
-    widget->setToolTip(QString::fromUtf8(text));
+    const QString tip = QCoreApplication::translate("TuningWindow", text);
+    if (widget->toolTip() != tip) widget->setToolTip(tip);
 }
 
 }  // namespace
 
 void SetTuningTips(TuningControls& ui) {
     Tip(ui.ResLsWheeler,
-        "Wheeler 长螺线管公式，与次级线圈窗口填入 T1 的值相同：\n"
+        QT_TRANSLATE_NOOP("TuningWindow", "Wheeler 长螺线管公式，与次级线圈窗口填入 T1 的值相同：\n"
         "L(µH) = N²R² / (9R + 10H)，R 为半径、H 为绕线高度，单位英寸。\n"
-        "来源：H. A. Wheeler，1928。绕线高度不小于直径的 0.4 倍时误差约 1 % 以内。");
+        "来源：H. A. Wheeler，1928。绕线高度不小于直径的 0.4 倍时误差约 1 % 以内。"));
     Tip(ui.ResLsSheet,
-        "电流片电感：L = μ0 N² π r² / ℓ × kN(2r/ℓ)，Nagaoka 系数 kN 由完全椭圆积分算出。\n"
-        "来源：L. Lorenz 1879，H. Nagaoka 1909。对单层密绕线圈很准；频率和 k 都用这个值。单位 µH。");
+        QT_TRANSLATE_NOOP("TuningWindow", "电流片电感：L = μ0 N² π r² / ℓ × kN(2r/ℓ)，Nagaoka 系数 kN 由完全椭圆积分算出。\n"
+        "来源：L. Lorenz 1879，H. Nagaoka 1909。对单层密绕线圈很准；频率和 k 都用这个值。单位 µH。"));
     Tip(ui.ResCself,
-        "次级自身电容，Medhurst 经验公式：Cself(pF) = D × (0.1126 h/D + 0.08 + 0.27 / √(h/D))，D、h 为 cm。\n"
+        QT_TRANSLATE_NOOP("TuningWindow", "次级自身电容，Medhurst 经验公式：Cself(pF) = D × (0.1126 h/D + 0.08 + 0.27 / √(h/D))，D、h 为 cm。\n"
         "来源：R. G. Medhurst，Wireless Engineer，1947。适用于 h/D 约 1 到 5；不计骨架的介电常数。\n"
-        "只用于下面的“孤立值相加估算”；调谐用场解。");
+        "只用于下面的“孤立值相加估算”；调谐用场解。"));
     Tip(ui.ResCtop,
-        "顶端电极孤立时（远离一切物体）的电容。球：C = 4π ε0 r；环：环形坐标下的精确级数。\n"
-        "来源：A. C. M. de Queiroz，“Capacitance calculations”。装到线圈上后实际增加得更少：这是上限。单位 pF。");
+        QT_TRANSLATE_NOOP("TuningWindow", "顶端电极孤立时（远离一切物体）的电容。球：C = 4π ε0 r；环：环形坐标下的精确级数。\n"
+        "来源：A. C. M. de Queiroz，“Capacitance calculations”。装到线圈上后实际增加得更少：这是上限。单位 pF。"));
     Tip(ui.ResTopAdds,
-        "顶端电极装在线圈上、地面和初级都在时实际增加的电容：场解的等效电容，带顶端减去不带顶端。\n"
-        "它挡住了顶部几匝，地面、初级和防击环又分走了电力线，所以比孤立值小得多。单位 pF。");
+        QT_TRANSLATE_NOOP("TuningWindow", "顶端电极装在线圈上、地面和初级都在时实际增加的电容：场解的等效电容，带顶端减去不带顶端。\n"
+        "它挡住了顶部几匝，地面、初级和防击环又分走了电力线，所以比孤立值小得多。单位 pF。"));
     Tip(ui.ResEquivalent,
-        "次级在原位的等效电容：Ceq = 1 / ((2π fs)² Ls)，fs 为场解的带顶端基频，Ls 为电流片电感。\n"
-        "“填入主界面”按 T1 的电感换算后填入 T2；运行估算用它作次级电容。单位 pF。");
+        QT_TRANSLATE_NOOP("TuningWindow", "次级在原位的等效电容：Ceq = 1 / ((2π fs)² Ls)，fs 为场解的带顶端基频，Ls 为电流片电感。\n"
+        "“填入主界面”按 T1 的电感换算后填入 T2；运行估算用它作次级电容。单位 pF。"));
     Tip(ui.ResBare,
-        "不带顶端电极时次级的基频。方法：轴对称边界元静电场解（环形面元，地面用镜像，初级和防击环接地），\n"
+        QT_TRANSLATE_NOOP("TuningWindow", "不带顶端电极时次级的基频。方法：轴对称边界元静电场解（环形面元，地面用镜像，初级和防击环接地），\n"
         "次级分成 24 段，按分布参数模型求 L·C 的本征值。实测的裸线圈比这里高约 1.5–2 %；\n"
-        "墙、天花板和别的线圈会让频率变化约 3 %，塑料骨架的介电常数会让小线圈的频率偏低。单位 kHz。");
+        "墙、天花板和别的线圈会让频率变化约 3 %，塑料骨架的介电常数会让小线圈的频率偏低。单位 kHz。"));
     Tip(ui.ResLoaded,
-        "带顶端电极时次级的基频：场解（顶端电极、地面、初级和防击环都在原位），次级按分布参数模型。\n"
-        "调谐匝数、失谐、建议和调谐曲线都用这个频率。误差同上，约 ±3 %。单位 kHz。");
+        QT_TRANSLATE_NOOP("TuningWindow", "带顶端电极时次级的基频：场解（顶端电极、地面、初级和防击环都在原位），次级按分布参数模型。\n"
+        "调谐匝数、失谐、建议和调谐曲线都用这个频率。误差同上，约 ±3 %。单位 kHz。"));
     Tip(ui.ResSum,
-        "旧的估算：把 Medhurst 自身电容和孤立顶端电容相加，fs = 1 / (2π √(Ls (Cself + Ctop)))。\n"
-        "顶端电极在原位实际增加得少，所以这个频率通常低 10–20 %，仅供对比。单位 kHz。");
+        QT_TRANSLATE_NOOP("TuningWindow", "旧的估算：把 Medhurst 自身电容和孤立顶端电容相加，fs = 1 / (2π √(Ls (Cself + Ctop)))。\n"
+        "顶端电极在原位实际增加得少，所以这个频率通常低 10–20 %，仅供对比。单位 kHz。"));
     Tip(ui.ResBreakout,
-        "顶端电极开始起晕（出火花）的顶端电压：Peek 起晕场强 ÷ 场解得到的顶端表面最大场强（每 kV 顶端电压）。\n"
+        QT_TRANSLATE_NOOP("TuningWindow", "顶端电极开始起晕（出火花）的顶端电压：Peek 起晕场强 ÷ 场解得到的顶端表面最大场强（每 kV 顶端电压）。\n"
         "球：E = 27.2 (1 + 0.54 / √r) kV/cm；环的管按圆柱：E = 31 (1 + 0.308 / √r) kV/cm，r 为曲率半径（cm），标准空气密度。\n"
         "来源：F. W. Peek，Dielectric Phenomena in High Voltage Engineering，1929。估算，约 ±20 %；\n"
-        "尖锐的零件或放电针会让火花在低得多的电压下出现。单位 kV（峰值）。");
+        "尖锐的零件或放电针会让火花在低得多的电压下出现。单位 kV（峰值）。"));
     Tip(ui.ResLp,
-        "初级到抽头处的电感，Wheeler 公式（英寸）：螺线管 L(µH) = N²R² / (9R + 10H)；\n"
+        QT_TRANSLATE_NOOP("TuningWindow", "初级到抽头处的电感，Wheeler 公式（英寸）：螺线管 L(µH) = N²R² / (9R + 10H)；\n"
         "蚊香式 L(µH) = N²R² / (30R − 11Di)，R 为平均半径、Di 为内径。来源：H. A. Wheeler，1928。\n"
         "与初级窗口填入 T3 的值相同。螺线管长度不小于直径的 0.4 倍时约 1 % 以内；\n"
-        "蚊香式的宽度不小于平均半径的五分之一时约 5 % 以内。单位 µH。");
-    Tip(ui.ResPrimary, "初级频率：fp = 1 / (2π √(Lp Cp))，Cp 为电容组。单位 kHz。");
+        "蚊香式的宽度不小于平均半径的五分之一时约 5 % 以内。单位 µH。"));
+    Tip(ui.ResPrimary, QT_TRANSLATE_NOOP("TuningWindow", "初级频率：fp = 1 / (2π √(Lp Cp))，Cp 为电容组。单位 kHz。"));
     Tip(ui.ResDetuning,
-        "失谐 = (fp − fs) / fs × 100 %，fs 为场解的带顶端频率。显示到 0.1 %；\n"
-        "显示的数在 ±3.0 % 以内就算已调谐。");
+        QT_TRANSLATE_NOOP("TuningWindow", "失谐 = (fp − fs) / fs × 100 %，fs 为场解的带顶端频率。显示到 0.1 %；\n"
+        "显示的数在 ±3.0 % 以内就算已调谐。"));
     Tip(ui.ResCoupling,
-        "耦合系数 k = M / √(Lp Ls)：初级（到抽头）和次级每匝取一个圆环，\n"
-        "按 Maxwell 的同轴圆环互感公式逐对相加得 M。火花隙线圈一般 k ≈ 0.05–0.2；超过 0.2 火花易沿次级爬电。");
+        QT_TRANSLATE_NOOP("TuningWindow", "耦合系数 k = M / √(Lp Ls)：初级（到抽头）和次级每匝取一个圆环，\n"
+        "按 Maxwell 的同轴圆环互感公式逐对相加得 M。火花隙线圈一般 k ≈ 0.05–0.2；超过 0.2 火花易沿次级爬电。"));
     Tip(ui.ResTurns,
-        "调谐所需初级匝数：初级的 Wheeler 电感与电容组在 fs（场解，带顶端）谐振时的匝数，\n"
-        "二分法求到 0.01 匝。抽头应接在这一匝。");
+        QT_TRANSLATE_NOOP("TuningWindow", "调谐所需初级匝数：初级的 Wheeler 电感与电容组在 fs（场解，带顶端）谐振时的匝数，\n"
+        "二分法求到 0.01 匝。抽头应接在这一匝。"));
     Tip(ui.FloorHeight,
-        "次级绕线底端离地面的高度，cm。地面按接地平面计算（镜像法）。\n"
-        "默认 50：典型的工作台。");
+        QT_TRANSLATE_NOOP("TuningWindow", "次级绕线底端离地面的高度，cm。地面按接地平面计算（镜像法）。\n"
+        "默认 50：典型的工作台。"));
     Tip(ui.TopCentre,
-        "顶端电极中心比绕线顶端高出多少，cm。\n留空：直接搁在绕线上（环的中心平面高出一个管半径，球心高出一个半径）。");
+        QT_TRANSLATE_NOOP("TuningWindow", "顶端电极中心比绕线顶端高出多少，cm。\n留空：直接搁在绕线上（环的中心平面高出一个管半径，球心高出一个半径）。"));
     Tip(ui.SparkLength,
-        "运行时预计的火花长度，cm。每条流光按每 30 cm 约 1 pF 加在顶端上（pupman 2006/May/msg00742），\n"
+        QT_TRANSLATE_NOOP("TuningWindow", "运行时预计的火花长度，cm。每条流光按每 30 cm 约 1 pF 加在顶端上（pupman 2006/May/msg00742），\n"
         "次级频率随之降低，抽头也要往外移：建议里给出从台上到运行时的抽头范围，图上多一个“运行时”的点。\n"
-        "运行估算窗口按 Freau 规则（约 ±50 %）给出这个估计。留空：不算。");
+        "运行估算窗口按 Freau 规则（约 ±50 %）给出这个估计。留空：不算。"));
     for (TextBox* box : {ui.StrikeDiameter, ui.StrikeTube, ui.StrikeHeight}) {
         Tip(box,
-            "防击环：套在顶端外面的接地圆环，接住打偏的火花。\n"
-            "填外径、管径（cm）和它的中心平面离地的高度（cm）；不装就三个都留空。");
+            QT_TRANSLATE_NOOP("TuningWindow", "防击环：套在顶端外面的接地圆环，接住打偏的火花。\n"
+            "填外径、管径（cm）和它的中心平面离地的高度（cm）；不装就三个都留空。"));
     }
 }
 

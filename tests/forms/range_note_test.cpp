@@ -121,6 +121,22 @@ TEST_F(RangeNoteTest, APlainFigureBoxPutsTheNoteBeforeItsTooltip) {
     EXPECT_EQ(box->toolTip(), tip);
 }
 
+// A tooltip set anew on the box (in another language) is the one the note
+// goes before from then on, and the one left when the note goes.
+TEST_F(RangeNoteTest, APlainBoxsNewTooltipTakesTheOldOnesPlace) {
+    Forms::get<FigureForm>().show();
+    QLineEdit* box = Boxes().Plain;
+    box->setText(QStringLiteral("186.5"));
+    ShowRangeNote(box, kNote);
+    const QString english = QStringLiteral("Primary frequency: fp = 1 / (2π √(Lp Cp)).");
+    box->setToolTip(english);
+    EXPECT_EQ(box->toolTip(), kNote + QStringLiteral("\n\n") + english);
+    ShowRangeNote(box, QStringLiteral("Another note."));
+    EXPECT_EQ(box->toolTip(), QStringLiteral("Another note.\n\n") + english);
+    box->setText(QStringLiteral("190.1"));
+    EXPECT_EQ(box->toolTip(), english);
+}
+
 TEST_F(RangeNoteTest, TheFrameFollowsTheBoxAndLetsTheMouseThrough) {
     Forms::get<FigureForm>().show();
     QLineEdit* box = Boxes().Plain;

@@ -186,7 +186,8 @@ protected:
             QWidget* window = row.open().window();
             const QString name = QString::fromStdString(row.name);
             seen.captions[name + QStringLiteral("/title")] = window->windowTitle();
-            seen.places[name] = window->geometry();
+            // A laid-out window grows where a language needs more room than the screen leaves it.
+            if (!row.laidOut) seen.places[name] = window->geometry();
             const QList<QWidget*> widgets = window->findChildren<QWidget*>();
             for (qsizetype i = 0; i < widgets.size(); ++i) {
                 const QString at = name + u'/' + QString::number(i);
@@ -198,7 +199,7 @@ protected:
                 const bool control = qobject_cast<QLabel*>(widgets[i]) ||
                                      qobject_cast<QAbstractButton*>(widgets[i]) ||
                                      qobject_cast<QGroupBox*>(widgets[i]) || qobject_cast<QLineEdit*>(widgets[i]);
-                if (control) seen.places[at] = DesignedGeometry(widgets[i]);
+                if (control && !row.laidOut) seen.places[at] = DesignedGeometry(widgets[i]);
             }
         }
         return seen;

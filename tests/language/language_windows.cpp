@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTextBrowser>
 #include <set>
 
@@ -27,6 +28,7 @@
 #include "primary/primary_solenoid_window.h"
 #include "secondary/secondary_coil_window.h"
 #include "secondary/top_load_window.h"
+#include "tuning/field_chart.h"
 #include "tuning/tuning_window.h"
 
 namespace vantrelo::testing {
@@ -44,9 +46,6 @@ const std::set<std::string> kNotYetInEnglish = {
     "Form9",
     "Form11",
 
-    // The tuning and operation windows.
-    "TuningWindow",
-    "OperationWindow",
 };
 
 template <class F>
@@ -61,6 +60,20 @@ LanguageRow Row(const char* name, bool pageOnly = false) {
             pageOnly};
 }
 
+// A window laid out by Qt's layouts, as the user sees it once it has laid
+// itself out for its texts.
+template <class F>
+F& LaidOut(F& form) {
+    form.show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    return form;
+}
+
+template <class F>
+LanguageRow LaidOutRow(const char* name) {
+    return {name, []() -> Form& { return LaidOut(Forms::get<F>()); }, false, true};
+}
+
 // The splash as it stands once it has grown to its full size.
 LanguageRow GrownSplash() {
     return {"Form5", []() -> Form& {
@@ -72,6 +85,74 @@ LanguageRow GrownSplash() {
             }};
 }
 
+// Puts a text into a box as assigned text, which the window takes like a
+// typed one.
+void Put(TextBox* box, const char* text) { box->setText(QString::fromUtf8(text)); }
+
+// Whether a row fills its window now: once a load, so that opening the row
+// again (to look at it in another language) changes nothing in it.
+bool FillsOnce(QWidget* window, const char* row) {
+    if (window->property(row).isValid()) return false;
+    window->setProperty(row, true);
+    return true;
+}
+
+// The tuning window with a coil worked out: the figures, advice with a tap
+// band, the field picture drawn, and the fault of "求外径" beside its box.
+LanguageRow FilledTuning() {
+    return {"TuningWindowFilled", []() -> Form& {
+                TuningWindow& tuning = Forms::get<TuningWindow>();
+                auto& u = tuning.ui();
+                if (!FillsOnce(u.SecDiameter, "filled")) return LaidOut(tuning);
+                if (u.TopKind.selected() != 2) tuning.onTopKindClick(2);
+                const std::pair<TextBox*, const char*> boxes[] = {
+                    {u.SecDiameter, "10"},  {u.SecHeight, "36.2"},  {u.SecTurns, "1000"},  {u.SecBase, "0"},
+                    {u.FloorHeight, "50"},  {u.ToroidOuter, "30"},  {u.ToroidTube, "7.5"}, {u.TopCentre, ""},
+                    {u.StrikeDiameter, ""}, {u.StrikeTube, ""},     {u.StrikeHeight, ""},  {u.SolDiameter, "30"},
+                    {u.SolTurns, "14"},     {u.SolPitch, "1.2"},    {u.PrimaryTap, ""},   {u.BankPf, "10000"},
+                    {u.SparkLength, "90"},  {u.ToroidWanted, "1"}};
+                for (const auto& [box, text] : boxes) Put(box, text);
+                tuning.onFindOuterClick();
+                for (int wait = 0; wait < 1000 && !u.Field->isDrawn(); ++wait) QTest::qWait(10);
+                return LaidOut(tuning);
+            },
+            false, true};
+}
+
+// The tuning window with a fault whose reason is the check's own: a strike
+// ring given only in part.
+LanguageRow FaultyTuning() {
+    return {"TuningWindowFault", []() -> Form& {
+                TuningWindow& tuning = Forms::get<TuningWindow>();
+                auto& u = tuning.ui();
+                if (!FillsOnce(u.StrikeDiameter, "faulty")) return LaidOut(tuning);
+                Put(u.StrikeDiameter, "60");
+                Put(u.StrikeTube, "");
+                Put(u.StrikeHeight, "");
+                return LaidOut(tuning);
+            },
+            false, true};
+}
+
+// The operation window with one bang simulated, its notes and its verdicts.
+LanguageRow BangOperation() {
+    return {"OperationWindowBang", []() -> Form& {
+                OperationWindow& operation = Forms::get<OperationWindow>();
+                auto& u = operation.ui();
+                if (!FillsOnce(u.SupplyVolts, "filled")) return LaidOut(operation);
+                const std::pair<TextBox*, const char*> boxes[] = {
+                    {u.SupplyVolts, "12000"}, {u.SupplyMilliamps, "30"}, {u.BankPf, "30000"},
+                    {u.SeriesCount, "3"},     {u.ParallelCount, "2"},    {u.UnitPf, "33000"},
+                    {u.UnitRating, "10000"},  {u.UnitPeakAmps, "50"},    {u.UnitDvDt, "5000"},
+                    {u.PrimaryUh, "20"},      {u.SecondaryUh, "20000"},  {u.SecondaryPf, "20"},
+                    {u.Coupling, "0.105"},    {u.PrimaryOhms, "1"},      {u.SecondaryQ, "100"},
+                    {u.BreakoutKV, "200"}};
+                for (const auto& [box, text] : boxes) Put(box, text);
+                return LaidOut(operation);
+            },
+            false, true};
+}
+
 }  // namespace
 
 const std::vector<LanguageRow>& LanguageRows() {
@@ -81,8 +162,8 @@ const std::vector<LanguageRow>& LanguageRows() {
         Row<HelpWindow>("HelpWindow"), Row<HelpWindow>("HelpPage", true),
         Row<Form1>("Form1"),   Row<Form2>("Form2"),   Row<Form3>("Form3"),
         Row<Form6>("Form6"),   Row<Form8>("Form8"),   Row<Form9>("Form9"),
-        Row<Form11>("Form11"), Row<TuningWindow>("TuningWindow"),
-        Row<OperationWindow>("OperationWindow"),
+        Row<Form11>("Form11"), LaidOutRow<TuningWindow>("TuningWindow"),
+        LaidOutRow<OperationWindow>("OperationWindow"), FilledTuning(), FaultyTuning(), BangOperation(),
     };
     return rows;
 }

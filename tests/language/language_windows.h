@@ -21,6 +21,10 @@ struct LanguageRow {
     std::function<Form&()> open;
     // Whether the row's texts are those of the guide's page only.
     bool pageOnly = false;
+    // Whether the window is laid out by Qt's layouts (the tuning and
+    // operation windows): its controls move as their captions change length
+    // from one language to another; the window keeps its size.
+    bool laidOut = false;
 };
 
 inline void PrintTo(const LanguageRow& row, std::ostream* out) { *out << row.name; }

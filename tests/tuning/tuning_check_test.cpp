@@ -452,5 +452,26 @@ TEST(SingleText, ShortestTextOfTheSingle) {
     EXPECT_EQ(SingleText(36.2f), "36.2");
 }
 
+// A sentence's figures go where its pattern says, in its order; a % that
+// is no placeholder stays.
+TEST(Sentence, FillsItsPatternWithItsFigures) {
+    const struct {
+        const char* pattern;
+        std::vector<std::string> args;
+        std::string filled;
+    } cases[] = {
+        {"相差 %1 %，在 ±3 % 以内。", {"1.4"}, "相差 1.4 %，在 ±3 % 以内。"},
+        {"额定值的 %1%。", {"85"}, "额定值的 85%。"},
+        {"从第 %2 匝到第 %1 匝", {"6.6", "5"}, "从第 5 匝到第 6.6 匝"},
+        {"%1 and %3", {"a", "b"}, "a and %3"},
+        {"100 %", {}, "100 %"},
+        {"ends with %", {"x"}, "ends with %"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FillPattern(c.pattern, c.args), c.filled) << c.pattern;
+        EXPECT_EQ((Sentence{"Any", c.pattern, c.args}.chinese()), c.filled) << c.pattern;
+    }
+}
+
 }  // namespace
 }  // namespace vantrelo

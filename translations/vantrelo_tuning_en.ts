@@ -1,0 +1,1273 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>BangChart</name>
+    <message>
+        <source>放电后的时间 (µs)</source>
+        <translation>Time after firing (µs)</translation>
+    </message>
+    <message>
+        <source>电容组电压 (kV)</source>
+        <translation>Bank voltage (kV)</translation>
+    </message>
+    <message>
+        <source>顶端电压 (kV)</source>
+        <translation>Top voltage (kV)</translation>
+    </message>
+    <message>
+        <source>电容组电压</source>
+        <translation>Bank voltage</translation>
+    </message>
+    <message>
+        <source>顶端电压</source>
+        <translation>Top voltage</translation>
+    </message>
+    <message>
+        <source>第一个凹口</source>
+        <translation>First notch</translation>
+    </message>
+    <message>
+        <source>填好电源、电容组和线圈，这里画出一次放电</source>
+        <translation>Fill in the supply, bank and coil to draw one bang here</translation>
+    </message>
+    <message>
+        <source>第一个凹口 %1 µs</source>
+        <translation>First notch %1 µs</translation>
+    </message>
+</context>
+<context>
+    <name>FieldChart</name>
+    <message>
+        <source>场解的半剖面，按比例：左边是线圈轴线，底边是地面。
+细线是等势线，每 10 % 顶端电压一条；橙线是次级绕线上的电压分布（基频）；
+红点是顶端电极表面场强最强处，起晕先从那里开始。
+方法：轴对称边界元静电场解（环形面元，地面用镜像），次级按分布参数模型。</source>
+        <translation>The field solve&apos;s half cross-section to scale: the coil&apos;s axis on the left, the floor at the bottom.
+Thin lines: equipotentials at every 10 % of the top voltage; orange: the voltage along the winding;
+red dot: the top load&apos;s highest surface field, where breakout starts.
+Method: axisymmetric boundary elements (ring panels, floor by images), distributed-model secondary.</translation>
+    </message>
+    <message>
+        <source>绕线电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>填好次级，
+这里画出线圈的电场</source>
+        <translation>Fill in the secondary
+to draw the coil&apos;s field</translation>
+    </message>
+    <message>
+        <source>正在算电场…</source>
+        <translation>Working out the field…</translation>
+    </message>
+    <message>
+        <source>算不出这个线圈的电场</source>
+        <translation>No field for this coil</translation>
+    </message>
+    <message>
+        <source>电场（半剖面，按比例）</source>
+        <translation>Field (half section, to scale)</translation>
+    </message>
+    <message>
+        <source>最强场强</source>
+        <translation>Peak field</translation>
+    </message>
+    <message>
+        <source>等势线：每 10 % 顶端电压</source>
+        <translation>Equipotentials: 10 % steps</translation>
+    </message>
+</context>
+<context>
+    <name>OperationEstimate</name>
+    <message>
+        <source>必须大于 0。</source>
+        <translation>Must be above 0.</translation>
+    </message>
+    <message>
+        <source>必须是 1 以上的整数。</source>
+        <translation>Must be a whole number, 1 or more.</translation>
+    </message>
+    <message>
+        <source>不能小于 0。</source>
+        <translation>Must not be below 0.</translation>
+    </message>
+    <message>
+        <source>必须大于 0.5：再小次级就不振荡了。</source>
+        <translation>Must be above 0.5: below that the secondary does not ring.</translation>
+    </message>
+    <message>
+        <source>必须不小于 0、小于 1。</source>
+        <translation>Must be at least 0 and below 1.</translation>
+    </message>
+    <message>
+        <source>不小于 2√(Lp/Cp)：初级过阻尼，不会振荡。</source>
+        <translation>At or above 2√(Lp/Cp): the primary is overdamped and does not ring.</translation>
+    </message>
+    <message>
+        <source>耦合后有一个振荡模式被阻尼掉了：减小电阻或提高 Q。</source>
+        <translation>Coupled, one mode of ringing is damped out: lower the resistance or raise Q.</translation>
+    </message>
+    <message>
+        <source>未填耐压</source>
+        <translation>no rating</translation>
+    </message>
+    <message>
+        <source>未填耐压。</source>
+        <translation>No voltage rating given.</translation>
+    </message>
+    <message>
+        <source>会击穿</source>
+        <translation>will fail</translation>
+    </message>
+    <message>
+        <source>会击穿：耐压只有所承受电压的 %1 倍。</source>
+        <translation>Will break down: its rating is only %1 times the voltage it takes.</translation>
+    </message>
+    <message>
+        <source>偏低</source>
+        <translation>marginal</translation>
+    </message>
+    <message>
+        <source>偏低：耐压是 %1 倍，火花隙电容组通常要 2 倍以上（放电后会反向振到接近 −Vf）。</source>
+        <translation>Marginal: the rating is %1 times; spark-gap banks want 2 times or more (they ring back to nearly −Vf).</translation>
+    </message>
+    <message>
+        <source>足够</source>
+        <translation>enough</translation>
+    </message>
+    <message>
+        <source>足够：耐压是所承受电压的 %1 倍。</source>
+        <translation>Enough: the rating is %1 times the voltage it takes.</translation>
+    </message>
+    <message>
+        <source>未填额定</source>
+        <translation>no rating</translation>
+    </message>
+    <message>
+        <source>未填额定值。</source>
+        <translation>No rating given.</translation>
+    </message>
+    <message>
+        <source>超出额定</source>
+        <translation>over rating</translation>
+    </message>
+    <message>
+        <source>超出额定：是额定值的 %1 倍。</source>
+        <translation>Over its rating: %1 times the rating.</translation>
+    </message>
+    <message>
+        <source>接近额定</source>
+        <translation>near rating</translation>
+    </message>
+    <message>
+        <source>接近额定：额定值的 %1%。</source>
+        <translation>Near its rating: %1% of it.</translation>
+    </message>
+    <message>
+        <source>在额定之内</source>
+        <translation>within rating</translation>
+    </message>
+    <message>
+        <source>在额定之内：额定值的 %1%。</source>
+        <translation>Within its rating: %1% of it.</translation>
+    </message>
+    <message>
+        <source>不放电</source>
+        <translation>no sparks</translation>
+    </message>
+    <message>
+        <source>峰值只有起晕电压的 %1 倍：光滑的顶端电极不会放电，可以加一个放电尖端。</source>
+        <translation>The peak is only %1 times the breakout voltage: a smooth top load will not spark; add a breakout point.</translation>
+    </message>
+    <message>
+        <source>从顶端放电</source>
+        <translation>sparks from top</translation>
+    </message>
+    <message>
+        <source>峰值是起晕电压的 %1 倍：火花从顶端电极放出。</source>
+        <translation>The peak is %1 times the breakout voltage: sparks leave the top load.</translation>
+    </message>
+    <message>
+        <source>到处出流光</source>
+        <translation>streamers all over</translation>
+    </message>
+    <message>
+        <source>峰值是起晕电压的 %1 倍：远高于它，流光会从各处冒出，可以换更大的顶端电极。</source>
+        <translation>The peak is %1 times the breakout voltage: far above, streamers break out all over; try a larger top load.</translation>
+    </message>
+    <message>
+        <source>电容组是谐振电容的 %1 倍，在 ±15% 之内：谐振升压会让电压远超变压器额定值。静态火花隙常用“大于谐振值”的电容组，约 %2 nF。</source>
+        <translation>The bank is %1 times the resonant capacitance, within ±15%: resonant rise will push the voltage far past the transformer&apos;s rating. Static gaps often use a “larger than resonant” bank, about %2 nF.</translation>
+    </message>
+    <message>
+        <source>每秒的放电要 %1 W，电源只有 %2 VA：火花隙会在更低的电压或更少的次数下点火。</source>
+        <translation>The bangs need %1 W, the supply gives only %2 VA: the gap will fire at a lower voltage or less often.</translation>
+    </message>
+    <message>
+        <source>单个电容 × 并联数 ÷ 串联数 = %1 pF，与电容组的 %2 pF 不符：模拟按电容组计算，每个电容的受力按个数计算。</source>
+        <translation>One capacitor × parallel ÷ series = %1 pF, not the bank&apos;s %2 pF: the simulation uses the bank, each capacitor&apos;s stress the counts.</translation>
+    </message>
+    <message>
+        <source>有电容的受力超出了额定值：见“每个电容”一栏。</source>
+        <translation>A capacitor is stressed past its rating: see “Per capacitor”.</translation>
+    </message>
+    <message>
+        <source>初级的能量一直没有回落（损耗比耦合快）：没有凹口，火花隙熄灭不了，能量大都耗在电阻里。</source>
+        <translation>The primary&apos;s energy never comes back down (losses outrun the coupling): no notch, the gap cannot quench, and most of the energy is lost in the resistance.</translation>
+    </message>
+    <message>
+        <source>耦合很松：第一个凹口在 %1 µs，超出了图的范围。</source>
+        <translation>Loose coupling: the first notch is at %1 µs, past the end of the chart.</translation>
+    </message>
+</context>
+<context>
+    <name>OperationWindow</name>
+    <message>
+        <source>运行估算</source>
+        <translation>Operation Estimate</translation>
+    </message>
+    <message>
+        <source>%1：%2
+%3</source>
+        <translation>%1: %2
+%3</translation>
+    </message>
+    <message>
+        <source>%1（%2:%3）</source>
+        <translation>%1 (%2:%3)</translation>
+    </message>
+    <message>
+        <source>%1，%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>没有凹口</source>
+        <translation>no notch</translation>
+    </message>
+    <message>
+        <source>标红的输入框有误：鼠标停在框上可以看到原因。</source>
+        <translation>The boxes framed in red have faults: hover over a box to see why.</translation>
+    </message>
+    <message>
+        <source>填好电源、电容组和线圈（Lp、Ls、Cs、k），这里就给出一次放电的模拟。</source>
+        <translation>Fill in the supply, bank and coil (Lp, Ls, Cs, k) to simulate one bang here.</translation>
+    </message>
+    <message>
+        <source>没有要提醒的。每个数字的来历见鼠标停在它上面时的提示。</source>
+        <translation>Nothing to note. Hover over a figure to see how it is worked out.</translation>
+    </message>
+    <message>
+        <source>提示（均为估算）</source>
+        <translation>Notes (all estimates)</translation>
+    </message>
+    <message>
+        <source>电源</source>
+        <translation>Supply</translation>
+    </message>
+    <message>
+        <source>电压</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>电流</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>市电</source>
+        <translation>Mains</translation>
+    </message>
+    <message>
+        <source>电容组</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>串联个数</source>
+        <translation>Caps in series</translation>
+    </message>
+    <message>
+        <source>个</source>
+        <translation>caps</translation>
+    </message>
+    <message>
+        <source>并联串数</source>
+        <translation>Strings in parallel</translation>
+    </message>
+    <message>
+        <source>串</source>
+        <translation>strings</translation>
+    </message>
+    <message>
+        <source>单个电容</source>
+        <translation>One capacitor</translation>
+    </message>
+    <message>
+        <source>单个耐压（直流）</source>
+        <translation>Its rating (DC)</translation>
+    </message>
+    <message>
+        <source>峰值电流额定（可选）</source>
+        <translation>Peak current rating (opt.)</translation>
+    </message>
+    <message>
+        <source>dv/dt 额定（可选）</source>
+        <translation>dv/dt rating (opt.)</translation>
+    </message>
+    <message>
+        <source>火花隙</source>
+        <translation>Spark gap</translation>
+    </message>
+    <message>
+        <source>静态</source>
+        <translation>Static</translation>
+    </message>
+    <message>
+        <source>旋转</source>
+        <translation>Rotary</translation>
+    </message>
+    <message>
+        <source>每半个市电周期在电源峰值（√2 × 电压）点火一次。</source>
+        <translation>Fires once every half cycle of the mains, at the supply&apos;s peak (√2 × voltage).</translation>
+    </message>
+    <message>
+        <source>每秒放电次数</source>
+        <translation>Breaks per second</translation>
+    </message>
+    <message>
+        <source>次/秒</source>
+        <translation>/s</translation>
+    </message>
+    <message>
+        <source>点火电压</source>
+        <translation>Firing voltage</translation>
+    </message>
+    <message>
+        <source>线圈</source>
+        <translation>Coil</translation>
+    </message>
+    <message>
+        <source>初级电感 Lp</source>
+        <translation>Primary Lp</translation>
+    </message>
+    <message>
+        <source>次级电感 Ls</source>
+        <translation>Secondary Ls</translation>
+    </message>
+    <message>
+        <source>次级等效电容 Cs</source>
+        <translation>Secondary Cs (in place)</translation>
+    </message>
+    <message>
+        <source>耦合系数 k</source>
+        <translation>Coupling k</translation>
+    </message>
+    <message>
+        <source>初级电阻（默认）</source>
+        <translation>Primary resistance (default)</translation>
+    </message>
+    <message>
+        <source>次级 Q（默认）</source>
+        <translation>Secondary Q (default)</translation>
+    </message>
+    <message>
+        <source>顶端起晕电压（可选）</source>
+        <translation>Top breakout voltage (opt.)</translation>
+    </message>
+    <message>
+        <source>电源与电容组</source>
+        <translation>Supply and bank</translation>
+    </message>
+    <message>
+        <source>每次放电</source>
+        <translation>Each bang</translation>
+    </message>
+    <message>
+        <source>初级回路</source>
+        <translation>Primary tank</translation>
+    </message>
+    <message>
+        <source>能量传递（一次放电的模拟）</source>
+        <translation>Energy transfer (one bang simulated)</translation>
+    </message>
+    <message>
+        <source>每个电容</source>
+        <translation>Per capacitor</translation>
+    </message>
+    <message>
+        <source>火花</source>
+        <translation>Sparks</translation>
+    </message>
+    <message>
+        <source>%1
+来源：%2
+单位：%3</source>
+        <translation>%1
+Source: %2
+Unit: %3</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>谐振电容 C_res</source>
+        <translation>Resonant capacitance C_res</translation>
+    </message>
+    <message>
+        <source>C_res = 1 / (2π f Z)，Z = 电压 / 电流</source>
+        <translation>C_res = 1 / (2π f Z), Z = voltage / current</translation>
+    </message>
+    <message>
+        <source>限流变压器的阻抗与电容在市电频率下谐振</source>
+        <translation>the current-limited transformer&apos;s impedance resonating with the bank at mains frequency</translation>
+    </message>
+    <message>
+        <source>电容组 / 谐振电容</source>
+        <translation>Bank / resonant</translation>
+    </message>
+    <message>
+        <source>Cp / C_res；在 0.85–1.15 之间会谐振升压</source>
+        <translation>Cp / C_res; from 0.85 to 1.15 the voltage rises by resonance</translation>
+    </message>
+    <message>
+        <source>谐振升压：电容组接近 C_res 时电压远超变压器额定值</source>
+        <translation>resonant rise: near C_res the voltage goes far past the transformer&apos;s rating</translation>
+    </message>
+    <message>
+        <source>大于谐振值的电容组</source>
+        <translation>Larger-than-resonant bank</translation>
+    </message>
+    <message>
+        <source>约 1.6 × C_res</source>
+        <translation>about 1.6 × C_res</translation>
+    </message>
+    <message>
+        <source>静态火花隙线圈常用的电容组大小</source>
+        <translation>the bank size static-gap coils commonly use</translation>
+    </message>
+    <message>
+        <source>点火电压 Vf</source>
+        <translation>Firing voltage Vf</translation>
+    </message>
+    <message>
+        <source>静态：√2 × 电源电压；旋转：键入的点火电压</source>
+        <translation>static: √2 × supply voltage; rotary: the firing voltage typed</translation>
+    </message>
+    <message>
+        <source>静态火花隙在电源电压的峰值点火</source>
+        <translation>a static gap fires at the peak of the supply voltage</translation>
+    </message>
+    <message>
+        <source>静态：2 × 市电频率；旋转：键入的次数</source>
+        <translation>static: 2 × mains frequency; rotary: the rate typed</translation>
+    </message>
+    <message>
+        <source>静态火花隙每半个市电周期点火一次</source>
+        <translation>a static gap fires once every half cycle of the mains</translation>
+    </message>
+    <message>
+        <source>每次放电能量 E</source>
+        <translation>Bang energy E</translation>
+    </message>
+    <message>
+        <source>电容储能</source>
+        <translation>energy stored in a capacitor</translation>
+    </message>
+    <message>
+        <source>放电功率 P</source>
+        <translation>Bang power P</translation>
+    </message>
+    <message>
+        <source>P = E × 每秒放电次数</source>
+        <translation>P = E × breaks per second</translation>
+    </message>
+    <message>
+        <source>每秒放电的总能量</source>
+        <translation>the energy of all the bangs in a second</translation>
+    </message>
+    <message>
+        <source>电源容量</source>
+        <translation>Supply rating</translation>
+    </message>
+    <message>
+        <source>电压 × 电流（有效值）</source>
+        <translation>voltage × current (RMS)</translation>
+    </message>
+    <message>
+        <source>放电功率超过它时，火花隙只能在更低电压或更少次数下点火</source>
+        <translation>when the bangs need more, the gap fires at a lower voltage or less often</translation>
+    </message>
+    <message>
+        <source>浪涌阻抗 Z0</source>
+        <translation>Surge impedance Z0</translation>
+    </message>
+    <message>
+        <source>LC 回路</source>
+        <translation>LC tank</translation>
+    </message>
+    <message>
+        <source>初级峰值电流</source>
+        <translation>Primary peak current</translation>
+    </message>
+    <message>
+        <source>一次放电的模拟（无损耗时约为 Vf / Z0）</source>
+        <translation>one bang simulated (about Vf / Z0 without losses)</translation>
+    </message>
+    <message>
+        <source>两个耦合回路的精确解</source>
+        <translation>exact solution of the two coupled loops</translation>
+    </message>
+    <message>
+        <source>初级频率 fp</source>
+        <translation>Primary frequency fp</translation>
+    </message>
+    <message>
+        <source>LC 谐振</source>
+        <translation>LC resonance</translation>
+    </message>
+    <message>
+        <source>第一个凹口</source>
+        <translation>First notch</translation>
+    </message>
+    <message>
+        <source>初级能量包络的第一个极小：能量大都到了次级，火花隙应在此熄灭</source>
+        <translation>first minimum of the primary&apos;s energy: most of it is in the secondary; the gap should quench here</translation>
+    </message>
+    <message>
+        <source>两个耦合回路的精确解（本征模态）</source>
+        <translation>exact solution of the two coupled loops (eigenmodes)</translation>
+    </message>
+    <message>
+        <source>次级峰值（模拟）</source>
+        <translation>Secondary peak (simulated)</translation>
+    </message>
+    <message>
+        <source>第一个凹口前（含）顶端电压的最大值</source>
+        <translation>the highest top voltage up to the first notch</translation>
+    </message>
+    <message>
+        <source>两个耦合回路的精确解，计入初级电阻和次级 Q</source>
+        <translation>exact solution of the two coupled loops, with the primary&apos;s resistance and the secondary&apos;s Q</translation>
+    </message>
+    <message>
+        <source>能量上限</source>
+        <translation>Energy bound</translation>
+    </message>
+    <message>
+        <source>Vf × √(Cp / Cs)：能量全部转到次级、没有损耗</source>
+        <translation>Vf × √(Cp / Cs): all the energy moved to the secondary, none lost</translation>
+    </message>
+    <message>
+        <source>能量守恒</source>
+        <translation>conservation of energy</translation>
+    </message>
+    <message>
+        <source>附近的理想耦合</source>
+        <translation>Ideal couplings nearby</translation>
+    </message>
+    <message>
+        <source>k = (b² − a²) / (b² + a²)，b = a + 1：在第一个凹口能量全部转到次级</source>
+        <translation>k = (b² − a²) / (b² + a²), b = a + 1: all the energy in the secondary at the first notch</translation>
+    </message>
+    <message>
+        <source>A. C. M. de Queiroz（两模态频率之比为相邻整数）</source>
+        <translation>A. C. M. de Queiroz (the two modes&apos; frequencies in a ratio of neighbouring whole numbers)</translation>
+    </message>
+    <message>
+        <source>分到的电压</source>
+        <translation>Its share of Vf</translation>
+    </message>
+    <message>
+        <source>Vf / 串联个数，对比单个耐压（火花隙电容组常留 2 倍以上）</source>
+        <translation>Vf / caps in series, against one&apos;s rating (spark-gap banks keep 2 times or more)</translation>
+    </message>
+    <message>
+        <source>放电后电容组会反向振到接近 −Vf</source>
+        <translation>after firing the bank rings back to nearly −Vf</translation>
+    </message>
+    <message>
+        <source>峰值电流</source>
+        <translation>Peak current</translation>
+    </message>
+    <message>
+        <source>初级峰值电流 / 并联串数</source>
+        <translation>primary peak current / strings in parallel</translation>
+    </message>
+    <message>
+        <source>一次放电的模拟</source>
+        <translation>one bang simulated</translation>
+    </message>
+    <message>
+        <source>峰值电流 / (并联串数 × 单个电容) = 2π fp Vf / 串联个数</source>
+        <translation>peak current / (strings × one capacitor) = 2π fp Vf / caps in series</translation>
+    </message>
+    <message>
+        <source>有效值电流</source>
+        <translation>RMS current</translation>
+    </message>
+    <message>
+        <source>√(每秒放电次数 × ∫i² dt) / 并联串数，∫ 取到第一个凹口</source>
+        <translation>√(breaks per second × ∫i² dt) / strings in parallel, ∫ up to the first notch</translation>
+    </message>
+    <message>
+        <source>一次放电的模拟；火花隙在凹口熄灭</source>
+        <translation>one bang simulated; the gap quenches at the notch</translation>
+    </message>
+    <message>
+        <source>火花长度（±50%）</source>
+        <translation>Spark length (±50%)</translation>
+    </message>
+    <message>
+        <source>L ≈ 4.32 √P（1.7 英寸 × √瓦），P 不超过电源容量</source>
+        <translation>L ≈ 4.32 √P (1.7 inches × √watts), P at most the supply&apos;s rating</translation>
+    </message>
+    <message>
+        <source>J. Freau 的经验公式</source>
+        <translation>J. Freau&apos;s rule of thumb</translation>
+    </message>
+    <message>
+        <source>流光电容</source>
+        <translation>Streamer capacitance</translation>
+    </message>
+    <message>
+        <source>每 30 cm 流光约 1 pF（T. Fritz 的模型约少五分之一）</source>
+        <translation>about 1 pF per 30 cm of streamer (T. Fritz&apos;s model about a fifth less)</translation>
+    </message>
+    <message>
+        <source>实测运行中线圈的经验值</source>
+        <translation>measured on running coils</translation>
+    </message>
+    <message>
+        <source>次级频率（静置）</source>
+        <translation>Secondary frequency (idle)</translation>
+    </message>
+    <message>
+        <source>运行时频率</source>
+        <translation>Running frequency</translation>
+    </message>
+    <message>
+        <source>f = 1 / (2π √(Ls (Cs + 流光电容)))</source>
+        <translation>f = 1 / (2π √(Ls (Cs + streamer C)))</translation>
+    </message>
+    <message>
+        <source>流光加在顶端的电容使频率降低，抽头要相应外移</source>
+        <translation>the streamers&apos; capacitance at the top lowers it; the tap moves out to match</translation>
+    </message>
+    <message>
+        <source>峰值 / 起晕电压</source>
+        <translation>Peak / breakout</translation>
+    </message>
+    <message>
+        <source>次级峰值 / 顶端起晕电压：低于 1 光滑电极不放电，远高于 1 到处出流光</source>
+        <translation>secondary peak / top breakout: below 1 a smooth top load stays quiet, far above 1 streamers all over</translation>
+    </message>
+    <message>
+        <source>Peek 定律（起晕场强）</source>
+        <translation>Peek&apos;s law (onset field)</translation>
+    </message>
+    <message>
+        <source>电源电压</source>
+        <translation>Supply voltage</translation>
+    </message>
+    <message>
+        <source>电源电流</source>
+        <translation>Supply current</translation>
+    </message>
+    <message>
+        <source>单个耐压</source>
+        <translation>One capacitor&apos;s rating</translation>
+    </message>
+    <message>
+        <source>峰值电流额定</source>
+        <translation>Peak current rating</translation>
+    </message>
+    <message>
+        <source>dv/dt 额定</source>
+        <translation>dv/dt rating</translation>
+    </message>
+    <message>
+        <source>初级电阻</source>
+        <translation>Primary resistance</translation>
+    </message>
+    <message>
+        <source>次级 Q</source>
+        <translation>Secondary Q</translation>
+    </message>
+    <message>
+        <source>初级电感</source>
+        <translation>Primary inductance</translation>
+    </message>
+    <message>
+        <source>次级电感</source>
+        <translation>Secondary inductance</translation>
+    </message>
+    <message>
+        <source>次级等效电容</source>
+        <translation>Secondary equivalent capacitance</translation>
+    </message>
+    <message>
+        <source>耦合系数</source>
+        <translation>Coupling</translation>
+    </message>
+    <message>
+        <source>顶端起晕电压</source>
+        <translation>Top load breakout voltage</translation>
+    </message>
+    <message>
+        <source>次级在原位的等效电容（自身电容加顶端电极装在线圈上后增加的部分），由调谐检查窗口填入。</source>
+        <translation>The secondary&apos;s capacitance in place (its own plus what the top load adds), from the tuning check.</translation>
+    </message>
+    <message>
+        <source>初级与次级的耦合系数，由调谐检查窗口填入；火花隙线圈一般 0.05–0.2。</source>
+        <translation>Coupling of primary and secondary, from the tuning check; spark-gap coils usually 0.05–0.2.</translation>
+    </message>
+    <message>
+        <source>默认值 1 Ω：火花隙电弧加引线的等效电阻。常见的火花隙线圈大致在 0.5–3 Ω，火花隙越长、越多段，电阻越大。</source>
+        <translation>Default 1 Ω: the gap&apos;s arc and the leads. Typical coils 0.5–3 Ω, more for longer, many-part gaps.</translation>
+    </message>
+    <message>
+        <source>默认值 100：带顶端电极的次级在不放电时的品质因数。常见的业余线圈大致在 50–300 之间。</source>
+        <translation>Default 100: the loaded secondary&apos;s Q while not sparking. Typical hobby coils show 50–300.</translation>
+    </message>
+    <message>
+        <source>顶端电极开始起晕、放出火花的电压；可以不填。</source>
+        <translation>The top voltage at which the top load breaks out into sparks; may be left empty.</translation>
+    </message>
+</context>
+<context>
+    <name>TuningChart</name>
+    <message>
+        <source>初级匝数</source>
+        <translation>Primary turns</translation>
+    </message>
+    <message>
+        <source>频率 (kHz)</source>
+        <translation>Frequency (kHz)</translation>
+    </message>
+    <message>
+        <source>初级</source>
+        <translation>fp</translation>
+    </message>
+    <message>
+        <source>超出末匝</source>
+        <translation>Past last turn</translation>
+    </message>
+    <message>
+        <source>次级</source>
+        <translation>fs</translation>
+    </message>
+    <message>
+        <source>调谐点</source>
+        <translation>Tuning</translation>
+    </message>
+    <message>
+        <source>抽头</source>
+        <translation>Tap</translation>
+    </message>
+    <message>
+        <source>运行时</source>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <source>填好次级、顶端电极和初级，
+这里画出调谐曲线</source>
+        <translation>Fill in secondary, top load
+and primary for the curve</translation>
+    </message>
+    <message>
+        <source>%1 匝：初级 %2 kHz，次级 %3 kHz</source>
+        <translation>%1 turns: primary %2 kHz, secondary %3 kHz</translation>
+    </message>
+    <message>
+        <source>%1 匝：初级 %2 kHz</source>
+        <translation>%1 turns: primary %2 kHz</translation>
+    </message>
+</context>
+<context>
+    <name>TuningCheck</name>
+    <message>
+        <source>已调谐：初级与次级（带顶端）的频率相差 %1 %，在 ±3 % 以内。</source>
+        <translation>In tune: the primary and the loaded secondary differ by %1 %, within ±3 %.</translation>
+    </message>
+    <message>
+        <source>初级频率偏高 %1 %，绕到 1000 匝也调不下来：请加大初级电容，或加大初级的直径。</source>
+        <translation>The primary rings %1 % high and even 1000 turns do not bring it down: use a larger bank or a wider primary.</translation>
+    </message>
+    <message>
+        <source>初级频率偏低 %1 %，绕到 1000 匝也调不下来：请加大初级电容，或加大初级的直径。</source>
+        <translation>The primary rings %1 % low and even 1000 turns do not tune it: use a larger bank or a wider primary.</translation>
+    </message>
+    <message>
+        <source>初级频率偏高 %1 %，调谐点在第 %2 匝，超出初级的最后一匝（共 %3 匝）：请给初级多绕几匝，或加大初级电容。</source>
+        <translation>The primary rings %1 % high; the tuning point is at turn %2, past its last turn (%3 turns): wind more turns or use a larger bank.</translation>
+    </message>
+    <message>
+        <source>初级频率偏低 %1 %，调谐点在第 %2 匝，超出初级的最后一匝（共 %3 匝）：请给初级多绕几匝，或加大初级电容。</source>
+        <translation>The primary rings %1 % low; the tuning point is at turn %2, past its last turn (%3 turns): wind more turns or use a larger bank.</translation>
+    </message>
+    <message>
+        <source>初级频率偏高 %1 %：抽头应多接约 %2 匝，从第 %3 匝移到第 %4 匝。</source>
+        <translation>The primary rings %1 % high: move the tap out by about %2 turns, from turn %3 to turn %4.</translation>
+    </message>
+    <message>
+        <source>初级频率偏高 %1 %：抽头应少接约 %2 匝，从第 %3 匝移到第 %4 匝。</source>
+        <translation>The primary rings %1 % high: move the tap in by about %2 turns, from turn %3 to turn %4.</translation>
+    </message>
+    <message>
+        <source>初级频率偏低 %1 %：抽头应多接约 %2 匝，从第 %3 匝移到第 %4 匝。</source>
+        <translation>The primary rings %1 % low: move the tap out by about %2 turns, from turn %3 to turn %4.</translation>
+    </message>
+    <message>
+        <source>初级频率偏低 %1 %：抽头应少接约 %2 匝，从第 %3 匝移到第 %4 匝。</source>
+        <translation>The primary rings %1 % low: move the tap in by about %2 turns, from turn %3 to turn %4.</translation>
+    </message>
+    <message>
+        <source>运行时火花的流光约增加 %1 pF，次级降到 %2 kHz，初级绕到 1000 匝也调不到。</source>
+        <translation>Running, the sparks&apos; streamers add about %1 pF and the secondary drops to %2 kHz; not even 1000 primary turns reach it.</translation>
+    </message>
+    <message>
+        <source>运行时火花的流光约增加 %1 pF，次级降到 %2 kHz：抽头范围从台上的第 %3 匝到运行时的第 %4 匝。</source>
+        <translation>Running, the sparks&apos; streamers add about %1 pF and the secondary drops to %2 kHz: the tap band runs from turn %3 on the bench to turn %4 running.</translation>
+    </message>
+    <message>
+        <source>耦合过紧，火花易沿次级爬电（k = %1，宜在 0.2 以下）：把次级抬高一些，或加大初级与次级的间距。</source>
+        <translation>Coupling too tight, sparks may track down the secondary (k = %1, best below 0.2): raise the secondary or move primary and secondary further apart.</translation>
+    </message>
+    <message>
+        <source>匝数必须大于 0。</source>
+        <translation>The turns must be above 0.</translation>
+    </message>
+    <message>
+        <source>初级最多按 1000 匝计算。</source>
+        <translation>A primary is worked out up to 1000 turns.</translation>
+    </message>
+    <message>
+        <source>请填写一个有限的高度。</source>
+        <translation>Enter a finite height.</translation>
+    </message>
+    <message>
+        <source>管径必须小于外径的一半。</source>
+        <translation>The tube must be less than half the outer diameter.</translation>
+    </message>
+    <message>
+        <source>抽头不能超出初级的最后一匝。</source>
+        <translation>The tap cannot lie past the primary&apos;s last turn.</translation>
+    </message>
+    <message>
+        <source>必须大于 0。</source>
+        <translation>Must be above 0.</translation>
+    </message>
+    <message>
+        <source>不能小于 0。</source>
+        <translation>Must not be below 0.</translation>
+    </message>
+    <message>
+        <source>防击环的外径、管径和高度要一起填，或者都不填。</source>
+        <translation>Give the strike ring&apos;s outer diameter, tube and height together, or none of them.</translation>
+    </message>
+    <message>
+        <source>防击环碰到了地面。</source>
+        <translation>The strike ring touches the floor.</translation>
+    </message>
+    <message>
+        <source>防击环碰到了线圈：请改它的高度或大小。</source>
+        <translation>The strike ring touches the coil: change its height or size.</translation>
+    </message>
+    <message>
+        <source>这样初级就落到了地面以下：请改小这里，或加大离地高度。</source>
+        <translation>That puts the primary below the floor: make this smaller or the height above the floor larger.</translation>
+    </message>
+    <message>
+        <source>初级碰到了顶端电极。</source>
+        <translation>The primary touches the top load.</translation>
+    </message>
+    <message>
+        <source>初级碰到了次级绕线：请加大两者的间距。</source>
+        <translation>The primary touches the secondary winding: move them further apart.</translation>
+    </message>
+    <message>
+        <source>顶端电极碰到了地面。</source>
+        <translation>The top load touches the floor.</translation>
+    </message>
+    <message>
+        <source>顶端电极切进了次级绕线：请把它抬高。</source>
+        <translation>The top load cuts into the secondary winding: raise it.</translation>
+    </message>
+</context>
+<context>
+    <name>TuningWindow</name>
+    <message>
+        <source>调谐检查</source>
+        <translation>Tuning Check</translation>
+    </message>
+    <message>
+        <source>搁在绕线上</source>
+        <translation>resting on winding</translation>
+    </message>
+    <message>
+        <source>不装就留空</source>
+        <translation>empty for none</translation>
+    </message>
+    <message>
+        <source>最后一匝</source>
+        <translation>last turn</translation>
+    </message>
+    <message>
+        <source>运行估算给出</source>
+        <translation>from the estimate</translation>
+    </message>
+    <message>
+        <source>Ls 填入 T1；与 T1 在次级频率（带顶端）谐振的电容填入 T2；Lp 填入 T3；然后回到主界面。</source>
+        <translation>Ls into T1; the capacitance ringing with T1 at the loaded secondary frequency into T2; Lp into T3.</translation>
+    </message>
+    <message>
+        <source>%1
+求不出外径：这个管径下得不到这个电容，请检查想要的电容和管径。
+%2</source>
+        <translation>%1
+No outer diameter found: this tube cannot give that capacitance; check the two.
+%2</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>超过 1000</source>
+        <translation>over 1000</translation>
+    </message>
+    <message>
+        <source>标红的输入框有误：鼠标停在框上可以看到原因。</source>
+        <translation>The boxes framed in red have faults: hover over a box to see why.</translation>
+    </message>
+    <message>
+        <source>填好次级、顶端电极、初级和电容组，这里就给出调谐建议。</source>
+        <translation>Fill in the secondary, top load, primary and bank to get tuning advice here.</translation>
+    </message>
+    <message>
+        <source>次级</source>
+        <translation>Secondary</translation>
+    </message>
+    <message>
+        <source>直径</source>
+        <translation>Diameter</translation>
+    </message>
+    <message>
+        <source>绕线高度</source>
+        <translation>Winding height</translation>
+    </message>
+    <message>
+        <source>匝数</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>匝</source>
+        <translation>turns</translation>
+    </message>
+    <message>
+        <source>底端高出初级</source>
+        <translation>Base above primary</translation>
+    </message>
+    <message>
+        <source>离地高度</source>
+        <translation>Height above floor</translation>
+    </message>
+    <message>
+        <source>顶端电极</source>
+        <translation>Top load</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>球</source>
+        <translation>Sphere</translation>
+    </message>
+    <message>
+        <source>环</source>
+        <translation>Toroid</translation>
+    </message>
+    <message>
+        <source>不计顶端电极。</source>
+        <translation>No top load.</translation>
+    </message>
+    <message>
+        <source>球直径</source>
+        <translation>Sphere diameter</translation>
+    </message>
+    <message>
+        <source>环外径</source>
+        <translation>Outer diameter</translation>
+    </message>
+    <message>
+        <source>管径</source>
+        <translation>Tube diameter</translation>
+    </message>
+    <message>
+        <source>想要的电容</source>
+        <translation>Wanted C</translation>
+    </message>
+    <message>
+        <source>求外径</source>
+        <translation>Find diameter</translation>
+    </message>
+    <message>
+        <source>中心高出绕线顶</source>
+        <translation>Centre above top</translation>
+    </message>
+    <message>
+        <source>防击环（可不装）</source>
+        <translation>Strike ring (optional)</translation>
+    </message>
+    <message>
+        <source>外径</source>
+        <translation>Outer diameter</translation>
+    </message>
+    <message>
+        <source>初级</source>
+        <translation>Primary</translation>
+    </message>
+    <message>
+        <source>螺线管</source>
+        <translation>Solenoid</translation>
+    </message>
+    <message>
+        <source>蚊香式</source>
+        <translation>Flat spiral</translation>
+    </message>
+    <message>
+        <source>匝间距+线径</source>
+        <translation>Pitch (wire + gap)</translation>
+    </message>
+    <message>
+        <source>内径</source>
+        <translation>Inner diameter</translation>
+    </message>
+    <message>
+        <source>线径</source>
+        <translation>Wire diameter</translation>
+    </message>
+    <message>
+        <source>匝间距</source>
+        <translation>Gap between turns</translation>
+    </message>
+    <message>
+        <source>抽头（第几匝）</source>
+        <translation>Tap at turn</translation>
+    </message>
+    <message>
+        <source>电容组</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>预计火花长度</source>
+        <translation>Spark length</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>次级电感 Ls（Wheeler，同 T1）</source>
+        <translation>Ls (Wheeler, as T1)</translation>
+    </message>
+    <message>
+        <source>次级电感 Ls（电流片）</source>
+        <translation>Ls (current sheet)</translation>
+    </message>
+    <message>
+        <source>次级自身电容 Cself</source>
+        <translation>Self-capacitance Cself</translation>
+    </message>
+    <message>
+        <source>顶端电容 Ctop（孤立值）</source>
+        <translation>Ctop (isolated)</translation>
+    </message>
+    <message>
+        <source>顶端实际增加</source>
+        <translation>Top adds in place</translation>
+    </message>
+    <message>
+        <source>次级等效电容（原位）</source>
+        <translation>Equivalent C in place</translation>
+    </message>
+    <message>
+        <source>次级频率（不带顶端）</source>
+        <translation>Secondary fs (bare)</translation>
+    </message>
+    <message>
+        <source>次级频率（带顶端）</source>
+        <translation>Secondary fs (loaded)</translation>
+    </message>
+    <message>
+        <source>孤立值相加估算</source>
+        <translation>Isolated values added</translation>
+    </message>
+    <message>
+        <source>顶端起晕电压</source>
+        <translation>Top load breakout</translation>
+    </message>
+    <message>
+        <source>初级电感 Lp</source>
+        <translation>Primary Lp</translation>
+    </message>
+    <message>
+        <source>初级频率</source>
+        <translation>Primary frequency</translation>
+    </message>
+    <message>
+        <source>失谐（初级比次级）</source>
+        <translation>Detuning (fp vs fs)</translation>
+    </message>
+    <message>
+        <source>耦合系数 k</source>
+        <translation>Coupling k</translation>
+    </message>
+    <message>
+        <source>调谐所需初级匝数</source>
+        <translation>Turns to tune</translation>
+    </message>
+    <message>
+        <source>次级频率由电场解算出：顶端电极、地面、初级和防击环都在原位。Ctop 是孤立值，只是上限；“孤立值相加估算”是旧算法，供对比。</source>
+        <translation>The secondary frequencies come from a field solve with the top load, floor, primary and strike ring in place. Ctop is the isolated value, an upper bound only; “Isolated values added” is the old method, for comparison.</translation>
+    </message>
+    <message>
+        <source>建议</source>
+        <translation>Advice</translation>
+    </message>
+    <message>
+        <source>填入主界面</source>
+        <translation>Fill in main window</translation>
+    </message>
+    <message>
+        <source>Wheeler 长螺线管公式，与次级线圈窗口填入 T1 的值相同：
+L(µH) = N²R² / (9R + 10H)，R 为半径、H 为绕线高度，单位英寸。
+来源：H. A. Wheeler，1928。绕线高度不小于直径的 0.4 倍时误差约 1 % 以内。</source>
+        <translation>Wheeler&apos;s long-solenoid formula, the same value the secondary coil window puts into T1:
+L(µH) = N²R² / (9R + 10H), R the radius and H the winding height, in inches.
+Source: H. A. Wheeler, 1928. Within about 1 % for a winding at least 0.4 times its diameter long.</translation>
+    </message>
+    <message>
+        <source>电流片电感：L = μ0 N² π r² / ℓ × kN(2r/ℓ)，Nagaoka 系数 kN 由完全椭圆积分算出。
+来源：L. Lorenz 1879，H. Nagaoka 1909。对单层密绕线圈很准；频率和 k 都用这个值。单位 µH。</source>
+        <translation>Current-sheet inductance: L = μ0 N² π r² / ℓ × kN(2r/ℓ), Nagaoka&apos;s kN by elliptic integrals.
+Source: L. Lorenz 1879, H. Nagaoka 1909. Exact for a close-wound single layer; fs and k use it. µH.</translation>
+    </message>
+    <message>
+        <source>次级自身电容，Medhurst 经验公式：Cself(pF) = D × (0.1126 h/D + 0.08 + 0.27 / √(h/D))，D、h 为 cm。
+来源：R. G. Medhurst，Wireless Engineer，1947。适用于 h/D 约 1 到 5；不计骨架的介电常数。
+只用于下面的“孤立值相加估算”；调谐用场解。</source>
+        <translation>Self-capacitance, Medhurst&apos;s fit: Cself(pF) = D (0.1126 h/D + 0.08 + 0.27 / √(h/D)), D and h in cm.
+Source: R. G. Medhurst, Wireless Engineer, 1947. Made for h/D of 1 to 5; no former dielectric.
+Used only for “Isolated values added” below; tuning uses the field solve.</translation>
+    </message>
+    <message>
+        <source>顶端电极孤立时（远离一切物体）的电容。球：C = 4π ε0 r；环：环形坐标下的精确级数。
+来源：A. C. M. de Queiroz，“Capacitance calculations”。装到线圈上后实际增加得更少：这是上限。单位 pF。</source>
+        <translation>The top load&apos;s capacitance far from everything. Sphere: C = 4π ε0 r; toroid: exact toroidal series.
+Source: A. C. M. de Queiroz, “Capacitance calculations”. On a coil it adds less: an upper bound. pF.</translation>
+    </message>
+    <message>
+        <source>顶端电极装在线圈上、地面和初级都在时实际增加的电容：场解的等效电容，带顶端减去不带顶端。
+它挡住了顶部几匝，地面、初级和防击环又分走了电力线，所以比孤立值小得多。单位 pF。</source>
+        <translation>What the top load adds on the coil, floor and primary in place: field equivalent C, loaded minus bare.
+It shields the top turns; floor, primary and strike ring take field lines: far below isolated. In pF.</translation>
+    </message>
+    <message>
+        <source>次级在原位的等效电容：Ceq = 1 / ((2π fs)² Ls)，fs 为场解的带顶端基频，Ls 为电流片电感。
+“填入主界面”按 T1 的电感换算后填入 T2；运行估算用它作次级电容。单位 pF。</source>
+        <translation>Equivalent capacitance in place: Ceq = 1 / ((2π fs)² Ls), fs loaded (field), Ls current sheet.
+“Fill in main window” converts it to T1&apos;s inductance for T2; the estimate uses it as Cs. In pF.</translation>
+    </message>
+    <message>
+        <source>不带顶端电极时次级的基频。方法：轴对称边界元静电场解（环形面元，地面用镜像，初级和防击环接地），
+次级分成 24 段，按分布参数模型求 L·C 的本征值。实测的裸线圈比这里高约 1.5–2 %；
+墙、天花板和别的线圈会让频率变化约 3 %，塑料骨架的介电常数会让小线圈的频率偏低。单位 kHz。</source>
+        <translation>Bare fundamental. Method: axisymmetric boundary-element field solve (ring panels, floor by images,
+grounded primary and strike ring); 24 sections, eigenvalue of L·C. Real bare coils read 1.5–2 % higher;
+walls, ceiling, other coils move it about 3 %; a plastic former lowers small coils. In kHz.</translation>
+    </message>
+    <message>
+        <source>带顶端电极时次级的基频：场解（顶端电极、地面、初级和防击环都在原位），次级按分布参数模型。
+调谐匝数、失谐、建议和调谐曲线都用这个频率。误差同上，约 ±3 %。单位 kHz。</source>
+        <translation>Loaded fundamental: field solve, top load, floor, primary, strike ring in place; distributed model.
+Tuning turns, detuning, advice and the tuning curve use it. Error as above, about ±3 %. In kHz.</translation>
+    </message>
+    <message>
+        <source>旧的估算：把 Medhurst 自身电容和孤立顶端电容相加，fs = 1 / (2π √(Ls (Cself + Ctop)))。
+顶端电极在原位实际增加得少，所以这个频率通常低 10–20 %，仅供对比。单位 kHz。</source>
+        <translation>The old estimate: Medhurst&apos;s Cself plus the isolated top load, fs = 1 / (2π √(Ls (Cself + Ctop))).
+In place the top load adds less, so this usually reads 10–20 % low; for comparison only. In kHz.</translation>
+    </message>
+    <message>
+        <source>顶端电极开始起晕（出火花）的顶端电压：Peek 起晕场强 ÷ 场解得到的顶端表面最大场强（每 kV 顶端电压）。
+球：E = 27.2 (1 + 0.54 / √r) kV/cm；环的管按圆柱：E = 31 (1 + 0.308 / √r) kV/cm，r 为曲率半径（cm），标准空气密度。
+来源：F. W. Peek，Dielectric Phenomena in High Voltage Engineering，1929。估算，约 ±20 %；
+尖锐的零件或放电针会让火花在低得多的电压下出现。单位 kV（峰值）。</source>
+        <translation>Top voltage where the top load breaks out: Peek&apos;s onset field ÷ peak surface field per kV at the top.
+Sphere E = 27.2 (1 + 0.54/√r), tube as a cylinder E = 31 (1 + 0.308/√r) kV/cm; r in cm; standard air.
+Source: F. W. Peek, Dielectric Phenomena in High Voltage Engineering, 1929. Estimate, about ±20 %;
+sharp parts or a breakout point spark at far lower voltages. In kV (peak).</translation>
+    </message>
+    <message>
+        <source>初级到抽头处的电感，Wheeler 公式（英寸）：螺线管 L(µH) = N²R² / (9R + 10H)；
+蚊香式 L(µH) = N²R² / (30R − 11Di)，R 为平均半径、Di 为内径。来源：H. A. Wheeler，1928。
+与初级窗口填入 T3 的值相同。螺线管长度不小于直径的 0.4 倍时约 1 % 以内；
+蚊香式的宽度不小于平均半径的五分之一时约 5 % 以内。单位 µH。</source>
+        <translation>Primary inductance up to the tap, Wheeler (inches): solenoid L(µH) = N²R² / (9R + 10H);
+flat spiral L(µH) = N²R² / (30R − 11Di), R mean radius, Di inner diameter. Source: Wheeler, 1928.
+Same as the primary windows put into T3. Solenoid within about 1 % when at least 0.4 diameters long;
+flat spiral within about 5 % when its width is at least a fifth of its mean radius. In µH.</translation>
+    </message>
+    <message>
+        <source>初级频率：fp = 1 / (2π √(Lp Cp))，Cp 为电容组。单位 kHz。</source>
+        <translation>Primary frequency: fp = 1 / (2π √(Lp Cp)), Cp the bank. In kHz.</translation>
+    </message>
+    <message>
+        <source>失谐 = (fp − fs) / fs × 100 %，fs 为场解的带顶端频率。显示到 0.1 %；
+显示的数在 ±3.0 % 以内就算已调谐。</source>
+        <translation>Detuning = (fp − fs) / fs × 100 %, fs the loaded field frequency. Shown to 0.1 %;
+in tune when the figure shown is within ±3.0 %.</translation>
+    </message>
+    <message>
+        <source>耦合系数 k = M / √(Lp Ls)：初级（到抽头）和次级每匝取一个圆环，
+按 Maxwell 的同轴圆环互感公式逐对相加得 M。火花隙线圈一般 k ≈ 0.05–0.2；超过 0.2 火花易沿次级爬电。</source>
+        <translation>Coupling k = M / √(Lp Ls): each turn of the primary (to the tap) and the secondary taken as a ring,
+M by Maxwell&apos;s coaxial-ring formula, pair by pair. Usual k 0.05–0.2; above 0.2 sparks track down.</translation>
+    </message>
+    <message>
+        <source>调谐所需初级匝数：初级的 Wheeler 电感与电容组在 fs（场解，带顶端）谐振时的匝数，
+二分法求到 0.01 匝。抽头应接在这一匝。</source>
+        <translation>Primary turns to tune: the turns at which the primary&apos;s Wheeler inductance rings with the bank at fs
+(field, loaded), by bisection to 0.01 turn. The tap belongs on this turn.</translation>
+    </message>
+    <message>
+        <source>次级绕线底端离地面的高度，cm。地面按接地平面计算（镜像法）。
+默认 50：典型的工作台。</source>
+        <translation>Height of the winding&apos;s base above the floor, cm. The floor is a grounded plane (by images).
+Default 50: a typical bench.</translation>
+    </message>
+    <message>
+        <source>顶端电极中心比绕线顶端高出多少，cm。
+留空：直接搁在绕线上（环的中心平面高出一个管半径，球心高出一个半径）。</source>
+        <translation>How far the top load&apos;s centre is above the winding&apos;s top, cm.
+Empty: resting on the winding (toroid centre plane one tube radius up, sphere centre one radius).</translation>
+    </message>
+    <message>
+        <source>运行时预计的火花长度，cm。每条流光按每 30 cm 约 1 pF 加在顶端上（pupman 2006/May/msg00742），
+次级频率随之降低，抽头也要往外移：建议里给出从台上到运行时的抽头范围，图上多一个“运行时”的点。
+运行估算窗口按 Freau 规则（约 ±50 %）给出这个估计。留空：不算。</source>
+        <translation>Expected spark length while running, cm. Streamers add ~1 pF per 30 cm (pupman 2006/May/msg00742):
+fs drops and the tap moves out; the advice shows the tap band, the chart a “Running” point.
+The operation estimate gives this by Freau&apos;s rule (about ±50 %). Empty: not counted.</translation>
+    </message>
+    <message>
+        <source>防击环：套在顶端外面的接地圆环，接住打偏的火花。
+填外径、管径（cm）和它的中心平面离地的高度（cm）；不装就三个都留空。</source>
+        <translation>Strike ring: a grounded ring around the top load that catches stray sparks.
+Outer and tube diameter, and its centre plane above the floor, all in cm; all three empty for none.</translation>
+    </message>
+</context>
+</TS>
