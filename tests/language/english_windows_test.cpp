@@ -95,6 +95,11 @@ QString CutOff(QWidget* control) {
     }
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         if (button->text().isEmpty()) return {};
+        // A caption that wraps needs its height at the button's width.
+        if (button->hasHeightForWidth()) {
+            const int needed = button->heightForWidth(button->width());
+            return needed > button->height() ? describe({button->width(), needed}, button->size()) : QString();
+        }
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();

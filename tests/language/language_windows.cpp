@@ -35,15 +35,6 @@ namespace {
 // The rows whose English is still to come, by the area that translates
 // them. Take a row off once its texts are in English.
 const std::set<std::string> kNotYetInEnglish = {
-    // The calculator windows.
-    "Form1",
-    "Form2",
-    "Form3",
-    "Form6",
-    "Form8",
-    "Form9",
-    "Form11",
-
     // The tuning and operation windows.
     "TuningWindow",
     "OperationWindow",
