@@ -17,6 +17,8 @@
 #include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/splash_window.h"
+#include "forms/gui_fixture.h"
+#include "forms/range_note.h"
 #include "capbank/bank_choice_window.h"
 #include "capbank/bank_designer_window.h"
 #include "capbank/bank_sizing_window.h"
@@ -66,6 +68,58 @@ LanguageRow GrownSplash() {
             }};
 }
 
+// The calculators in wider states: a range note on a figure, and the bank
+// window widened to its capacitor types with one chosen. Opening a row
+// again leaves a window that is in its state already as it is.
+LanguageRow Form1WithRangeNote() {
+    return {"Form1RangeNote", []() -> Form& {
+                Form1& form = Forms::get<Form1>();
+                form.show();
+                auto& f = form.ui();
+                if (f.Text1->text().isEmpty()) {
+                    f.DD->setText(QStringLiteral("10"));
+                    f.NN->setText(QStringLiteral("10"));
+                    GuiTest::Click(f.Option1.button(0));
+                    GuiTest::Click(f.Command1);
+                    EXPECT_FALSE(RangeNoteShown(f.Text1).isEmpty());
+                }
+                return form;
+            }};
+}
+
+LanguageRow Form9WithRangeNote() {
+    return {"Form9RangeNote", []() -> Form& {
+                Form9& form = Forms::get<Form9>();
+                form.show();
+                auto& f = form.ui();
+                if (f.Text5->text().isEmpty()) {
+                    f.Text1->setText(QStringLiteral("10"));
+                    f.Text2->setText(QStringLiteral("0.1"));
+                    f.Text3->setText(QStringLiteral("0.1"));
+                    f.Text4->setText(QStringLiteral("30"));
+                    GuiTest::Click(f.Command2);
+                    EXPECT_FALSE(RangeNoteShown(f.Text5).isEmpty());
+                }
+                return form;
+            }};
+}
+
+LanguageRow Form3Widened() {
+    return {"Form3Wide", []() -> Form& {
+                Form3& form = Forms::get<Form3>();
+                form.show();
+                auto& f = form.ui();
+                if (!f.Frame1->isVisible()) {
+                    GuiTest::Click(f.Command1);
+                    for (int step = 0; step < 100 && f.Timer1->isEnabled(); ++step) form.onTimer1();
+                    GuiTest::Click(f.Option2.button(4));
+                    EXPECT_TRUE(f.Frame1->isVisible() && f.Command2->isVisible());
+                }
+                form.fitTexts();
+                return form;
+            }};
+}
+
 }  // namespace
 
 const std::vector<LanguageRow>& LanguageRows() {
@@ -75,7 +129,8 @@ const std::vector<LanguageRow>& LanguageRows() {
         Row<HelpWindow>("HelpWindow"), Row<HelpWindow>("HelpPage", true),
         Row<Form1>("Form1"),   Row<Form2>("Form2"),   Row<Form3>("Form3"),
         Row<Form6>("Form6"),   Row<Form8>("Form8"),   Row<Form9>("Form9"),
-        Row<Form11>("Form11"), Row<TuningWindow>("TuningWindow"),
+        Row<Form11>("Form11"), Form1WithRangeNote(), Form9WithRangeNote(), Form3Widened(),
+        Row<TuningWindow>("TuningWindow"),
         Row<OperationWindow>("OperationWindow"),
     };
     return rows;
