@@ -37,7 +37,8 @@ TEST_F(CalculatorLanguage, ARangeNoteOnShowFollowsTheLanguage) {
     InstallTranslations(Language::English);
     const QString english = RangeNoteShown(f.Text5);
     EXPECT_FALSE(HasChinese(english)) << english.toStdString();
-    EXPECT_TRUE(english.startsWith(QStringLiteral("The coil is only 0.125 times as wide"))) << english.toStdString();
+    EXPECT_TRUE(english.startsWith(QStringLiteral("The coil is only 0.125 times as wide")))
+        << english.toStdString();
     EXPECT_TRUE(f.Text5->toolTip().contains(english));
 
     InstallTranslations(Language::Chinese);
