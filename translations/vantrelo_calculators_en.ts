@@ -9,31 +9,31 @@
     </message>
     <message>
         <source>标称0.1mm</source>
-        <translation>0.1 mm nom.</translation>
+        <translation>0.1 mm</translation>
     </message>
     <message>
         <source>标称0.13mm</source>
-        <translation>0.13 mm nom.</translation>
+        <translation>0.13 mm</translation>
     </message>
     <message>
         <source>标称0.27mm</source>
-        <translation>0.27 mm nom.</translation>
+        <translation>0.27 mm</translation>
     </message>
     <message>
         <source>标称0.29mm</source>
-        <translation>0.29 mm nom.</translation>
+        <translation>0.29 mm</translation>
     </message>
     <message>
         <source>标称0.31mm</source>
-        <translation>0.31 mm nom.</translation>
+        <translation>0.31 mm</translation>
     </message>
     <message>
         <source>标称0.4mm</source>
-        <translation>0.4 mm nom.</translation>
+        <translation>0.4 mm</translation>
     </message>
     <message>
         <source>标称0.5mm</source>
-        <translation>0.5 mm nom.</translation>
+        <translation>0.5 mm</translation>
     </message>
     <message>
         <source>自定义(单位mm)</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>什么规格的漆包线？</source>
-        <translation>Which magnet wire?</translation>
+        <translation>Which magnet wire? (nominal size)</translation>
     </message>
     <message>
         <source>点我出结果</source>
@@ -226,23 +226,23 @@ Unit pF.</translation>
     </message>
     <message>
         <source>高压瓷片电容(不推荐)</source>
-        <translation>HV ceramic disc (not advised)</translation>
+        <translation>Ceramic (avoid)</translation>
     </message>
     <message>
         <source>普通有机薄膜电容CBB1(不推荐)</source>
-        <translation>Plain film capacitor CBB1 (not advised)</translation>
+        <translation>Plain film CBB1 (avoid)</translation>
     </message>
     <message>
         <source>普通有机薄膜电容CBB2(不推荐)</source>
-        <translation>Plain film capacitor CBB2 (not advised)</translation>
+        <translation>Plain film CBB2 (avoid)</translation>
     </message>
     <message>
         <source>突波吸收/电磁炉谐振线圈上用的有机薄膜电容（TC主流电容首选）</source>
-        <translation>Snubber / induction-cooker film capacitor (first choice for Tesla coils)</translation>
+        <translation>Snubber / induction-cooker film capacitor (the first choice for Tesla coils)</translation>
     </message>
     <message>
         <source>自制电容(不推荐)</source>
-        <translation>Home-made capacitor (not advised)</translation>
+        <translation>Home-made (avoid)</translation>
     </message>
     <message>
         <source>电容组</source>
@@ -339,7 +339,7 @@ on 60 Hz mains this value is 20 % larger than one worked out for 60 Hz.</transla
     </message>
     <message>
         <source>注：电容数量为只取整数。</source>
-        <translation>Note: counts are whole numbers.</translation>
+        <translation>Note: whole numbers only.</translation>
     </message>
     <message>
         <source>电容组合方式如下所示：</source>
@@ -347,11 +347,11 @@ on 60 Hz mains this value is 20 % larger than one worked out for 60 Hz.</transla
     </message>
     <message>
         <source>电容串联数量</source>
-        <translation>In series</translation>
+        <translation>Series</translation>
     </message>
     <message>
         <source>电容并联数量</source>
-        <translation>In parallel</translation>
+        <translation>Parallel</translation>
     </message>
     <message>
         <source>关闭</source>
