@@ -278,7 +278,7 @@ Unit pF.</translation>
     </message>
     <message>
         <source>电容耐压</source>
-        <translation>Cap rating</translation>
+        <translation>Cap volts</translation>
     </message>
     <message>
         <source>电容容量</source>
