@@ -4,7 +4,7 @@
 
 #include "forms/controls.h"
 #include "forms/forms.h"
-#include "secondary/range_note_text.h"
+#include "secondary/secondary_window_notes.h"
 
 namespace vantrelo {
 

@@ -1,4 +1,4 @@
-#include "secondary/range_note_text.h"
+#include "secondary/secondary_window_notes.h"
 
 #include "forms/range_note.h"
 #include "forms/translated.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-// A window's range note (secondary/formula_ranges.h) in the language in use.
+// The range notes (secondary/formula_ranges.h) as the windows show them, in
+// the language in use.
 
 #include <QString>
 #include <optional>
