@@ -120,6 +120,23 @@ LanguageRow Form3Widened() {
             }};
 }
 
+// The bank designer with a count marked by the fault that typing it ran
+// into: the mark's tooltip names the fault.
+LanguageRow Form11WithFault() {
+    return {"Form11Fault", []() -> Form& {
+                Form11& form = Forms::get<Form11>();
+                form.show();
+                auto& f = form.ui();
+                if (f.Text1->text().isEmpty()) {
+                    f.Text1->setText(QStringLiteral("1e300"));
+                    f.Text2->setText(QStringLiteral("1500"));
+                    GuiTest::Type(f.Text4, QStringLiteral("0000000000"));  // 1e300 x 1e10 overflows
+                    EXPECT_TRUE(f.Text4->faultMark().has_value());
+                }
+                return form;
+            }};
+}
+
 }  // namespace
 
 const std::vector<LanguageRow>& LanguageRows() {
@@ -130,6 +147,7 @@ const std::vector<LanguageRow>& LanguageRows() {
         Row<Form1>("Form1"),   Row<Form2>("Form2"),   Row<Form3>("Form3"),
         Row<Form6>("Form6"),   Row<Form8>("Form8"),   Row<Form9>("Form9"),
         Row<Form11>("Form11"), Form1WithRangeNote(), Form9WithRangeNote(), Form3Widened(),
+        Form11WithFault(),
         Row<TuningWindow>("TuningWindow"),
         Row<OperationWindow>("OperationWindow"),
     };
