@@ -25,17 +25,17 @@ void ShowDesign(Form11Controls& f, const BankDesign& design) {
 
 }  // namespace
 
-Form11::Form11() : FormOf(QStringLiteral("Form11"), FrameStyle::Sizeable, QSize(5910, 4635)) {}
+Form11::Form11() : FormOf(tr("Form11"), FrameStyle::Sizeable, QSize(5910, 4635)) {}
 
 void Form11::buildControls(Form11Controls& ui, QWidget* w) {
     const QFont unitFont = NamedFont(QStringLiteral("宋体"), 12);
     const QFont countFont = NamedFont(QStringLiteral("宋体"), 15.75);
 
-    ui.Label1 = MakeLabel(w, TwipRect(360, 480, 615, 255), QStringLiteral("电容量"));
+    ui.Label1 = MakeLabel(w, TwipRect(360, 480, 615, 255), QString());
     ui.Text1 = new TextBox(w, TwipRect(1080, 480, 1335, 375));
     ui.Label3 = MakeLabel(w, TwipRect(2520, 480, 615, 375), QStringLiteral("pF"));
     ui.Label3->setFont(unitFont);
-    ui.Label2 = MakeLabel(w, TwipRect(360, 1080, 615, 255), QStringLiteral("耐压"));
+    ui.Label2 = MakeLabel(w, TwipRect(360, 1080, 615, 255), QString());
     ui.Text2 = new TextBox(w, TwipRect(1080, 1080, 1335, 375));
     ui.Label4 = MakeLabel(w, TwipRect(2520, 1080, 615, 375), QStringLiteral("V"));
     ui.Label4->setFont(unitFont);
@@ -43,35 +43,35 @@ void Form11::buildControls(Form11Controls& ui, QWidget* w) {
                           Image::Fit::Stretch);
     ui.Line1 = new Line(w, 0, 1800, 6240, 1800, kRuleColour);
     ui.Line2 = new Line(w, 3000, 1800, 3000, 4320, kRuleColour);
-    ui.Label5 = MakeLabel(w, TwipRect(120, 1920, 1215, 255), QStringLiteral("电容组设计:"));
-    ui.Label6 = MakeLabel(w, TwipRect(3240, 1920, 1335, 255), QStringLiteral("电容组参数:"));
+    ui.Label5 = MakeLabel(w, TwipRect(120, 1920, 1215, 255), QString());
+    ui.Label6 = MakeLabel(w, TwipRect(3240, 1920, 1335, 255), QString());
 
-    ui.Label7 = MakeLabel(w, TwipRect(120, 2640, 855, 255), QStringLiteral("串联数量"));
+    ui.Label7 = MakeLabel(w, TwipRect(120, 2640, 855, 255), QString());
     ui.Command1 = new CommandButton(w, TwipRect(1080, 2520, 255, 255), QStringLiteral("↑"));
     ui.Command2 = new CommandButton(w, TwipRect(1080, 2760, 255, 255), QStringLiteral("↓"));
     ui.Text3 = new TextBox(w, TwipRect(1440, 2520, 1455, 495), QStringLiteral("1"));
     ui.Text3->setFont(countFont);
-    ui.Label8 = MakeLabel(w, TwipRect(120, 3480, 855, 255), QStringLiteral("并联数量"));
+    ui.Label8 = MakeLabel(w, TwipRect(120, 3480, 855, 255), QString());
     ui.Command3 = new CommandButton(w, TwipRect(1080, 3360, 255, 255), QStringLiteral("↑"));
     ui.Command4 = new CommandButton(w, TwipRect(1080, 3600, 255, 255), QStringLiteral("↓"));
     ui.Text4 = new TextBox(w, TwipRect(1440, 3360, 1455, 495), QStringLiteral("1"));
     ui.Text4->setFont(countFont);
 
-    ui.Label9 = MakeLabel(w, TwipRect(3120, 2520, 615, 375), QStringLiteral("电容量"));
+    ui.Label9 = MakeLabel(w, TwipRect(3120, 2520, 615, 375), QString());
     ui.Text5 = new TextBox(w, TwipRect(3960, 2400, 1455, 495));
     ui.Text5->setFont(countFont);
     ui.Label14 = MakeLabel(w, TwipRect(5520, 2520, 375, 375), QStringLiteral("pF"));
     ui.Label14->setFont(unitFont);
-    ui.Label10 = MakeLabel(w, TwipRect(3120, 3120, 735, 255), QStringLiteral("耐压"));
+    ui.Label10 = MakeLabel(w, TwipRect(3120, 3120, 735, 255), QString());
     ui.Text6 = new TextBox(w, TwipRect(3960, 3000, 1455, 495));
     ui.Text6->setFont(countFont);
     ui.Label13 = MakeLabel(w, TwipRect(5520, 3120, 375, 255), QStringLiteral("V"));
     ui.Label13->setFont(unitFont);
-    ui.Label11 = MakeLabel(w, TwipRect(3120, 3600, 735, 375), QStringLiteral("所需个数"));
+    ui.Label11 = MakeLabel(w, TwipRect(3120, 3600, 735, 375), QString());
     ui.Text7 = new TextBox(w, TwipRect(3960, 3600, 1455, 495));
     ui.Text7->setFont(countFont);
-    ui.Label12 = MakeLabel(w, TwipRect(5520, 3720, 375, 255), QStringLiteral("个"));
-    ui.Command5 = new CommandButton(w, TwipRect(1800, 3960, 2055, 615), QStringLiteral(" 完成"));
+    ui.Label12 = MakeLabel(w, TwipRect(5520, 3720, 375, 255), QString());
+    ui.Command5 = new CommandButton(w, TwipRect(1800, 3960, 2055, 615), QString());
 
     SetTabOrder({ui.Text1,    ui.Text2, ui.Command1, ui.Command2, ui.Text3, ui.Command3,
                  ui.Command4, ui.Text4, ui.Text5,    ui.Text6,    ui.Text7, ui.Command5});
@@ -83,6 +83,21 @@ void Form11::buildControls(Form11Controls& ui, QWidget* w) {
     ui.Command3->onClick([this] { onCommand3Click(); });
     ui.Command4->onClick([this] { onCommand4Click(); });
     ui.Command5->onClick([this] { onCommand5Click(); });
+}
+
+void Form11::translateControls(Form11Controls& ui) {
+    setCaption(tr("Form11"));
+    ui.Label1->setText(tr("电容量"));
+    ui.Label2->setText(tr("耐压"));
+    ui.Label5->setText(tr("电容组设计:"));
+    ui.Label6->setText(tr("电容组参数:"));
+    ui.Label7->setText(tr("串联数量"));
+    ui.Label8->setText(tr("并联数量"));
+    ui.Label9->setText(tr("电容量"));
+    ui.Label10->setText(tr("耐压"));
+    ui.Label11->setText(tr("所需个数"));
+    ui.Label12->setText(tr("个"));
+    ui.Command5->setText(tr(" 完成"));
     SetFigureTips(ui);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "forms/controls.h"
 #include "forms/forms.h"
 
@@ -40,6 +42,8 @@ struct Form11Controls {
 // The capacitor bank designer window: the bank follows the series and
 // parallel counts at once, and " 完成" hands its capacitance to T4.
 class Form11 : public FormOf<Form11Controls> {
+    Q_DECLARE_TR_FUNCTIONS(Form11)
+
 public:
     Form11();
 
@@ -53,6 +57,7 @@ public:
 
 protected:
     void buildControls(Form11Controls& ui, QWidget* window) override;
+    void translateControls(Form11Controls& ui) override;
 };
 
 }  // namespace vantrelo

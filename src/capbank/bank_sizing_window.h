@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "forms/controls.h"
 #include "forms/forms.h"
 
@@ -48,6 +50,8 @@ struct Form3Controls {
 // ratings it works out how many capacitors go in series and in parallel,
 // shows the counts in Form6 and hands the bank capacitance to T4.
 class Form3 : public FormOf<Form3Controls> {
+    Q_DECLARE_TR_FUNCTIONS(Form3)
+
 public:
     Form3();
 
@@ -67,6 +71,7 @@ public:
 
 protected:
     void buildControls(Form3Controls& ui, QWidget* window) override;
+    void translateControls(Form3Controls& ui) override;
 };
 
 }  // namespace vantrelo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "forms/controls.h"
 #include "forms/forms.h"
 
@@ -20,6 +22,8 @@ struct Form6Controls {
 // The capacitor bank summary window: shows the two counts of the sizing
 // window's last "完成".
 class Form6 : public FormOf<Form6Controls> {
+    Q_DECLARE_TR_FUNCTIONS(Form6)
+
 public:
     Form6();
 
@@ -28,6 +32,7 @@ public:
 
 protected:
     void buildControls(Form6Controls& ui, QWidget* window) override;
+    void translateControls(Form6Controls& ui) override;
 };
 
 }  // namespace vantrelo

@@ -86,7 +86,8 @@ Qt::WindowFlags FlagsFor(FrameStyle frame) {
 // be cut off gets up to one character's width more where that makes it fit
 // (a line that missed by a pixel would otherwise push a whole line down),
 // else as much height as its text needs; an option button or a text box
-// that is lower than its text grows about its centre line.
+// that is lower than its text (an option whose caption wraps: than its
+// heightForWidth) grows about its centre line.
 void FitTextsToBoxes(QWidget* window) {
     for (QLabel* label : window->findChildren<QLabel*>()) {
         if (label->text().isEmpty()) continue;
@@ -112,7 +113,9 @@ void FitTextsToBoxes(QWidget* window) {
         FitGeometry(label, QRect(label->pos(), QSize(width, height)));
     }
     for (QRadioButton* option : window->findChildren<QRadioButton*>()) {
-        const int needed = option->fontMetrics().height() + 2;
+        // An option whose caption wraps says how high it has to be.
+        const int needed = option->hasHeightForWidth() ? option->heightForWidth(option->width())
+                                                       : option->fontMetrics().height() + 2;
         if (option->height() < needed) {
             const int grow = needed - option->height();
             FitGeometry(option, QRect(option->x(), option->y() - grow / 2, option->width(), needed));

@@ -2,13 +2,12 @@
 
 #include "forms/geometry.h"
 #include "forms/hand_off.h"
-#include "forms/range_note.h"
 #include "primary/flat_spiral.h"
 #include "primary/primary_window_tips.h"
 
 namespace vantrelo {
 
-Form9::Form9() : FormOf(QStringLiteral(" 初级蚊香式电感线圈"), FrameStyle::SizeableTool, QSize(13650, 7380)) {}
+Form9::Form9() : FormOf(tr(" 初级蚊香式电感线圈"), FrameStyle::SizeableTool, QSize(13650, 7380)) {}
 
 void Form9::buildControls(Form9Controls& ui, QWidget* w) {
     // The pictures and the leader lines that carry their marks on to the
@@ -24,24 +23,36 @@ void Form9::buildControls(Form9Controls& ui, QWidget* w) {
     ui.Line13 = new Line(w, 10800, 2640, 10200, 4440);
     ui.Line14 = new Line(w, 8880, 1800, 9360, 4800);
 
-    ui.Label1 = MakeLabel(w, TwipRect(8520, 360, 615, 255), QStringLiteral("匝数："));
+    ui.Label1 = MakeLabel(w, TwipRect(8520, 360, 615, 255), QString());
     ui.Text1 = new TextBox(w, TwipRect(9000, 240, 1215, 375));
     ui.Text2 = new TextBox(w, TwipRect(9000, 720, 1215, 375));
-    ui.Label2 = MakeLabel(w, TwipRect(9000, 1200, 1455, 495), QStringLiteral("匝间距（厘米）"));
+    ui.Label2 = MakeLabel(w, TwipRect(9000, 1200, 1455, 495), QString());
     ui.Text3 = new TextBox(w, TwipRect(8880, 4680, 1335, 375));
-    ui.Label3 = MakeLabel(w, TwipRect(8880, 5160, 1335, 255), QStringLiteral("线径（厘米）"));
-    ui.Command2 = new CommandButton(w, TwipRect(10680, 5880, 1335, 615), QStringLiteral("计算"));
+    ui.Label3 = MakeLabel(w, TwipRect(8880, 5160, 1335, 255), QString());
+    ui.Command2 = new CommandButton(w, TwipRect(10680, 5880, 1335, 615), QString());
     ui.Text4 = new TextBox(w, TwipRect(8880, 6240, 1335, 390));
-    ui.Label5 = MakeLabel(w, TwipRect(12480, 6360, 975, 375), QStringLiteral("结果："));
-    ui.Command1 = new CommandButton(w, TwipRect(10680, 6720, 1335, 615), QStringLiteral("完成"));
-    ui.Label4 = MakeLabel(w, TwipRect(8880, 6840, 1215, 375), QStringLiteral("内经（厘米）"));
+    ui.Label5 = MakeLabel(w, TwipRect(12480, 6360, 975, 375), QString());
+    ui.Command1 = new CommandButton(w, TwipRect(10680, 6720, 1335, 615), QString());
+    ui.Label4 = MakeLabel(w, TwipRect(8880, 6840, 1215, 375), QString());
     ui.Text5 = new TextBox(w, TwipRect(12360, 6840, 1215, 375));
 
     SetTabOrder({ui.Text4, ui.Text3, ui.Text2, ui.Command1, ui.Text1, ui.Command2, ui.Text5});
 
     ui.Command1->onClick([this] { onCommand1Click(); });
     ui.Command2->onClick([this] { onCommand2Click(); });
+}
+
+void Form9::translateControls(Form9Controls& ui) {
+    setCaption(tr(" 初级蚊香式电感线圈"));
+    ui.Label1->setText(tr("匝数："));
+    ui.Label2->setText(tr("匝间距（厘米）"));
+    ui.Label3->setText(tr("线径（厘米）"));
+    ui.Command2->setText(tr("计算"));
+    ui.Label5->setText(tr("结果："));
+    ui.Command1->setText(tr("完成"));
+    ui.Label4->setText(tr("内经（厘米）"));
     SetFigureTips(ui);
+    wheelerNote_.retranslate(ui.Text5);
 }
 
 // 计算: no test for empty fields; they read as 0 like any other text.
@@ -49,9 +60,8 @@ void Form9::onCommand2Click() {
     auto& f = ui();
     f.Text5->setText(FlatSpiralInductance(f.Text1->textUtf8(), f.Text2->textUtf8(),
                                           f.Text3->textUtf8(), f.Text4->textUtf8()));
-    ShowRangeNote(f.Text5,
-                  RangeNoteText(FlatSpiralRange(f.Text1->textUtf8(), f.Text2->textUtf8(),
-                                                f.Text3->textUtf8(), f.Text4->textUtf8())));
+    wheelerNote_.show(f.Text5, FlatSpiralRange(f.Text1->textUtf8(), f.Text2->textUtf8(),
+                                               f.Text3->textUtf8(), f.Text4->textUtf8()));
 }
 
 // 完成: the estimate, empty or not, goes to the main window's T3.

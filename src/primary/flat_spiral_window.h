@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "forms/controls.h"
 #include "forms/forms.h"
+#include "secondary/secondary_window_notes.h"
 
 namespace vantrelo {
 
@@ -30,6 +33,8 @@ struct Form9Controls {
 // The primary flat-spiral window: turns, gap, wire and inner diameter give
 // the inductance estimate, which "完成" hands to the main window's T3.
 class Form9 : public FormOf<Form9Controls> {
+    Q_DECLARE_TR_FUNCTIONS(Form9)
+
 public:
     Form9();
 
@@ -38,6 +43,10 @@ public:
 
 protected:
     void buildControls(Form9Controls& ui, QWidget* window) override;
+    void translateControls(Form9Controls& ui) override;
+
+private:
+    ShownRangeNote wheelerNote_;
 };
 
 }  // namespace vantrelo

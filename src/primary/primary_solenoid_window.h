@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "forms/controls.h"
 #include "forms/forms.h"
+#include "secondary/secondary_window_notes.h"
 
 namespace vantrelo {
 
@@ -25,6 +28,8 @@ struct Form8Controls {
 // The primary solenoid window: diameter, turns and pitch give the
 // inductance estimate, which "完成" hands to the main window's T3.
 class Form8 : public FormOf<Form8Controls> {
+    Q_DECLARE_TR_FUNCTIONS(Form8)
+
 public:
     Form8();
 
@@ -33,6 +38,10 @@ public:
 
 protected:
     void buildControls(Form8Controls& ui, QWidget* window) override;
+    void translateControls(Form8Controls& ui) override;
+
+private:
+    ShownRangeNote wheelerNote_;
 };
 
 }  // namespace vantrelo

@@ -1,9 +1,12 @@
 #include "primary/primary_window_tips.h"
 
+#include <QCoreApplication>
+
 namespace vantrelo {
 
 void SetFigureTips(Form8Controls& ui) {
-    ui.Text1->setExplanation(QStringLiteral(
+    ui.Text1->setExplanation(QCoreApplication::translate(
+        "Form8",
         "初级螺线管的电感，Wheeler 公式：L(µH) = N²R² / (9R + 10H)，\n"
         "R = 直径 ÷ 2，H = 匝数 × (匝间距 + 线径)，单位英寸。\n"
         "本窗口以 10 英寸为单位计算（直径和匝距都 ÷ 25.4），结果再乘 10。\n"
@@ -13,7 +16,8 @@ void SetFigureTips(Form8Controls& ui) {
 }
 
 void SetFigureTips(Form9Controls& ui) {
-    ui.Text5->setExplanation(QStringLiteral(
+    ui.Text5->setExplanation(QCoreApplication::translate(
+        "Form9",
         "初级蚊香式（平面螺旋）的电感，Wheeler 公式：L(µH) = N²R² / (30R − 11Di)，\n"
         "R = (Di + N × (W + S)) ÷ 2 为平均半径，Di 为内径，单位英寸（厘米 ÷ 2.54）。\n"
         "线圈宽度为 N × (W + S)，公式即 N²R² / (8R + 11 × 宽度)。\n"

@@ -11,13 +11,20 @@ namespace vantrelo {
 // A coil with a negative, zero or not finite size (the figure is 0 or a
 // fault then) gets no note.
 
+inline constexpr char kRangeNoteContext[] = "FormulaRanges";
+
 struct RangeNote {
-    // The note, one whole sentence in Chinese, UTF-8; "%1" stands for the ratio.
+    // The note, one whole sentence in Chinese, UTF-8; "%1" stands for the
+    // ratio. Marked for translation in the context kRangeNoteContext: a
+    // window shows it with Translated(kRangeNoteContext, sentence) and the
+    // ratio written in.
     const char* sentence;
     // The ratio that left the range (length over diameter, and so on).
     double ratio;
 
-    // The sentence with the ratio written in, to three figures.
+    // The ratio to three figures, as the note writes it.
+    std::string ratioText() const;
+    // The sentence with the ratio written in.
     std::string text() const;
 };
 

@@ -5,13 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "numeric/tr_mark.h"
 #include "secondary/formula_ranges.h"
 
 namespace vantrelo {
 
 // Hint that the custom wire box holds until the user clicks into it. The box
 // counts as holding no custom diameter exactly when its text is this hint.
-inline constexpr std::string_view kWirePrompt = "点击输入漆包线外径";
+inline constexpr std::string_view kWirePrompt = VANTRELO_TR("Form1", "点击输入漆包线外径");
 
 // Inductance estimate of a single-layer, close-wound secondary (Wheeler's
 // formula). Lengths are kept in units of ten inches (25.4 cm): the diameter

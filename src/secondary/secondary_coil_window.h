@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "forms/controls.h"
 #include "forms/forms.h"
 #include "secondary/secondary_coil.h"
+#include "secondary/secondary_window_notes.h"
 
 namespace vantrelo {
 
@@ -26,6 +29,8 @@ struct Form1Controls {
 // The secondary coil window: diameter, turns or height and the wire give
 // the inductance estimate, which "完成" hands to the main window's T1.
 class Form1 : public FormOf<Form1Controls> {
+    Q_DECLARE_TR_FUNCTIONS(Form1)
+
 public:
     Form1();
 
@@ -43,9 +48,11 @@ public:
 
 protected:
     void buildControls(Form1Controls& ui, QWidget* window) override;
+    void translateControls(Form1Controls& ui) override;
 
 private:
     SecondaryCoil coil_;
+    ShownRangeNote wheelerNote_;
 };
 
 }  // namespace vantrelo

@@ -1,9 +1,12 @@
 #include "secondary/secondary_window_tips.h"
 
+#include <QCoreApplication>
+
 namespace vantrelo {
 
 void SetFigureTips(Form1Controls& ui) {
-    ui.Text1->setExplanation(QStringLiteral(
+    ui.Text1->setExplanation(QCoreApplication::translate(
+        "Form1",
         "次级电感的估算，单层密绕空心线圈的 Wheeler 公式：\n"
         "L(µH) = N²R² / (9R + 10H)，R 为半径、H 为绕线长度，单位英寸。\n"
         "本窗口以 10 英寸为单位计算（直径 ÷ 25.4，高度 × 10 ÷ 254，线径 mm ÷ 254），"
@@ -16,7 +19,8 @@ void SetFigureTips(Form1Controls& ui) {
 }
 
 void SetFigureTips(Form2Controls& ui) {
-    ui.Text3->setExplanation(QStringLiteral(
+    ui.Text3->setExplanation(QCoreApplication::translate(
+        "Form2",
         "顶端电容，按孤立的金属球：C(pF) = 5 × D × 1.01 ÷ 9，D 为球的直径（cm）。\n"
         "选“直接输入表面积”时用表面积相同的球：D = 2 × √(A ÷ 12.5663704)，A 为表面积（cm²）。\n"
         "来源：孤立导体球 C = 4π ε0 r；1/(4π ε0) 取 9 × 10⁹ 时为 5D/9 pF，\n"

@@ -5,12 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "numeric/tr_mark.h"
+
 namespace vantrelo {
 
 // Hints that the diameter and area boxes hold until clicked into. Which way
 // the top load is computed depends on which box still holds its hint.
-inline constexpr std::string_view kDiameterPrompt = "输入直径(cm)";
-inline constexpr std::string_view kAreaPrompt = "输入表面积(C㎡)";
+inline constexpr std::string_view kDiameterPrompt = VANTRELO_TR("Form2", "输入直径(cm)");
+inline constexpr std::string_view kAreaPrompt = VANTRELO_TR("Form2", "输入表面积(C㎡)");
 
 // Capacitance of the top load, taken as an isolated metal sphere:
 // 5 x D x 1.01 / 9 pF for a diameter D in cm. Both values are single

@@ -14,23 +14,25 @@ const QString kAreaPromptText = Text(kAreaPrompt);
 
 }  // namespace
 
-Form2::Form2() : FormOf(QStringLiteral("顶端计算"), FrameStyle::SizeableTool, QSize(3750, 3015)) {}
+Form2::Form2() : FormOf(tr("顶端计算"), FrameStyle::SizeableTool, QSize(3750, 3015)) {}
 
 void Form2::buildControls(Form2Controls& ui, QWidget* w) {
-    ui.Label1 = MakeLabel(w, TwipRect(120, 120, 2175, 255), QStringLiteral("计算顶端电容"));
-    ui.Frame1 = MakeFrame(w, TwipRect(120, 480, 1935, 1215), QStringLiteral("顶端形状"));
+    ui.Label1 = MakeLabel(w, TwipRect(120, 120, 2175, 255), QString());
+    ui.Frame1 = MakeFrame(w, TwipRect(120, 480, 1935, 1215), QString());
     // The option buttons lie over the frame's area, positioned in the window.
-    ui.Option1.add(0, MakeOption(w, TwipRect(240, 840, 1695, 255), QStringLiteral("金属球体")));
-    ui.Option1.add(1, MakeOption(w, TwipRect(240, 1200, 1695, 255), QStringLiteral("直接输入表面积")));
-    ui.Text1 = new TextBox(w, TwipRect(2160, 840, 1455, 270), kDiameterPromptText);
+    ui.Option1.add(0, MakeOption(w, TwipRect(240, 840, 1695, 255), QString()));
+    ui.Option1.add(1, MakeOption(w, TwipRect(240, 1200, 1695, 255), QString()));
+    ui.Text1 = new TextBox(w, TwipRect(2160, 840, 1455, 270));
+    ui.Text1->setPrompt({"Form2", kDiameterPrompt.data()});
     ui.Text1->hide();
-    ui.Text2 = new TextBox(w, TwipRect(2160, 1320, 1455, 270), kAreaPromptText);
+    ui.Text2 = new TextBox(w, TwipRect(2160, 1320, 1455, 270));
+    ui.Text2->setPrompt({"Form2", kAreaPrompt.data()});
     ui.Text2->hide();
-    ui.Command2 = new CommandButton(w, TwipRect(480, 1800, 975, 495), QStringLiteral("计算"));
-    ui.Label2 = MakeLabel(w, TwipRect(2040, 2040, 1215, 255), QStringLiteral("计算结果(pf):"));
+    ui.Command2 = new CommandButton(w, TwipRect(480, 1800, 975, 495), QString());
+    ui.Label2 = MakeLabel(w, TwipRect(2040, 2040, 1215, 255), QString());
     ui.Text3 = new TextBox(w, TwipRect(2040, 2280, 1575, 390));
     ui.Text3->setFont(NamedFont(QStringLiteral("宋体"), 12));
-    ui.Command1 = new CommandButton(w, TwipRect(480, 2400, 975, 495), QStringLiteral("完成"));
+    ui.Command1 = new CommandButton(w, TwipRect(480, 2400, 975, 495), QString());
 
     SetTabOrder({ui.Command1, ui.Option1.button(1), ui.Option1.button(0), ui.Text1,
                  ui.Text2,    ui.Text3,             ui.Command2});
@@ -40,6 +42,17 @@ void Form2::buildControls(Form2Controls& ui, QWidget* w) {
     ui.Text2->onClick([this] { onText2Click(); });
     ui.Command2->onClick([this] { onCommand2Click(); });
     ui.Command1->onClick([this] { onCommand1Click(); });
+}
+
+void Form2::translateControls(Form2Controls& ui) {
+    setCaption(tr("顶端计算"));
+    ui.Label1->setText(tr("计算顶端电容"));
+    ui.Frame1->setTitle(tr("顶端形状"));
+    ui.Option1.button(0)->setText(tr("金属球体"));
+    ui.Option1.button(1)->setText(tr("直接输入表面积"));
+    ui.Command2->setText(tr("计算"));
+    ui.Label2->setText(tr("计算结果(pf):"));
+    ui.Command1->setText(tr("完成"));
     SetFigureTips(ui);
 }
 
@@ -62,12 +75,12 @@ void Form2::onOption1Click(int index) {
 
 void Form2::onText1Click() {
     auto& f = ui();
-    if (f.Text1->text() == kDiameterPromptText) f.Text1->setText(QString());
+    if (f.Text1->showsPrompt()) f.Text1->setText(QString());
 }
 
 void Form2::onText2Click() {
     auto& f = ui();
-    if (f.Text2->text() == kAreaPromptText) f.Text2->setText(QString());
+    if (f.Text2->showsPrompt()) f.Text2->setText(QString());
 }
 
 void Form2::onCommand2Click() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "forms/controls.h"
 #include "forms/forms.h"
 #include "secondary/top_load.h"
@@ -21,6 +23,8 @@ struct Form2Controls {
 // The top-load window: a sphere's diameter or a surface area gives the
 // top load's capacitance, which "完成" hands to the main window's T2.
 class Form2 : public FormOf<Form2Controls> {
+    Q_DECLARE_TR_FUNCTIONS(Form2)
+
 public:
     Form2();
 
@@ -37,6 +41,7 @@ public:
 
 protected:
     void buildControls(Form2Controls& ui, QWidget* window) override;
+    void translateControls(Form2Controls& ui) override;
 
 private:
     TopLoad topLoad_;

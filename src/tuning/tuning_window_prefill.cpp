@@ -107,7 +107,7 @@ void TuningWindow::prefillSecondary() {
 void TuningWindow::prefillTopLoad() {
     Form2* form = LoadedWindow<Form2>();
     if (!form) return;
-    const QString diameter = NumberOf(form->ui().Text1->text(), kDiameterPrompt);
+    const QString diameter = NumberOf(form->ui().Text1->sourceText(), kDiameterPrompt);
     if (diameter.isEmpty()) return;
     if (!topKindChosen_) chooseTopKind(1);
     fill(ui().SphereDiameter, diameter);

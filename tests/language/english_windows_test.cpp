@@ -51,11 +51,6 @@ QStringList ChineseTexts(const LanguageRow& row, QWidget* window) {
 TEST_P(EnglishWindows, ShowNoChineseText) {
     const LanguageRow& row = GetParam();
     const QStringList chinese = ChineseTexts(row, row.open().window());
-    if (NotYetInEnglish(row.name)) {
-        EXPECT_FALSE(chinese.isEmpty()) << row.name << " shows no Chinese in English any more: "
-                                        << "take it off the list of rows not yet in English";
-        return;
-    }
     EXPECT_TRUE(chinese.isEmpty()) << chinese.join(u'\n').toStdString();
 }
 
@@ -95,6 +90,11 @@ QString CutOff(QWidget* control) {
     }
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         if (button->text().isEmpty()) return {};
+        // A caption that wraps needs its height at the button's width.
+        if (button->hasHeightForWidth()) {
+            const int needed = button->heightForWidth(button->width());
+            return needed > button->height() ? describe({button->width(), needed}, button->size()) : QString();
+        }
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();
@@ -133,11 +133,6 @@ QString CutOff(QWidget* control) {
 TEST_P(EnglishWindows, FitEveryCaption) {
     const LanguageRow& row = GetParam();
     QWidget* window = row.open().window();
-    if (NotYetInEnglish(row.name)) {
-        EXPECT_FALSE(ChineseTexts(row, window).isEmpty())
-            << row.name << " is in English now: take it off the list of rows not yet in English";
-        return;
-    }
     QStringList cut;
     for (QWidget* control : window->findChildren<QWidget*>()) {
         const QString why = CutOff(control);
@@ -228,8 +223,7 @@ TEST_F(LanguageSwitch, ChangesEveryCaptionAndNoText) {
     EXPECT_EQ(Differences(english.boxes, chinese.boxes), "");
     EXPECT_EQ(Differences(english.places, chinese.places), "");
     for (const auto& [at, caption] : chinese.captions) {
-        const std::string row = at.section(u'/', 0, 0).toStdString();
-        if (NotYetInEnglish(row) || !HasChinese(caption) || IsLanguageMenuText(caption)) continue;
+        if (!HasChinese(caption) || IsLanguageMenuText(caption)) continue;
         const auto now = english.captions.find(at);
         ASSERT_NE(now, english.captions.end()) << at.toStdString();
         EXPECT_FALSE(HasChinese(now->second)) << at.toStdString() << ": " << now->second.toStdString();

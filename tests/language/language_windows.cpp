@@ -12,12 +12,13 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
-#include <set>
 
 #include "app/about_window.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/splash_window.h"
+#include "forms/gui_fixture.h"
+#include "forms/range_note.h"
 #include "capbank/bank_choice_window.h"
 #include "capbank/bank_designer_window.h"
 #include "capbank/bank_sizing_window.h"
@@ -33,20 +34,6 @@
 
 namespace vantrelo::testing {
 namespace {
-
-// The rows whose English is still to come, by the area that translates
-// them. Take a row off once its texts are in English.
-const std::set<std::string> kNotYetInEnglish = {
-    // The calculator windows.
-    "Form1",
-    "Form2",
-    "Form3",
-    "Form6",
-    "Form8",
-    "Form9",
-    "Form11",
-
-};
 
 template <class F>
 LanguageRow Row(const char* name, bool pageOnly = false) {
@@ -153,6 +140,75 @@ LanguageRow BangOperation() {
             false, true};
 }
 
+// The calculators in wider states: a range note on a figure, and the bank
+// window widened to its capacitor types with one chosen. Opening a row
+// again leaves a window that is in its state already as it is.
+LanguageRow Form1WithRangeNote() {
+    return {"Form1RangeNote", []() -> Form& {
+                Form1& form = Forms::get<Form1>();
+                form.show();
+                auto& f = form.ui();
+                if (f.Text1->text().isEmpty()) {
+                    f.DD->setText(QStringLiteral("10"));
+                    f.NN->setText(QStringLiteral("10"));
+                    GuiTest::Click(f.Option1.button(0));
+                    GuiTest::Click(f.Command1);
+                    EXPECT_FALSE(RangeNoteShown(f.Text1).isEmpty());
+                }
+                return form;
+            }};
+}
+
+LanguageRow Form9WithRangeNote() {
+    return {"Form9RangeNote", []() -> Form& {
+                Form9& form = Forms::get<Form9>();
+                form.show();
+                auto& f = form.ui();
+                if (f.Text5->text().isEmpty()) {
+                    f.Text1->setText(QStringLiteral("10"));
+                    f.Text2->setText(QStringLiteral("0.1"));
+                    f.Text3->setText(QStringLiteral("0.1"));
+                    f.Text4->setText(QStringLiteral("30"));
+                    GuiTest::Click(f.Command2);
+                    EXPECT_FALSE(RangeNoteShown(f.Text5).isEmpty());
+                }
+                return form;
+            }};
+}
+
+LanguageRow Form3Widened() {
+    return {"Form3Wide", []() -> Form& {
+                Form3& form = Forms::get<Form3>();
+                form.show();
+                auto& f = form.ui();
+                if (!f.Frame1->isVisible()) {
+                    GuiTest::Click(f.Command1);
+                    for (int step = 0; step < 100 && f.Timer1->isEnabled(); ++step) form.onTimer1();
+                    GuiTest::Click(f.Option2.button(4));
+                    EXPECT_TRUE(f.Frame1->isVisible() && f.Command2->isVisible());
+                }
+                form.fitTexts();
+                return form;
+            }};
+}
+
+// The bank designer with a count marked by the fault that typing it ran
+// into: the mark's tooltip names the fault.
+LanguageRow Form11WithFault() {
+    return {"Form11Fault", []() -> Form& {
+                Form11& form = Forms::get<Form11>();
+                form.show();
+                auto& f = form.ui();
+                if (f.Text1->text().isEmpty()) {
+                    f.Text1->setText(QStringLiteral("1e300"));
+                    f.Text2->setText(QStringLiteral("1500"));
+                    GuiTest::Type(f.Text4, QStringLiteral("0000000000"));  // 1e300 x 1e10 overflows
+                    EXPECT_TRUE(f.Text4->faultMark().has_value());
+                }
+                return form;
+            }};
+}
+
 }  // namespace
 
 const std::vector<LanguageRow>& LanguageRows() {
@@ -162,13 +218,13 @@ const std::vector<LanguageRow>& LanguageRows() {
         Row<HelpWindow>("HelpWindow"), Row<HelpWindow>("HelpPage", true),
         Row<Form1>("Form1"),   Row<Form2>("Form2"),   Row<Form3>("Form3"),
         Row<Form6>("Form6"),   Row<Form8>("Form8"),   Row<Form9>("Form9"),
-        Row<Form11>("Form11"), LaidOutRow<TuningWindow>("TuningWindow"),
+        Row<Form11>("Form11"), Form1WithRangeNote(), Form9WithRangeNote(), Form3Widened(),
+        Form11WithFault(), LaidOutRow<TuningWindow>("TuningWindow"),
         LaidOutRow<OperationWindow>("OperationWindow"), FilledTuning(), FaultyTuning(), BangOperation(),
     };
     return rows;
 }
 
-bool NotYetInEnglish(const std::string& row) { return kNotYetInEnglish.count(row) != 0; }
 
 bool HasChinese(const QString& text) {
     static const QRegularExpression chinese(

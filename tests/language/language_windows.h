@@ -33,13 +33,6 @@ inline void PrintTo(const LanguageRow& row, std::ostream* out) { *out << row.nam
 // operation windows, the guide and About.
 const std::vector<LanguageRow>& LanguageRows();
 
-// Rows not yet translated into English. The English tests check them only
-// for what holds before their translation: their texts are still Chinese
-// (a row that shows no Chinese any more fails, to be taken off), and a
-// change of language loses none of their typed text. The list must be empty
-// once the translation is done.
-bool NotYetInEnglish(const std::string& row);
-
 // Whether a text holds a Chinese character or punctuation mark.
 bool HasChinese(const QString& text);
 
