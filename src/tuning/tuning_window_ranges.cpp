@@ -1,11 +1,9 @@
 #include "tuning/tuning_window_ranges.h"
 
-#include <QCoreApplication>
-#include <cstdio>
-
 #include "forms/range_note.h"
 #include "primary/turns_for_inductance.h"
 #include "secondary/formula_ranges.h"
+#include "secondary/secondary_window_notes.h"
 
 namespace vantrelo {
 
@@ -32,18 +30,6 @@ std::optional<PrimaryCoil> TappedPrimary(const TuningControls& ui, double tapTur
     return SolenoidPrimary{*diameter, tapTurns, *pitch, 0.0};
 }
 
-// The note in the language in use: the sentences are the formula ranges'
-// own, translated in their context, the ratio to three figures.
-QString NoteText(const std::optional<RangeNote>& note) {
-    if (!note) return {};
-    char figure[32];
-    std::snprintf(figure, sizeof figure, "%.3g", note->ratio);
-    QString text = QCoreApplication::translate("FormulaRanges", note->sentence);
-    const qsizetype at = text.indexOf(QStringLiteral("%1"));
-    if (at >= 0) text.replace(at, 2, QString::fromLatin1(figure));
-    return text;
-}
-
 }  // namespace
 
 void ShowRangeNotes(TuningControls& ui, const TuningResults& r) {
@@ -57,9 +43,9 @@ void ShowRangeNotes(TuningControls& ui, const TuningResults& r) {
     if (r.lpUh && r.tapTurns) {
         if (const auto tapped = TappedPrimary(ui, *r.tapTurns)) primary = WheelerRange(*tapped);
     }
-    ShowRangeNote(ui.ResLsWheeler, NoteText(wheeler));
-    ShowRangeNote(ui.ResCself, NoteText(medhurst));
-    ShowRangeNote(ui.ResLp, NoteText(primary));
+    ShowRangeNote(ui.ResLsWheeler, TranslatedRangeNote(wheeler));
+    ShowRangeNote(ui.ResCself, TranslatedRangeNote(medhurst));
+    ShowRangeNote(ui.ResLp, TranslatedRangeNote(primary));
 }
 
 }  // namespace vantrelo
