@@ -6,6 +6,7 @@
 //                                    QT_QPA_PLATFORM names a platform)
 //   window_open_bench --shots DIR    also fills every window with a sample
 //                                    design and saves a picture of each
+//     [--lang en]                    in English, the pictures named *-en.png
 //   window_open_bench --splash-pause the splash window's pause before the
 //                                    main window, measured on the real timers
 #include <QAbstractButton>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/splash_window.h"
 #include "capbank/bank_choice_window.h"
@@ -140,13 +142,19 @@ void Press(QAbstractButton* button) {
     button->click();
 }
 
+// What the pictures' names end in: "-en" in English.
+QString& ShotSuffix() {
+    static QString suffix;
+    return suffix;
+}
+
 void Save(Form& form, const QString& folder, const QString& name) {
     form.show();
     Settle();
     // No caret in the picture.
     if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
     Settle();
-    const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
+    const QString file = QDir(folder).filePath(name + ShotSuffix() + QStringLiteral(".png"));
     if (!form.window()->grab().save(file))
         std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
     std::printf("%s\n", qPrintable(file));
@@ -288,6 +296,11 @@ int main(int argc, char** argv) {
     vantrelo::ConfigureApplication();
     vantrelo::Forms::setEndAction([] {});
     const QStringList args = QCoreApplication::arguments();
+    if (const int i = static_cast<int>(args.indexOf(QStringLiteral("--lang")));
+        i > 0 && i + 1 < args.size() && args[i + 1] == QStringLiteral("en")) {
+        vantrelo::InstallTranslations(vantrelo::Language::English);
+        vantrelo::ShotSuffix() = QStringLiteral("-en");
+    }
     int runs = 20;
     if (const int i = static_cast<int>(args.indexOf(QStringLiteral("--runs")));
         i > 0 && i + 1 < args.size()) {
