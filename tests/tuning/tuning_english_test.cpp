@@ -7,6 +7,7 @@
 #include <QValueAxis>
 
 #include "app/language.h"
+#include "forms/range_note.h"
 #include "forms/gui_fixture.h"
 #include "tuning/field_chart.h"
 #include "tuning/tuning_chart.h"
@@ -128,6 +129,26 @@ TEST_F(TuningEnglishTest, FaultsAreToldAgainInTheNewLanguage) {
     InstallTranslations(Language::Chinese);
     EXPECT_TRUE(u.ToroidWanted->fault().isEmpty());
     EXPECT_TRUE(u.StrikeTube->fault().contains(QStringLiteral("防击环的外径、管径和高度要一起填")));
+}
+
+// A squat winding leaves Medhurst's range: the note beside Cself follows
+// the language with its ratio, and comes back the same in Chinese.
+TEST_F(TuningEnglishTest, RangeNotesFollowTheLanguage) {
+    TypeCoilWithSparks();
+    auto& u = T();
+    Retype(u.SecHeight, QStringLiteral("5"));
+    const QString chinese = RangeNoteShown(u.ResCself);
+    ASSERT_TRUE(chinese.contains(QStringLiteral("0.5"))) << chinese.toStdString();
+    ASSERT_TRUE(HasChinese(chinese));
+
+    InstallTranslations(Language::English);
+    const QString english = RangeNoteShown(u.ResCself);
+    EXPECT_TRUE(english.contains(QStringLiteral("0.5"))) << english.toStdString();
+    EXPECT_FALSE(english.isEmpty() || HasChinese(english)) << english.toStdString();
+    EXPECT_FALSE(HasChinese(u.ResCself->toolTip())) << u.ResCself->toolTip().toStdString();
+
+    InstallTranslations(Language::Chinese);
+    EXPECT_EQ(RangeNoteShown(u.ResCself), chinese);
 }
 
 TEST_F(TuningEnglishTest, FieldPictureLabelsFollowTheLanguage) {
