@@ -13,6 +13,11 @@ shots=$2
 expected=$3
 mkdir -p "$shots"
 rm -f "$shots"/*.png
+# The session is in Chinese, whatever this machine's locale or its user's
+# kept language, and its settings (language, recent files) are its own.
+export LC_ALL=C.UTF-8
+export XDG_CONFIG_HOME="$shots/config"
+rm -rf "$XDG_CONFIG_HOME"
 
 read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
 step=0
