@@ -177,6 +177,7 @@ void Form::load() {
     QWidget* client = window;
     if (hasMenuBar()) {
         auto* bar = new QMenuBar(window);
+        menuBar_ = bar;
         buildMenuBar(bar);
         const int barHeight = bar->sizeHint().height();
         bar->setGeometry(0, 0, size.width(), barHeight);
@@ -210,11 +211,28 @@ void Form::retranslate() {
     if (!loaded_) return;
     translateTexts();
     RetranslateSourceTexts(window_);
+    fitMenuBar();
     if (textsFitted_) {
         UnfitGeometry(client_);
         textsFitted_ = false;
         fitTexts();
     }
+}
+
+void Form::fitMenuBar() {
+    if (!menuBar_) return;
+    const int height = menuBar_->sizeHint().height();
+    const int grow = height - menuBar_->height();
+    if (grow == 0) return;
+    menuBar_->setGeometry(0, 0, menuBar_->width(), height);
+    client_->move(0, height);
+    const QSize size = window_->size() + QSize(0, grow);
+    if (frame_ == FrameStyle::FixedTool) {
+        window_->setFixedSize(size);
+    } else {
+        window_->resize(size);
+    }
+    heightTwips_ += grow * kTwipsPerPixel;
 }
 
 void Form::setCaption(const QString& caption) {
@@ -277,6 +295,7 @@ void Form::unload() {
     if (!loaded_) return;
     loaded_ = false;
     client_ = nullptr;
+    menuBar_ = nullptr;
     dropControls();
     if (window_) {
         // The window is deleted when the event loop comes round; until then

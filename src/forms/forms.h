@@ -147,12 +147,16 @@ protected:
 
 private:
     void unload();
+    // The menu bar as high as its texts need in the faces in use, the
+    // client area below it and the window as much higher or lower.
+    void fitMenuBar();
 
     QString caption_;
     FrameStyle frame_;
     QSize clientTwips_;
     QPointer<FormWindow> window_;
     QWidget* client_ = nullptr;  // where the controls are, while loaded
+    QMenuBar* menuBar_ = nullptr;  // the window's menu bar, if it has one, while loaded
     bool loaded_ = false;
     bool textsFitted_ = false;
     // The outer size last set, in twips.

@@ -117,8 +117,18 @@ void RefaceWidgets(QWidget* root) {
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
     for (QWidget* widget : widgets) {
-        // Only fonts set on the widget itself; the others follow their parent's.
-        if (widget->testAttribute(Qt::WA_SetFont)) widget->setFont(InCurrentFaces(widget->font()));
+        // A font set on the widget itself is mapped; the others follow their
+        // parent's, the window the application's. Those are told to take it
+        // again (parents come before their children here): a widget that took
+        // its parent's font when the application's font changed, before the
+        // parent's was mapped, would otherwise keep the old faces, and a
+        // window hears of the application's font only once the event loop
+        // has started.
+        if (widget->testAttribute(Qt::WA_SetFont)) {
+            widget->setFont(InCurrentFaces(widget->font()));
+        } else {
+            widget->setFont(QFont());
+        }
     }
 }
 

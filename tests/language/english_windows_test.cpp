@@ -3,6 +3,7 @@
 // text the user typed or the program worked out.
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -182,7 +183,10 @@ protected:
             const QString name = QString::fromStdString(row.name);
             seen.captions[name + QStringLiteral("/title")] = window->windowTitle();
             // A laid-out window grows where a language needs more room than the screen leaves it.
-            if (!row.laidOut) seen.places[name] = window->geometry();
+            // A menu bar is as high as its texts need in the faces of the language;
+            // the window below it is as designed.
+            const auto* bar = window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+            if (!row.laidOut) seen.places[name] = window->geometry().adjusted(0, 0, 0, bar ? -bar->height() : 0);
             const QList<QWidget*> widgets = window->findChildren<QWidget*>();
             for (qsizetype i = 0; i < widgets.size(); ++i) {
                 const QString at = name + u'/' + QString::number(i);
@@ -194,12 +198,55 @@ protected:
                 const bool control = qobject_cast<QLabel*>(widgets[i]) ||
                                      qobject_cast<QAbstractButton*>(widgets[i]) ||
                                      qobject_cast<QGroupBox*>(widgets[i]) || qobject_cast<QLineEdit*>(widgets[i]);
-                if (control && !row.laidOut) seen.places[at] = DesignedGeometry(widgets[i]);
+                // The menu bar's own button for titles that do not fit is not a designed control.
+                const bool inMenuBar = qobject_cast<QMenuBar*>(widgets[i]->parentWidget());
+                if (control && !inMenuBar && !row.laidOut) seen.places[at] = DesignedGeometry(widgets[i]);
             }
         }
         return seen;
     }
 };
+
+// The face each control's text is set in, with its size: "Form4/3".
+std::map<QString, QString> Faces() {
+    std::map<QString, QString> faces;
+    for (const LanguageRow& row : LanguageRows()) {
+        if (row.pageOnly) continue;
+        QWidget* window = row.open().window();
+        const QString name = QString::fromStdString(row.name);
+        const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+        for (qsizetype i = 0; i < widgets.size(); ++i) {
+            const QFontInfo face(widgets[i]->font());
+            faces[name + u'/' + QString::number(i)] =
+                face.family() + QStringLiteral(" %1").arg(face.pointSizeF());
+        }
+    }
+    return faces;
+}
+
+// Windows open when the language changes are set in the faces they would
+// have had if the program had started in the new language.
+TEST_F(LanguageSwitch, TakesTheFacesOfAStartInTheNewLanguage) {
+    // The program's own font, as it starts with it.
+    const QFont before = QApplication::font();
+    QApplication::setFont(DefaultFont());
+    for (const LanguageRow& row : LanguageRows()) row.open();
+    InstallTranslations(Language::English);
+    const auto switched = Faces();
+    Forms::reset();
+    const auto started = Faces();
+    QStringList differ;
+    for (const auto& [at, face] : started) {
+        const auto it = switched.find(at);
+        if (it != switched.end() && it->second != face) differ << at + u' ' + it->second;
+    }
+    EXPECT_TRUE(differ.isEmpty()) << differ.size() << " controls in the old faces, such as "
+                                  << differ.mid(0, 5).join(QStringLiteral(", ")).toStdString()
+                                  << " (a start in English sets them in "
+                                  << started.begin()->second.toStdString() << ")";
+    Forms::reset();
+    QApplication::setFont(before);
+}
 
 TEST_F(LanguageSwitch, ChangesEveryCaptionAndNoText) {
     for (const LanguageRow& row : LanguageRows()) row.open();
@@ -220,6 +267,11 @@ TEST_F(LanguageSwitch, ChangesEveryCaptionAndNoText) {
 
     InstallTranslations(Language::English);
     const Seen english = Look();
+    // The menu bar has room for its titles in the new faces.
+    const auto* bar = Forms::get<Form4>().window()->findChild<QMenuBar*>();
+    for (QAction* menu : bar->actions()) {
+        EXPECT_TRUE(bar->rect().contains(bar->actionGeometry(menu))) << menu->text().toStdString();
+    }
     EXPECT_EQ(Differences(english.boxes, chinese.boxes), "");
     EXPECT_EQ(Differences(english.places, chinese.places), "");
     for (const auto& [at, caption] : chinese.captions) {
