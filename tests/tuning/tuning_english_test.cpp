@@ -179,8 +179,10 @@ TEST_F(TuningEnglishTest, FitsASmallScreenInEnglish) {
     InstallTranslations(Language::English);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QSize english = Tuning().window()->minimumSizeHint();
-    EXPECT_LE(english.width(), 1024);
-    EXPECT_LE(english.height(), chinese.height());
+    // A 1024 x 768 screen, less the frame and the title bar the window
+    // leaves room for when it shrinks to fit.
+    EXPECT_LE(english.width(), 1024 - 8);
+    EXPECT_LE(english.height(), 768 - 32);
 }
 
 }  // namespace
