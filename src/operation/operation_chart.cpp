@@ -24,8 +24,6 @@ const QColor kNotchColour(0, 150, 60);
 QValueAxis* MakeAxis(const QString& title, const QColor& colour) {
     auto* axis = new QValueAxis;
     axis->setTitleText(title);
-    axis->setTitleFont(DefaultFont());
-    axis->setLabelsFont(DefaultFont());
     axis->setLabelFormat(QStringLiteral("%g"));
     axis->setTitleBrush(colour);
     axis->setLabelsColor(colour);
@@ -92,7 +90,6 @@ BangChart::BangChart(QWidget* parent)
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     chart_->setMargins(QMargins(4, 4, 4, 4));
     chart_->setBackgroundRoundness(0);
-    chart_->legend()->setFont(DefaultFont());
     chart_->legend()->setAlignment(Qt::AlignBottom);
 
     bank_->setPen(QPen(kBankColour, 1));
@@ -115,11 +112,9 @@ BangChart::BangChart(QWidget* parent)
     }
 
     notchText_ = new QGraphicsSimpleTextItem(chart_);
-    notchText_->setFont(DefaultFont());
     notchText_->setBrush(kNotchColour);
     notchText_->setZValue(20);
     placeholder_ = new QGraphicsSimpleTextItem(chart_);
-    placeholder_->setFont(DefaultFont());
     placeholder_->setBrush(QColor(110, 110, 110));
     placeholder_->setZValue(20);
     translateTexts();
@@ -127,6 +122,15 @@ BangChart::BangChart(QWidget* parent)
 }
 
 void BangChart::translateTexts() {
+    // The texts in the faces of the language in use.
+    const QFont font = DefaultFont();
+    for (QValueAxis* axis : {timeAxis_, bankAxis_, topAxis_}) {
+        axis->setTitleFont(font);
+        axis->setLabelsFont(font);
+    }
+    chart_->legend()->setFont(font);
+    notchText_->setFont(font);
+    placeholder_->setFont(font);
     timeAxis_->setTitleText(tr("放电后的时间 (µs)"));
     bankAxis_->setTitleText(tr("电容组电压 (kV)"));
     topAxis_->setTitleText(tr("顶端电压 (kV)"));

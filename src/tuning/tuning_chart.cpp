@@ -55,11 +55,8 @@ void SetNiceRange(QValueAxis* axis, double max) {
     if (axis->min() != 0.0 || axis->max() != top * step) axis->setRange(0.0, top * step);
 }
 
-QValueAxis* MakeAxis(const QString& title, const QFont& font) {
+QValueAxis* MakeAxis() {
     auto* axis = new QValueAxis;
-    axis->setTitleText(title);
-    axis->setTitleFont(font);
-    axis->setLabelsFont(font);
     axis->setLabelFormat(QStringLiteral("%g"));
     return axis;
 }
@@ -78,8 +75,8 @@ TuningChart::TuningChart(QWidget* parent)
       tuning_(new QScatterSeries),
       tap_(new QScatterSeries),
       running_(new QScatterSeries),
-      turnsAxis_(MakeAxis(QString(), DefaultFont())),
-      frequencyAxis_(MakeAxis(QString(), DefaultFont())) {
+      turnsAxis_(MakeAxis()),
+      frequencyAxis_(MakeAxis()) {
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
@@ -91,7 +88,6 @@ TuningChart::TuningChart(QWidget* parent)
 
     chart_->setMargins(QMargins(4, 4, 4, 4));
     chart_->setBackgroundRoundness(0);
-    chart_->legend()->setFont(DefaultFont());
     chart_->legend()->setAlignment(Qt::AlignBottom);
 
     primary_->setPen(QPen(kPrimaryColour, 2));
@@ -118,10 +114,8 @@ TuningChart::TuningChart(QWidget* parent)
     }
 
     readOut_ = new QGraphicsSimpleTextItem(chart_);
-    readOut_->setFont(DefaultFont());
     readOut_->setZValue(20);
     placeholder_ = new QGraphicsSimpleTextItem(chart_);
-    placeholder_->setFont(DefaultFont());
     placeholder_->setBrush(QColor(110, 110, 110));
     placeholder_->setZValue(20);
     cursor_ = new QGraphicsEllipseItem(-4, -4, 8, 8, chart_);
@@ -135,6 +129,15 @@ TuningChart::TuningChart(QWidget* parent)
 }
 
 void TuningChart::translateTexts() {
+    // The texts in the faces of the language in use.
+    const QFont font = DefaultFont();
+    for (QValueAxis* axis : {turnsAxis_, frequencyAxis_}) {
+        axis->setTitleFont(font);
+        axis->setLabelsFont(font);
+    }
+    chart_->legend()->setFont(font);
+    readOut_->setFont(font);
+    placeholder_->setFont(font);
     turnsAxis_->setTitleText(tr("初级匝数"));
     frequencyAxis_->setTitleText(tr("频率 (kHz)"));
     primary_->setName(tr("初级"));

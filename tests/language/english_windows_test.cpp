@@ -4,6 +4,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QChartView>
+#include <QLegend>
+#include <QAbstractAxis>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -215,10 +218,22 @@ std::map<QString, QString> Faces() {
         QWidget* window = row.open().window();
         const QString name = QString::fromStdString(row.name);
         const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+        const auto describe = [](const QFont& font) {
+            const QFontInfo face(font);
+            return face.family() + QStringLiteral(" %1").arg(face.pointSizeF());
+        };
         for (qsizetype i = 0; i < widgets.size(); ++i) {
-            const QFontInfo face(widgets[i]->font());
-            faces[name + u'/' + QString::number(i)] =
-                face.family() + QStringLiteral(" %1").arg(face.pointSizeF());
+            faces[name + u'/' + QString::number(i)] = describe(widgets[i]->font());
+        }
+        // The charts' texts: their axes' and legends'.
+        int chart = 0;
+        for (const QChartView* view : window->findChildren<QChartView*>()) {
+            const QString at = name + QStringLiteral("/chart%1/").arg(chart++);
+            faces[at + QStringLiteral("legend")] = describe(view->chart()->legend()->font());
+            int axis = 0;
+            for (const QAbstractAxis* each : view->chart()->axes()) {
+                faces[at + QString::number(axis++)] = describe(each->titleFont()) + u'/' + describe(each->labelsFont());
+            }
         }
     }
     return faces;
@@ -238,12 +253,12 @@ TEST_F(LanguageSwitch, TakesTheFacesOfAStartInTheNewLanguage) {
     QStringList differ;
     for (const auto& [at, face] : started) {
         const auto it = switched.find(at);
-        if (it != switched.end() && it->second != face) differ << at + u' ' + it->second;
+        if (it != switched.end() && it->second != face) {
+            differ << at + u' ' + it->second + QStringLiteral(" (after a start in English: ") + face + u')';
+        }
     }
     EXPECT_TRUE(differ.isEmpty()) << differ.size() << " controls in the old faces, such as "
-                                  << differ.mid(0, 5).join(QStringLiteral(", ")).toStdString()
-                                  << " (a start in English sets them in "
-                                  << started.begin()->second.toStdString() << ")";
+                                  << differ.mid(0, 5).join(QStringLiteral(", ")).toStdString();
     Forms::reset();
     QApplication::setFont(before);
 }
