@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+class QChartView;
 class QPainter;
 
 #include "app/design_file.h"
@@ -63,6 +64,9 @@ Report MakeReport(const Design& design, const QString& name, const QDate& date);
 void AddTuningResults(Report& report);
 // The operation window's inputs, figures, notes and one bang, when it is loaded.
 void AddOperationResults(Report& report);
+// A chart of its own, shown off screen at a page's proportions and filled,
+// drawn at three pixels a point, sharp on paper.
+QImage ChartPageImage(QChartView& chart);
 
 // Writes the report as an A4 PDF, all or nothing (QSaveFile); the fonts are
 // the windows' own. False, with the reason in `problem`, when the file

@@ -2,14 +2,9 @@
 // is found, the verdicts and notes, and one bang drawn afresh, so that the
 // window itself is only read.
 
-#include <QChart>
 #include <QCoreApplication>
-#include <QGraphicsLayout>
-#include <QGraphicsScene>
 #include <QLabel>
-#include <QLegend>
 #include <QLineEdit>
-#include <QPainter>
 
 #include "app/design_report.h"
 #include "operation/operation_chart.h"
@@ -70,17 +65,7 @@ QImage BangImage(const std::optional<BangResult>& bang) {
     chart.resize(600, 320);
     chart.show();
     chart.showBang(bang);
-    chart.chart()->legend()->layout()->activate();
-    chart.chart()->layout()->activate();
-    QImage image(chart.size() * 3, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        chart.scene()->render(&painter, QRectF(image.rect()), chart.chart()->geometry());
-    }
-    image.setDevicePixelRatio(3);
-    return image;
+    return ChartPageImage(chart);
 }
 
 }  // namespace

@@ -76,22 +76,27 @@ ReportGroup Figures(TuningControls& u) {
     return results;
 }
 
-// The chart of the window's results, drawn afresh.
+// The chart of the window's results, drawn afresh: a chart of its own, so
+// that the window's chart stays as it is.
 QImage ChartImage(const TuningResults& results) {
-    // A chart of its own, laid out at a page's proportions but never on
-    // screen, so that the window's chart stays as it is.
     TuningChart chart(nullptr);
     chart.setAttribute(Qt::WA_DontShowOnScreen);
     chart.resize(600, 360);
     chart.show();
     chart.showResults(results);
+    return ChartPageImage(chart);
+}
+
+}  // namespace
+
+QImage ChartPageImage(QChartView& chart) {
     // Nothing runs the layout requests of a chart that is drawn at once:
     // without this the legend keeps the places of the markers it had before
     // the results, and the names of the new ones are missing.
     chart.chart()->legend()->layout()->activate();
     chart.chart()->layout()->activate();
-    // Three pixels a point, sharp on paper. The scene is drawn, not the
-    // view: a view drawn through a scaled painter shows only its corner.
+    // The scene is drawn, not the view: a view drawn through a scaled
+    // painter shows only its corner.
     QImage image(chart.size() * 3, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     {
@@ -102,8 +107,6 @@ QImage ChartImage(const TuningResults& results) {
     image.setDevicePixelRatio(3);
     return image;
 }
-
-}  // namespace
 
 void AddTuningResults(Report& report) {
     if (!Forms::exists<TuningWindow>()) return;
