@@ -1,9 +1,9 @@
 // The program's own start-up, up to the splash window's first paint: the
 // same steps as main.cpp, the command line and Qt's translations included.
 #include <QApplication>
-#include <QCommandLineParser>
 
 #include "app/application.h"
+#include "app/command_line.h"
 #include "app/language.h"
 #include "app/splash_window.h"
 #include "forms/font_warm_up.h"
@@ -16,9 +16,7 @@ int main(int argc, char** argv) {
     fonts.wait();
     vantrelo::InstallTranslations();
     vantrelo::ConfigureApplication();
-    QCommandLineParser options;
-    vantrelo::AddCommandLineOptions(options);
-    options.process(app);
+    (void)vantrelo::ParseCommandLine(QApplication::arguments());
     FirstPaintProbe probe(vantrelo::Forms::get<vantrelo::Form5>().window());
     vantrelo::StartProgram();
     const int code = QApplication::exec();

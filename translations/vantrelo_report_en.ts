@@ -787,5 +787,9 @@
         <source>调谐曲线：初级频率与初级匝数，横线为次级频率</source>
         <translation>Tuning curve: primary frequency against primary turns; the level line is the secondary frequency</translation>
     </message>
+    <message>
+        <source>来自“%1”</source>
+        <translation>from &quot;%1&quot;</translation>
+    </message>
 </context>
 </TS>

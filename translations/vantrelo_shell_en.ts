@@ -43,10 +43,6 @@
         <translation>The language of the windows: zh (Chinese) or en (English). For this run only; the choice kept by the &quot;语言 / Language&quot; menu stays as it is.</translation>
     </message>
     <message>
-        <source>语言</source>
-        <translation>language</translation>
-    </message>
-    <message>
         <source>文件</source>
         <translation>file</translation>
     </message>
@@ -55,13 +51,89 @@
         <translation>The design file to open (.vantrelo).</translation>
     </message>
     <message>
-        <source>[文件]</source>
-        <translation>[file]</translation>
-    </message>
-    <message>
         <source>vantrelo：不认识语言“%1”，可用的是 zh 和 en。
 </source>
         <translation>vantrelo: unknown language &quot;%1&quot;; the languages are zh and en.
+</translation>
+    </message>
+    <message>
+        <source>显示这段帮助。</source>
+        <translation>Shows this help.</translation>
+    </message>
+    <message>
+        <source>显示版本。</source>
+        <translation>Shows the version.</translation>
+    </message>
+    <message>
+        <source>--lang &lt;语言&gt;</source>
+        <translation>--lang &lt;language&gt;</translation>
+    </message>
+    <message>
+        <source>--report &lt;报告.pdf&gt;</source>
+        <translation>--report &lt;report.pdf&gt;</translation>
+    </message>
+    <message>
+        <source>不开窗口，把设计文件的报告写成 PDF，然后退出。文件打不开时说明原因，退出码为 2。</source>
+        <translation>Writes the design file&apos;s report as a PDF without opening a window, then ends. A file that cannot be opened is explained, with exit code 2.</translation>
+    </message>
+    <message>
+        <source>用法：vantrelo [选项] [文件]</source>
+        <translation>Usage: vantrelo [options] [file]</translation>
+    </message>
+    <message>
+        <source>选项：</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>参数：</source>
+        <translation>Arguments:</translation>
+    </message>
+    <message>
+        <source>vantrelo：%1
+</source>
+        <translation>vantrelo: %1
+</translation>
+    </message>
+    <message>
+        <source>用 vantrelo --help 查看用法。
+</source>
+        <translation>See vantrelo --help for how to use it.
+</translation>
+    </message>
+    <message>
+        <source>%1 后面缺少值。</source>
+        <translation>%1 needs a value after it.</translation>
+    </message>
+    <message>
+        <source>不认识选项“%1”。</source>
+        <translation>Unknown option &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>只能给一个设计文件。</source>
+        <translation>Give one design file only.</translation>
+    </message>
+    <message>
+        <source>--report 后面缺少报告的文件名。</source>
+        <translation>--report needs the report&apos;s file name after it.</translation>
+    </message>
+    <message>
+        <source>--report 要一个设计文件：vantrelo --report 报告.pdf 设计.vantrelo</source>
+        <translation>--report needs a design file: vantrelo --report report.pdf design.vantrelo</translation>
+    </message>
+    <message>
+        <source>vantrelo：无法打开“%1”：
+%2
+</source>
+        <translation>vantrelo: cannot open &quot;%1&quot;:
+%2
+</translation>
+    </message>
+    <message>
+        <source>vantrelo：报告没有写到“%1”：
+%2
+</source>
+        <translation>vantrelo: the report was not written to &quot;%1&quot;:
+%2
 </translation>
     </message>
 </context>
@@ -110,6 +182,13 @@
     <message>
         <source>出现了负数开平方等没有实数结果的运算：请检查是否输入了负数。</source>
         <translation>An operation without a real result came up, such as the square root of a negative number: check for a negative value.</translation>
+    </message>
+</context>
+<context>
+    <name>CarriedValues</name>
+    <message>
+        <source>来自“%1”窗口，随它变化。在框里输入就改用你自己的数；清空就重新跟随。</source>
+        <translation>From the &quot;%1&quot; window; it follows that window. Type here to use a number of your own; empty the box to follow again.</translation>
     </message>
 </context>
 <context>
@@ -623,10 +702,6 @@ The file that was there (if any) is unchanged, and everything in the windows is 
         <translation>primary kind</translation>
     </message>
     <message>
-        <source>“%1”窗口的“%2”只有 %3 个选项，文件里选的却是第 %4 个。</source>
-        <translation>&quot;%2&quot; in the &quot;%1&quot; window has only %3 choices, but the file chooses number %4.</translation>
-    </message>
-    <message>
         <source>窗口“%1”</source>
         <translation>window &quot;%1&quot;</translation>
     </message>
@@ -669,6 +744,10 @@ The file that was there (if any) is unchanged, and everything in the windows is 
     <message>
         <source>火花隙</source>
         <translation>spark gap</translation>
+    </message>
+    <message>
+        <source>“%1”窗口的“%2”只有 %3 个选项（编号 %4 到 %5），文件里选的却是 %6。</source>
+        <translation>&quot;%2&quot; in the &quot;%1&quot; window has %3 choices (numbered %4 to %5), but the file chooses %6.</translation>
     </message>
 </context>
 <context>
@@ -898,11 +977,11 @@ Mend it and calculate again; everything you typed is still there.</translation>
     </message>
     <message>
         <source>调谐检查…(&amp;T)</source>
-        <translation>&amp;Tuning Check…</translation>
+        <translation>&amp;Tuning check…</translation>
     </message>
     <message>
         <source>运行估算…(&amp;R)</source>
-        <translation>&amp;Running Estimate…</translation>
+        <translation>&amp;Running estimate…</translation>
     </message>
     <message>
         <source>帮助(&amp;H)</source>

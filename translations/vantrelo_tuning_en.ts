@@ -221,30 +221,30 @@ to draw the coil&apos;s field</translation>
         <source>耦合很松：第一个凹口在 %1 µs，超出了图的范围。</source>
         <translation>Loose coupling: the first notch is at %1 µs, past the end of the chart.</translation>
     </message>
-</context>
-<context>
-    <name>OperationWindow</name>
     <message>
-        <source>运行估算</source>
-        <translation>Operation Estimate</translation>
-    </message>
-    <message>
-        <source>%1：%2
-%3</source>
-        <translation>%1: %2
-%3</translation>
+        <source>%1（%2:%3），%4（%5:%6）</source>
+        <translation>%1 (%2:%3), %4 (%5:%6)</translation>
     </message>
     <message>
         <source>%1（%2:%3）</source>
         <translation>%1 (%2:%3)</translation>
     </message>
     <message>
-        <source>%1，%2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
         <source>没有凹口</source>
         <translation>no notch</translation>
+    </message>
+</context>
+<context>
+    <name>OperationWindow</name>
+    <message>
+        <source>运行估算</source>
+        <translation>Running estimate</translation>
+    </message>
+    <message>
+        <source>%1：%2
+%3</source>
+        <translation>%1: %2
+%3</translation>
     </message>
     <message>
         <source>标红的输入框有误：鼠标停在框上可以看到原因。</source>
@@ -734,6 +734,10 @@ Unit: %3</translation>
         <source>顶端电极开始起晕、放出火花的电压；可以不填。</source>
         <translation>The top voltage at which the top load breaks out into sparks; may be left empty.</translation>
     </message>
+    <message>
+        <source>没有要提醒的。</source>
+        <translation>Nothing to note.</translation>
+    </message>
 </context>
 <context>
     <name>TuningChart</name>
@@ -894,12 +898,16 @@ and primary for the curve</translation>
         <source>顶端电极切进了次级绕线：请把它抬高。</source>
         <translation>The top load cuts into the secondary winding: raise it.</translation>
     </message>
+    <message>
+        <source>超过 1000</source>
+        <translation>over 1000</translation>
+    </message>
 </context>
 <context>
     <name>TuningWindow</name>
     <message>
         <source>调谐检查</source>
-        <translation>Tuning Check</translation>
+        <translation>Tuning check</translation>
     </message>
     <message>
         <source>搁在绕线上</source>
@@ -932,10 +940,6 @@ No outer diameter found: this tube cannot give that capacitance; check the two.
     <message>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>超过 1000</source>
-        <translation>over 1000</translation>
     </message>
     <message>
         <source>标红的输入框有误：鼠标停在框上可以看到原因。</source>

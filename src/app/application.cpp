@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QIcon>
 #include <QTimer>
 #include <utility>
 
+#include "app/carried_links.h"
 #include "app/design_session.h"
 #include "app/main_window.h"
 #include "app/splash_window.h"
@@ -32,6 +32,7 @@ void ConfigureApplication() {
     // last visible window is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
     InstallMainWindowHandOff();
+    InstallCarriedLinks();
 }
 
 void ShowProgramIcon() {
@@ -39,19 +40,6 @@ void ShowProgramIcon() {
     if (shown) return;
     shown = true;
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/vantrelo.svg")));
-}
-
-void AddCommandLineOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(Texts::tr("Vantrelo 特斯拉线圈设计计算器"));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption(QCommandLineOption(
-        QStringLiteral("lang"),
-        Texts::tr("界面语言：zh（中文）或 en（English）。只用于这一次运行，不改变菜单“语言 / Language”记住的选择。"),
-        Texts::tr("语言")));
-    parser.addPositionalArgument(Texts::tr("文件"),
-                                 Texts::tr("要打开的设计文件（.vantrelo）"),
-                                 Texts::tr("[文件]"));
 }
 
 QString UnknownLanguageMessage(const QString& given) {

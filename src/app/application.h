@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class QCommandLineParser;
-
 namespace vantrelo {
 
 // Names, default font and the quit policy of the application object.
@@ -12,8 +10,6 @@ void ConfigureApplication();
 // takes a few milliseconds, so start-up sets it once the splash is on
 // screen; setting it again changes nothing.
 void ShowProgramIcon();
-// The command line: vantrelo [--lang zh|en] [FILE], with --help and --version.
-void AddCommandLineOptions(QCommandLineParser& parser);
 // What is printed for --lang with a language the program does not have.
 QString UnknownLanguageMessage(const QString& given);
 // Starts the program: loads and shows the splash window, which hands over to

@@ -113,6 +113,9 @@ WindowDesign ReadWindow(const QJsonObject& object, const QStringList& path) {
     window.enabled = MapAt<bool>(object, QStringLiteral("enabled"), path, BoolAt);
     window.shown = MapAt<bool>(object, QStringLiteral("shown"), path, BoolAt);
     window.carried = MapAt<QString>(object, QStringLiteral("carried"), path, TextAt);
+    if (object.contains(QStringLiteral("following"))) {
+        window.following = MapAt<QString>(object, QStringLiteral("following"), path, TextAt);
+    }
     const auto width = object.constFind(QStringLiteral("width"));
     if (width != object.constEnd()) {
         const double w = width.value().isDouble() ? width.value().toDouble() : std::nan("");
@@ -279,6 +282,7 @@ QByteArray WriteDesign(const Design& design) {
         object.insert(QStringLiteral("shown"), ToObject(window.shown));
         object.insert(QStringLiteral("carried"), ToObject(window.carried));
         if (window.width) object.insert(QStringLiteral("width"), *window.width);
+        if (window.following) object.insert(QStringLiteral("following"), ToObject(*window.following));
         windows.insert(name, object);
     }
     QJsonObject root;

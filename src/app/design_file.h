@@ -15,6 +15,7 @@
 //               "shown": { "WW": false },
 //               "carried": { "coilDia": "0.393700778", ... }
 //           },
+//           "OperationWindow": { ..., "following": { "SecondaryUh": "TuningWindow", ... } },
 //           "Form3": { ..., "width": 2115 }
 //       }
 //   }
@@ -29,7 +30,8 @@
 namespace vantrelo {
 
 inline constexpr char kDesignFormat[] = "vantrelo-design";
-inline constexpr int kDesignVersion = 1;
+// Version 2 added the boxes that follow another window ("following").
+inline constexpr int kDesignVersion = 2;
 // The longest text a text box holds; a file with a longer one is refused.
 inline constexpr qsizetype kDesignTextLimit = 32767;
 // The largest design file read, in bytes. A design is a few KiB; a larger
@@ -51,6 +53,11 @@ struct WindowDesign {
     std::map<QString, bool> shown;       // controls the handlers show and hide
     std::map<QString, QString> carried;  // the window's variables, Form::carriedValues()
     std::optional<double> width;         // outer width in twips, where the handlers change it
+    // The boxes that follow a number another window has, by name, each
+    // with the window its number came from (empty while that has none);
+    // none for a window without such boxes, or from a file older than them
+    // (every box that holds a text is then the user's).
+    std::optional<std::map<QString, QString>> following;
 
     bool operator==(const WindowDesign&) const = default;
 };

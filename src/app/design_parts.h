@@ -104,6 +104,11 @@ public:
         width_ = &form;
         return *this;
     }
+    // The boxes that follow another window's number, by name.
+    DesignParts& following(std::function<std::map<QString, QString>()> get) {
+        following_ = std::move(get);
+        return *this;
+    }
     // What the window does once everything is back.
     DesignParts& afterwards(std::function<void(const WindowDesign&)> then) {
         then_ = std::move(then);
@@ -116,6 +121,7 @@ public:
         for (const Flag& f : enabled) window.enabled[f.name] = f.get();
         for (const Flag& f : shown) window.shown[f.name] = f.get();
         if (width_) window.width = width_->widthTwips();
+        if (following_) window.following = following_();
     }
 
     // What the design does not name stays as it is: as designed, for a
@@ -161,6 +167,7 @@ public:
 
 private:
     Form* width_ = nullptr;
+    std::function<std::map<QString, QString>()> following_;
     std::function<void(const WindowDesign&)> then_;
 };
 

@@ -162,7 +162,10 @@ Report MakeReport(const Design& design, const QString& name, const QDate& date) 
     report::CapacitorBankGroups(b);
     report::ResonanceGroup(b);
     report::TuningInputsGroup(b);
-    return std::move(b.report);
+    Report report = std::move(b.report);
+    AddTuningResults(report, design);
+    AddOperationResults(report, design);
+    return report;
 }
 
 }  // namespace vantrelo

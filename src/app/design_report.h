@@ -56,14 +56,21 @@ struct Report {
 // A row with neither value nor unit is a line of text across the table.
 //
 // The report of a design. Windows the design does not hold, or holds
-// closed, have no rows. The tuning window's inputs come last.
+// closed, have no rows. The tuning window's inputs, figures and advice and
+// the operation window's come last.
 Report MakeReport(const Design& design, const QString& name, const QDate& date);
 
-// Adds what the tuning window shows, when it is loaded: its figures and its
-// advice as two more groups, and its chart as a picture. Only reads.
-void AddTuningResults(Report& report);
-// The operation window's inputs, figures, notes and one bang, when it is loaded.
-void AddOperationResults(Report& report);
+// What the tuning window shows, worked out again from the design's inputs
+// with the window's own calculation, when the design has it loaded: its
+// figures and its advice as two more groups, its field picture and chart.
+void AddTuningResults(Report& report, const Design& design);
+// The operation window's inputs, figures, notes and one bang, likewise.
+void AddOperationResults(Report& report, const Design& design);
+// The two windows' results from a design's texts, as the windows work them out.
+struct TuningResults;
+struct OperationResults;
+TuningResults TuningResultsOf(const WindowDesign& window);
+OperationResults OperationResultsOf(const WindowDesign& window);
 // A chart of its own, shown off screen at a page's proportions and filled,
 // drawn at three pixels a point, sharp on paper.
 QImage ChartPageImage(QChartView& chart);

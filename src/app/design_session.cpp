@@ -1,4 +1,5 @@
 #include "app/design_session.h"
+#include "forms/carried_values.h"
 
 #include <QCoreApplication>
 #include <QApplication>
@@ -231,12 +232,10 @@ void DesignSession::openRecent(const QString& path) {
     if (!openFile(path) && !QFileInfo::exists(path)) forgetRecent(path);
 }
 
-bool DesignSession::openFile(const QString& path) {
-    const auto refuse = [&](const QString& why) {
-        CurrentDesignDialogs().showProblem(
-            parentWindow(), Texts::tr("无法打开设计"),
-            Texts::tr("无法打开“%1”：\n%2").arg(QDir::toNativeSeparators(path), why));
-        return false;
+std::optional<Design> ReadDesignFile(const QString& path, QString* refusal) {
+    const auto refuse = [refusal](const QString& why) {
+        *refusal = why;
+        return std::nullopt;
     };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return refuse(WhyNotRead(path));
@@ -244,13 +243,23 @@ bool DesignSession::openFile(const QString& path) {
     // Never more than one byte past the limit, whatever the size said.
     const QByteArray bytes = file.read(kDesignFileLimit + 1);
     if (file.error() != QFileDevice::NoError) return refuse(WhyNotRead(path));
-    const DesignReading reading = ReadDesign(bytes);
+    DesignReading reading = ReadDesign(bytes);
     if (!reading.design) return refuse(reading.refusal);
-    if (const QString misfit = CheckDesignFits(*reading.design); !misfit.isEmpty()) {
-        return refuse(misfit);
+    if (const QString misfit = CheckDesignFits(*reading.design); !misfit.isEmpty()) return refuse(misfit);
+    return std::move(reading.design);
+}
+
+bool DesignSession::openFile(const QString& path) {
+    QString refusal;
+    const std::optional<Design> design = ReadDesignFile(path, &refusal);
+    if (!design) {
+        CurrentDesignDialogs().showProblem(
+            parentWindow(), Texts::tr("无法打开设计"),
+            Texts::tr("无法打开“%1”：\n%2").arg(QDir::toNativeSeparators(path), refusal));
+        return false;
     }
     applying_ = true;
-    const DesignLeftovers leftovers = ApplyDesign(*reading.design);
+    const DesignLeftovers leftovers = ApplyDesign(*design);
     applying_ = false;
     setFile(QFileInfo(path).absoluteFilePath());
     remember(path_);
@@ -302,9 +311,9 @@ void DesignSession::exportReport() {
         parentWindow(), folder + u'/' + name + QStringLiteral(".pdf"));
     if (chosen.isEmpty()) return;
     const QString path = WithSuffix(chosen, QStringLiteral("pdf"));
-    Report report = MakeReport(CaptureDesign(), name, QDate::currentDate());
-    AddTuningResults(report);
-    AddOperationResults(report);
+    // Every carried number as its source has it now.
+    RefreshCarriedValues();
+    const Report report = MakeReport(CaptureDesign(), name, QDate::currentDate());
     QString problem;
     if (!WriteReportPdf(report, path, &problem)) {
         // The file system's reason in the program's words, else the writer's.

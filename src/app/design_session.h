@@ -5,6 +5,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "app/design_file.h"
 
 class QMenu;
 class QWidget;
@@ -34,6 +37,10 @@ public:
 DesignDialogs& CurrentDesignDialogs();
 // Installs dialogs (nullptr restores Qt's). Not owned.
 void SetDesignDialogs(DesignDialogs* dialogs);
+
+// Reads a design file and checks that it fits the windows; none, with the
+// reason in `refusal` (as the user reads it), when it cannot be opened.
+std::optional<Design> ReadDesignFile(const QString& path, QString* refusal);
 
 class DesignSession {
 public:

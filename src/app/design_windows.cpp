@@ -135,8 +135,8 @@ QString TuningLabel(const QString& box) {
 
 // The tuning window keeps no results of its own in a design: its figures,
 // advice and chart are worked out again from the inputs put back, as the
-// window does on every change. Every input put back counts as the user's,
-// so that opening the window later fills none of them in from elsewhere.
+// window does on every change. The boxes that followed another window
+// follow it again; the others are the user's.
 void DescribeTuning(TuningWindow& form, DesignParts& p) {
     auto& u = form.ui();
     std::vector<TextBox*> inputs;
@@ -146,11 +146,12 @@ void DescribeTuning(TuningWindow& form, DesignParts& p) {
     inputs.push_back(u.ToroidWanted);
     for (TextBox* input : inputs) p.box(input->objectName(), input, TuningLabel(input->objectName()));
     p.options("TopKind", u.TopKind, 0, 2).options("PrimaryKind", u.PrimaryKind, 0, 1);
-    p.afterwards([&form, inputs](const WindowDesign&) {
+    p.following([&form] { return form.following(); });
+    p.afterwards([&form](const WindowDesign& window) {
         auto& f = form.ui();
         if (f.TopKind.selected() >= 0) form.onTopKindClick(f.TopKind.selected());
         if (f.PrimaryKind.selected() >= 0) form.onPrimaryKindClick(f.PrimaryKind.selected());
-        for (TextBox* input : inputs) form.onInputChange(input);
+        form.restoreInputs(window.following);
     });
 }
 
@@ -166,11 +167,12 @@ void DescribeOperation(OperationWindow& form, DesignParts& p) {
         p.box(box->objectName(), box, InputName(input));
     }
     p.options("Mains", u.Mains, 0, 1).options("Gap", u.Gap, 0, 1);
-    p.afterwards([&form, inputs](const WindowDesign&) {
+    p.following([&form] { return form.following(); });
+    p.afterwards([&form](const WindowDesign& window) {
         auto& f = form.ui();
         if (f.Gap.selected() >= 0) form.onGapClick(f.Gap.selected());
         if (f.Mains.selected() >= 0) form.onMainsClick(f.Mains.selected());
-        for (TextBox* input : inputs) form.onInputChange(input);
+        form.restoreInputs(window.following);
     });
 }
 
@@ -273,11 +275,13 @@ QString CheckDesignFits(const Design& design) {
             const auto choice = it->second.choices.find(QString::fromLatin1(range.name));
             if (choice == it->second.choices.end() || choice->second == -1) continue;
             if (choice->second < range.first || choice->second > range.last) {
-                // Counted from 1, as the user sees the buttons.
-                return Texts::tr("“%1”窗口的“%2”只有 %3 个选项，文件里选的却是第 %4 个。")
+                // The file's own number, beside the numbers the window's options have.
+                return Texts::tr("“%1”窗口的“%2”只有 %3 个选项（编号 %4 到 %5），文件里选的却是 %6。")
                     .arg(w.title(), Label(range.label))
                     .arg(range.last - range.first + 1)
-                    .arg(choice->second - range.first + 1);
+                    .arg(range.first)
+                    .arg(range.last)
+                    .arg(choice->second);
             }
         }
     }
@@ -374,6 +378,13 @@ DesignLeftovers ApplyDesign(const Design& design) {
         form.window()->move(s.where);
     }
     return leftovers;
+}
+
+QString DesignWindowTitle(const QString& name) {
+    for (const Window& w : Windows()) {
+        if (w.name == name) return w.title();
+    }
+    return name;
 }
 
 void ClearDesign() {

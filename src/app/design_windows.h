@@ -43,6 +43,10 @@ struct DesignLeftovers {
 // out.
 DesignLeftovers ApplyDesign(const Design& design);
 
+// A window's title by its name in design files ("TuningWindow"), in the
+// language in use, as the user knows the window.
+QString DesignWindowTitle(const QString& name);
+
 // An empty design: every calculator window back to its designed state, its
 // variables reset; the main window's fields and frequency empty.
 void ClearDesign();

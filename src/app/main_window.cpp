@@ -94,6 +94,8 @@ void Form4::buildMenuBar(QMenuBar* bar) {
           [] { Forms::get<TuningWindow>().open(); });
     entry(tools, "mnuOperation", QKeySequence(Qt::CTRL | Qt::Key_R),
           [] { Forms::get<OperationWindow>().open(); });
+    // These two work from every window of the program.
+    for (QAction* action : tools->actions()) action->setShortcutContext(Qt::ApplicationShortcut);
     AddLanguageMenu(bar);
     QMenu* help = bar->addMenu(QString());
     help->setObjectName(QStringLiteral("mnuHelpMenu"));

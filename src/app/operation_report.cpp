@@ -1,15 +1,17 @@
-// The operation window in the report: its inputs, every figure with how it
-// is found, the verdicts and notes, and one bang drawn afresh, so that the
-// window itself is only read.
+// The operation window in the report: its inputs as the design holds them,
+// every figure worked out again from them with the window's own estimate,
+// the verdicts and notes, and one bang drawn afresh; the window itself is
+// not read. A number another window gave says which one.
 
 #include <QCoreApplication>
-#include <QLabel>
-#include <QLineEdit>
 
 #include "app/design_report.h"
+#include "app/report_builder.h"
 #include "operation/operation_chart.h"
+#include "operation/operation_figures.h"
 #include "operation/operation_window.h"
 #include "operation/operation_window_tips.h"
+#include "tuning/tuning_window_sentence.h"
 
 namespace vantrelo {
 namespace {
@@ -23,35 +25,52 @@ QString ValueOr(const QString& text, const QString& missing) {
     return text.isEmpty() ? missing : text;
 }
 
-ReportGroup Inputs(OperationWindow& window) {
-    auto& u = window.ui();
+QString TextOf(const WindowDesign& window, OperationInput input) {
+    const auto it = window.texts.find(QString::fromLatin1(OperationInputControl(input)));
+    return it == window.texts.end() ? QString() : it->second;
+}
+
+int Chosen(const WindowDesign& window, const char* group) {
+    const auto it = window.choices.find(QString::fromLatin1(group));
+    return it == window.choices.end() ? -1 : it->second;
+}
+
+ReportGroup Inputs(const WindowDesign& window) {
     ReportGroup group{Texts::tr("运行估算：输入"), {}};
-    const bool rotary = u.Gap.selected() == 1;
+    const bool rotary = Chosen(window, "Gap") == 1;
     group.rows.push_back({Texts::tr("市电频率"),
-                          u.Mains.selected() == 1 ? QStringLiteral("60") : QStringLiteral("50"),
+                          Chosen(window, "Mains") == 1 ? QStringLiteral("60") : QStringLiteral("50"),
                           QStringLiteral("Hz")});
-    group.rows.push_back(
-        {Texts::tr("火花隙"), rotary ? Texts::tr("旋转") : Texts::tr("静态"), QString()});
+    group.rows.push_back({Texts::tr("火花隙"), rotary ? Texts::tr("旋转") : Texts::tr("静态"), QString()});
     OperationInputs in;
     in.gap = rotary ? GapKind::Rotary : GapKind::Static;
     for (std::size_t i = 0; i < kOperationInputCount; ++i) {
         const auto input = static_cast<OperationInput>(i);
         if (!UsesInput(in, input)) continue;
-        group.rows.push_back({InputName(input),
-                              ValueOr(window.box(input)->text(), Texts::tr("（未填写）")),
-                              InputUnit(input)});
+        group.rows.push_back({InputName(input), ValueOr(TextOf(window, input), Texts::tr("（未填写）")),
+                              InputUnit(input), report::Builder::CarriedFrom(window, OperationInputControl(input))});
     }
     return group;
 }
 
-ReportGroup Figures(OperationWindow& window) {
+// A figure's verdict beside its value, where it has one.
+std::optional<Checked> VerdictOf(const OperationResults& r, OperationFigure figure) {
+    switch (figure) {
+        case OperationFigure::UnitVolts: return r.unitVolts;
+        case OperationFigure::UnitPeak: return r.unitPeakAmps;
+        case OperationFigure::UnitDvDt: return r.unitVoltsPerUs;
+        case OperationFigure::Breakout: return r.breakout;
+        default: return std::nullopt;
+    }
+}
+
+ReportGroup Figures(const OperationResults& r) {
     ReportGroup group{Texts::tr("运行估算：结果"), {}};
-    for (int t = 0; t <= static_cast<int>(FigureTip::Breakout); ++t) {
-        const auto tip = static_cast<FigureTip>(t);
-        const FigureText text = TipFor(tip);
-        QString value = ValueOr(window.figure(tip)->text(), Texts::tr("（未算出）"));
-        if (const QLabel* verdict = window.verdict(tip); verdict && !verdict->text().isEmpty()) {
-            value = Texts::tr("%1（%2）").arg(value, verdict->text());
+    for (const OperationFigure figure : kOperationFigures) {
+        const FigureText text = TipFor(figure);
+        QString value = ValueOr(SentenceText(OperationFigureText(r, figure)), Texts::tr("（未算出）"));
+        if (const std::optional<Checked> verdict = VerdictOf(r, figure)) {
+            value = Texts::tr("%1（%2）").arg(value, Translated(kOperationContext, verdict->word));
         }
         group.rows.push_back({text.caption, value, text.unit, text.tip.section(u'\n', 0, 0)});
     }
@@ -70,22 +89,27 @@ QImage BangImage(const std::optional<BangResult>& bang) {
 
 }  // namespace
 
-void AddOperationResults(Report& report) {
-    if (!Forms::exists<OperationWindow>()) return;
-    OperationWindow& window = Forms::get<OperationWindow>();
-    if (!window.isLoaded()) return;
+OperationResults OperationResultsOf(const WindowDesign& window) {
+    const double mainsHz = Chosen(window, "Mains") == 1 ? 60.0 : 50.0;
+    const GapKind gap = Chosen(window, "Gap") == 1 ? GapKind::Rotary : GapKind::Static;
+    return EstimateOperationTexts(mainsHz, gap,
+                                  [&window](OperationInput input) { return TextOf(window, input).toStdString(); });
+}
+
+void AddOperationResults(Report& report, const Design& design) {
+    const auto it = design.windows.find(QStringLiteral("OperationWindow"));
+    if (it == design.windows.end() || !it->second.loaded) return;
+    const WindowDesign& window = it->second;
+    const OperationResults results = OperationResultsOf(window);
     report.groups.push_back(Inputs(window));
-    report.groups.push_back(Figures(window));
+    report.groups.push_back(Figures(results));
     ReportGroup notes{Texts::tr("运行估算：提示"), {}};
-    for (const QString& line : window.ui().Notes->text().split(u'\n', Qt::SkipEmptyParts)) {
-        notes.rows.push_back({line, QString(), QString()});
-    }
-    if (!notes.rows.empty()) report.groups.push_back(std::move(notes));
-    if (!window.results().bang) return;
+    for (const QString& line : OperationWindow::NoteLines(results, false)) notes.rows.push_back({line, QString(), QString()});
+    report.groups.push_back(std::move(notes));
+    if (!results.bang) return;
     ReportPicture picture;
-    picture.image = BangImage(window.results().bang);
-    picture.caption =
-        Texts::tr("一次放电：电容组电压与顶端电压（kV）随时间（µs），竖线为第一个凹口");
+    picture.image = BangImage(results.bang);
+    picture.caption = Texts::tr("一次放电：电容组电压与顶端电压（kV）随时间（µs），竖线为第一个凹口");
     picture.wide = true;
     report.pictures.push_back(std::move(picture));
 }

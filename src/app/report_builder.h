@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "app/design_report.h"
+#include "app/design_windows.h"
 
 namespace vantrelo::report {
 
@@ -73,7 +74,15 @@ public:
         } else if (!v.placeholder.isEmpty() && text == v.placeholder) {
             shown = Texts::tr("（未填写）");
         }
-        return {v.label, shown, v.unit, v.method};
+        return {v.label, shown, v.unit, v.method.isEmpty() ? CarriedFrom(w, v.control) : v.method};
+    }
+
+    // Where a box's number came from, when another window gave it.
+    static QString CarriedFrom(const WindowDesign& w, const char* control) {
+        if (!w.following) return {};
+        const auto it = w.following->find(QString::fromLatin1(control));
+        if (it == w.following->end() || it->second.isEmpty()) return {};
+        return Texts::tr("来自“%1”").arg(DesignWindowTitle(it->second));
     }
 
     // A value the window works out: empty or its placeholder, it has not been.

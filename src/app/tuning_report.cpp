@@ -1,6 +1,6 @@
-// The tuning window in the report: the figures and advice it shows, and
-// its chart drawn afresh from its results, so that the window itself is
-// only read.
+// The tuning window in the report: its figures and advice worked out again
+// from the inputs the design holds, with the window's own calculation, and
+// its chart and field picture drawn afresh; the window itself is not read.
 
 #include <QChart>
 #include <QCoreApplication>
@@ -9,10 +9,14 @@
 #include <QLegend>
 #include <QLineEdit>
 #include <QPainter>
+#include <algorithm>
+#include <string>
 
 #include "app/design_report.h"
 #include "tuning/field_chart.h"
 #include "tuning/tuning_chart.h"
+#include "tuning/tuning_figures.h"
+#include "tuning/tuning_window_sentence.h"
 #include "tuning/tuning_window.h"
 
 namespace vantrelo {
@@ -24,52 +28,50 @@ struct Texts {
 };
 
 // The window's figures, each with the way it is found.
-ReportGroup Figures(TuningControls& u) {
+ReportGroup Figures(const TuningResults& r, int top, bool spiral) {
     struct Figure {
-        const QLineEdit* field;
+        TuningFigure figure;
         QString label;
         QString unit;
         QString method;
     };
-    const int top = u.TopKind.selected();
-    const bool spiral = u.PrimaryKind.selected() == 1;
     const Figure figures[] = {
-        {u.ResLsWheeler, Texts::tr("次级电感 Ls（Wheeler）"), "µH",
+        {TuningFigure::LsWheeler, Texts::tr("次级电感 Ls（Wheeler）"), "µH",
          Texts::tr("Wheeler 公式，同次级线圈窗口和 T1")},
-        {u.ResLsSheet, Texts::tr("次级电感 Ls（电流片）"), "µH",
+        {TuningFigure::LsSheet, Texts::tr("次级电感 Ls（电流片）"), "µH",
          Texts::tr("电流片公式（Nagaoka），频率按此值算")},
-        {u.ResCself, Texts::tr("次级自身电容 Cself"), "pF",
+        {TuningFigure::SelfPf, Texts::tr("次级自身电容 Cself"), "pF",
          Texts::tr("Medhurst 公式，适用于 h/D 1 到 5")},
-        {u.ResCtop, Texts::tr("顶端电容 Ctop（孤立值）"), "pF",
+        {TuningFigure::TopPf, Texts::tr("顶端电容 Ctop（孤立值）"), "pF",
          top == 1   ? Texts::tr("孤立球体的精确值 4πε₀r")
          : top == 2 ? Texts::tr("孤立圆环的精确值（环形坐标级数）")
                     : Texts::tr("没有顶端电极")},
-        {u.ResTopAdds, Texts::tr("顶端实际增加"), "pF",
+        {TuningFigure::TopAddsPf, Texts::tr("顶端实际增加"), "pF",
          Texts::tr("场解：等效电容带顶端减去不带顶端")},
-        {u.ResEquivalent, Texts::tr("次级等效电容（原位）"), "pF",
+        {TuningFigure::EquivalentPf, Texts::tr("次级等效电容（原位）"), "pF",
          Texts::tr("1 ÷ ((2π fs)² × Ls)，fs 为场解的带顶端频率")},
-        {u.ResBare, Texts::tr("次级频率（不带顶端）"), "kHz",
+        {TuningFigure::BareKHz, Texts::tr("次级频率（不带顶端）"), "kHz",
          Texts::tr("轴对称静电场解，次级按分布参数模型")},
-        {u.ResLoaded, Texts::tr("次级频率（带顶端）"), "kHz",
+        {TuningFigure::LoadedKHz, Texts::tr("次级频率（带顶端）"), "kHz",
          Texts::tr("场解：顶端电极、地面、初级和防击环都在原位")},
-        {u.ResSum, Texts::tr("孤立值相加估算"), "kHz",
+        {TuningFigure::SumKHz, Texts::tr("孤立值相加估算"), "kHz",
          Texts::tr("1 ÷ (2π √(Ls × (Cself + Ctop)))，旧算法，仅供对比")},
-        {u.ResBreakout, Texts::tr("顶端起晕电压"), "kV",
+        {TuningFigure::BreakoutKV, Texts::tr("顶端起晕电压"), "kV",
          Texts::tr("Peek 起晕场强 ÷ 场解的顶端表面最大场强")},
-        {u.ResLp, Texts::tr("初级电感 Lp（到抽头）"), "µH",
+        {TuningFigure::LpUh, Texts::tr("初级电感 Lp（到抽头）"), "µH",
          spiral ? Texts::tr("Wheeler 平面螺线公式，到抽头为止")
                 : Texts::tr("Wheeler 螺线管公式，到抽头为止")},
-        {u.ResPrimary, Texts::tr("初级频率"), "kHz", Texts::tr("1 ÷ (2π √(Lp × 电容组))")},
-        {u.ResDetuning, Texts::tr("失谐（初级比次级）"), "%",
+        {TuningFigure::PrimaryKHz, Texts::tr("初级频率"), "kHz", Texts::tr("1 ÷ (2π √(Lp × 电容组))")},
+        {TuningFigure::Detuning, Texts::tr("失谐（初级比次级）"), "%",
          Texts::tr("(初级频率 − 次级频率) ÷ 次级频率")},
-        {u.ResCoupling, Texts::tr("耦合系数 k"), "",
+        {TuningFigure::Coupling, Texts::tr("耦合系数 k"), "",
          Texts::tr("k = M ÷ √(Lp Ls)，每匝一个圆环求互感")},
-        {u.ResTurns, Texts::tr("调谐所需初级匝数"), Texts::tr("匝"),
+        {TuningFigure::TuningTurns, Texts::tr("调谐所需初级匝数"), Texts::tr("匝"),
          Texts::tr("初级与电容组谐振在次级频率（场解，带顶端）")},
     };
     ReportGroup results{Texts::tr("调谐检查：结果"), {}};
     for (const Figure& f : figures) {
-        const QString text = f.field->text();
+        const QString text = SentenceText(TuningFigureText(r, f.figure));
         results.rows.push_back(
             {f.label, text.isEmpty() ? Texts::tr("（未算出）") : text, f.unit, f.method});
     }
@@ -108,20 +110,34 @@ QImage ChartPageImage(QChartView& chart) {
     return image;
 }
 
-void AddTuningResults(Report& report) {
-    if (!Forms::exists<TuningWindow>()) return;
-    TuningWindow& tuning = Forms::get<TuningWindow>();
-    if (!tuning.isLoaded()) return;
-    auto& u = tuning.ui();
-    report.groups.push_back(Figures(u));
+TuningResults TuningResultsOf(const WindowDesign& window) {
+    const auto text = [&window](const char* name) {
+        const auto it = window.texts.find(QString::fromLatin1(name));
+        return it == window.texts.end() ? std::string() : it->second.toStdString();
+    };
+    const auto chosen = [&window](const char* group) {
+        const auto it = window.choices.find(QString::fromLatin1(group));
+        return it == window.choices.end() ? -1 : it->second;
+    };
+    const auto topLoad = static_cast<TopLoadShape>(std::max(0, chosen("TopKind")));
+    const auto primary = chosen("PrimaryKind") == 1 ? PrimaryShape::FlatSpiral : PrimaryShape::Solenoid;
+    return CheckTuningTexts(topLoad, primary, [&text](TuningInput input) { return text(TuningInputControl(input)); });
+}
+
+void AddTuningResults(Report& report, const Design& design) {
+    const auto it = design.windows.find(QStringLiteral("TuningWindow"));
+    if (it == design.windows.end() || !it->second.loaded) return;
+    const WindowDesign& window = it->second;
+    const TuningResults results = TuningResultsOf(window);
+    const auto chosen = window.choices.find(QStringLiteral("TopKind"));
+    const auto primary = window.choices.find(QStringLiteral("PrimaryKind"));
+    report.groups.push_back(Figures(results, chosen == window.choices.end() ? -1 : chosen->second,
+                                    primary != window.choices.end() && primary->second == 1));
 
     ReportGroup advice{Texts::tr("调谐建议"), {}};
-    for (const QString& line : u.Advice->text().split(u'\n', Qt::SkipEmptyParts)) {
-        advice.rows.push_back({line, QString(), QString()});
-    }
+    for (const QString& line : TuningWindow::AdviceLines(results)) advice.rows.push_back({line, QString(), QString()});
     if (!advice.rows.empty()) report.groups.push_back(std::move(advice));
 
-    const TuningResults& results = tuning.results();
     if (results.fieldCoil) {
         ReportPicture picture;
         picture.image = FieldChart::Render(*results.fieldCoil, QSize(300, 420), 3);

@@ -1,5 +1,6 @@
 #include "forms/controls.h"
 
+#include <QApplication>
 #include <QCache>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -12,6 +13,7 @@
 #include <QSvgRenderer>
 #include <algorithm>
 
+#include "forms/carried_values.h"
 #include "forms/fault_guard.h"
 #include "forms/geometry.h"
 #include "forms/text_hints.h"
@@ -29,6 +31,8 @@ Handler& ChangeListener() {
 
 void TellChange() {
     if (ChangeListener()) ChangeListener()();
+    // A box another window carries may read from this one.
+    ScheduleCarriedRefresh();
 }
 }  // namespace
 
@@ -125,10 +129,23 @@ bool TextBox::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());
+        const auto takes = [&pressed](const QAction* action) {
+            return action->isEnabled() && action->shortcut() == pressed;
+        };
         for (const QAction* action : window()->findChildren<QAction*>()) {
-            if (action->isEnabled() && action->shortcut() == pressed) {
+            if (takes(action)) {
                 event->ignore();
                 return true;
+            }
+        }
+        // The program's keys that work from every window (Ctrl+T, Ctrl+R).
+        for (const QWidget* top : QApplication::topLevelWidgets()) {
+            if (top == window()) continue;
+            for (const QAction* action : top->findChildren<QAction*>()) {
+                if (action->shortcutContext() == Qt::ApplicationShortcut && takes(action)) {
+                    event->ignore();
+                    return true;
+                }
             }
         }
     }
@@ -144,6 +161,12 @@ void TextBox::focusInEvent(QFocusEvent* event) {
         deselect();
         setCursorPosition(position);
     }
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    // A carried box the user emptied follows its source again now.
+    if (text().isEmpty()) ScheduleCarriedRefresh();
 }
 
 void TextBox::mousePressEvent(QMouseEvent* event) {
@@ -280,6 +303,16 @@ QAction* AddMenuAction(QMenu* menu, const QString& text, const QKeySequence& sho
                        Handler handler) {
     QAction* action = menu->addAction(text);
     action->setShortcut(shortcut);
+    QObject::connect(action, &QAction::triggered, action,
+                     [handler = std::move(handler)] { RunGuarded(handler); });
+    return action;
+}
+
+QAction* AddWindowShortcut(QWidget* window, const QKeySequence& keys, Handler handler) {
+    auto* action = new QAction(window);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(action);
     QObject::connect(action, &QAction::triggered, action,
                      [handler = std::move(handler)] { RunGuarded(handler); });
     return action;

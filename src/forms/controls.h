@@ -100,11 +100,19 @@ public:
     void setExplanation(const QString& text);
     const QString& explanation() const { return explanation_; }
 
+    // The box carries a value from another window (forms/carried_values.h):
+    // a tint the user sees without hovering, and the note, which says from
+    // where, opens the tooltip. The empty text takes both away.
+    void setCarriedNote(const QString& note);
+    const QString& carriedNote() const { return carriedNote_; }
+    bool isCarried() const { return !carriedNote_.isEmpty(); }
+
 protected:
     // A key that is a shortcut of the window's menus goes to the menu, even
     // where a text box would take it (Ctrl+E, the end of the line on X11).
     bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -129,6 +137,7 @@ private:
     std::optional<FaultKind> faultMark_;
     QString fault_;
     QString explanation_;
+    QString carriedNote_;
     // How many boxes carry a mark, so that clearing costs nothing while none does.
     static int markedBoxes_;
 };
@@ -176,6 +185,10 @@ private:
 // A menu entry with its shortcut; choosing it runs the handler as a click.
 QAction* AddMenuAction(QMenu* menu, const QString& text, const QKeySequence& shortcut,
                        Handler handler);
+
+// A key that runs the handler while the window is active (Esc hides a
+// window), even where a text box has the focus.
+QAction* AddWindowShortcut(QWidget* window, const QKeySequence& keys, Handler handler);
 
 // The keyboard focus moves through these widgets in this order; the first
 // has the focus when the window first comes up.

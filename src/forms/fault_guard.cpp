@@ -1,5 +1,7 @@
 #include "forms/fault_guard.h"
 
+#include "forms/carried_values.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -53,6 +55,9 @@ void RunGuarded(const std::function<void()>& handlers) {
         before.restore();
         CurrentFaultReporter().report(fault);
     }
+    // A click may change what a carried number reads (the primary kind
+    // chosen) without changing a text.
+    ScheduleCarriedRefresh();
 }
 
 void RunTyped(const std::function<void()>& handlers,

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "forms/carried_values.h"
 #include "forms/controls.h"
 #include "forms/geometry.h"
 #include "forms/translated.h"
@@ -199,6 +200,8 @@ void Form::load() {
     loaded_ = true;
     onLoad();
     placeOnScreen();
+    // What another window carries from this one has a source now.
+    ScheduleCarriedRefresh();
 }
 
 void Form::fitTexts() {
@@ -293,7 +296,9 @@ void Form::closeByTitleBar() { unload(); }
 
 void Form::unload() {
     if (!loaded_) return;
+    onUnload();
     loaded_ = false;
+    ScheduleCarriedRefresh();
     client_ = nullptr;
     menuBar_ = nullptr;
     dropControls();

@@ -133,6 +133,8 @@ protected:
     virtual void translateTexts() {}
     // The load handler; runs once per load, while the window is still hidden.
     virtual void onLoad() {}
+    // Before the controls are dropped (the title-bar close, a new design).
+    virtual void onUnload() {}
     // Whether the texts are fitted to their boxes as the window loads. A
     // window that shows none of its texts at first (the splash grows from a
     // small empty square) may say no and call fitTexts() before they show.

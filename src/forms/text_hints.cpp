@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -83,6 +84,21 @@ bool TextBox::textFits() const {
     return fontMetrics().horizontalAdvance(text()) <= room;
 }
 
+void TextBox::setCarriedNote(const QString& note) {
+    if (note == carriedNote_) return;
+    const bool wasCarried = isCarried();
+    carriedNote_ = note;
+    if (isCarried() != wasCarried) {
+        // A pale blue ground: the number is another window's. Input boxes
+        // set no palette of their own, so without the tint they take their
+        // window's again.
+        QPalette tinted;
+        if (isCarried()) tinted.setColor(QPalette::Base, QColor(226, 237, 253));
+        setPalette(tinted);
+    }
+    refreshToolTip();
+}
+
 void TextBox::setExplanation(const QString& text) {
     if (text == explanation_) return;
     explanation_ = text;
@@ -94,6 +110,7 @@ void TextBox::setExplanation(const QString& text) {
 // the figure is.
 void TextBox::refreshToolTip() {
     QStringList parts;
+    if (!carriedNote_.isEmpty()) parts << carriedNote_;
     if (faultMark_) {
         parts << TypingFaultHint(*faultMark_);
     } else if (!fault_.isEmpty()) {

@@ -11,6 +11,7 @@
 #include "numeric/tr_mark.h"
 #include "operation/operation_notes.h"
 #include "resonance/resonant_frequency.h"
+#include "tuning/tuning_check.h"
 
 namespace vantrelo {
 
@@ -178,6 +179,56 @@ bool UsesInput(const OperationInputs& inputs, OperationInput input) {
 
 OperationResults EstimateOperation(const OperationInputs& inputs) {
     return Estimate(inputs).run();
+}
+
+}  // namespace vantrelo
+
+namespace vantrelo {
+
+OperationResults EstimateOperationTexts(double mainsHz, GapKind gap,
+                                        const std::function<std::string(OperationInput)>& text) {
+    OperationInputs in;
+    in.mainsHz = mainsHz;
+    in.gap = gap;
+    std::vector<OperationFault> unread;
+    for (std::size_t i = 0; i < kOperationInputCount; ++i) {
+        const auto input = static_cast<OperationInput>(i);
+        if (!UsesInput(in, input)) continue;
+        try {
+            in[input] = ReadTuningBox(text(input));
+        } catch (const CalcFault& fault) {
+            unread.push_back({input, fault.kind(), {}});
+        }
+    }
+    OperationResults results = EstimateOperation(in);
+    results.faults.insert(results.faults.begin(), unread.begin(), unread.end());
+    return results;
+}
+
+const char* OperationInputControl(OperationInput input) {
+    using In = OperationInput;
+    switch (input) {
+        case In::SupplyVolts: return "SupplyVolts";
+        case In::SupplyMilliamps: return "SupplyMilliamps";
+        case In::BankPf: return "BankPf";
+        case In::SeriesCount: return "SeriesCount";
+        case In::ParallelCount: return "ParallelCount";
+        case In::UnitPf: return "UnitPf";
+        case In::UnitRatingVolts: return "UnitRating";
+        case In::UnitPeakAmps: return "UnitPeakAmps";
+        case In::UnitVoltsPerUs: return "UnitDvDt";
+        case In::BreaksPerSecond: return "BreaksPerSecond";
+        case In::FiringVolts: return "FiringVolts";
+        case In::PrimaryOhms: return "PrimaryOhms";
+        case In::SecondaryQ: return "SecondaryQ";
+        case In::PrimaryUh: return "PrimaryUh";
+        case In::SecondaryUh: return "SecondaryUh";
+        case In::SecondaryPf: return "SecondaryPf";
+        case In::Coupling: return "Coupling";
+        case In::BreakoutKV: return "BreakoutKV";
+        case In::Count: break;
+    }
+    return "";
 }
 
 }  // namespace vantrelo

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -144,6 +145,16 @@ struct OperationResults {
 };
 
 OperationResults EstimateOperation(const OperationInputs& inputs);
+
+// The estimate on the boxes as a window or a design holds them, `text`
+// giving each input's text (the boxes the gap chosen does not use are not
+// read): a box that holds no number is a fault of its own, before the
+// estimate's.
+OperationResults EstimateOperationTexts(double mainsHz, GapKind gap,
+                                        const std::function<std::string(OperationInput)>& text);
+
+// The control that holds an input, in the window and in design files ("SupplyVolts").
+const char* OperationInputControl(OperationInput input);
 
 // Whether the estimate reads the box with the gap chosen.
 bool UsesInput(const OperationInputs& inputs, OperationInput input);

@@ -11,17 +11,12 @@
 #include "operation/operation_chart.h"
 #include "tuning/tuning_window_sentence.h"
 #include "tuning/tuning_check.h"
-#include "tuning/tuning_window.h"
 
 namespace vantrelo {
 
 namespace {
 
 using In = OperationInput;
-
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 }  // namespace
 
@@ -37,15 +32,20 @@ void OperationWindow::translateControls(OperationControls& ui) {
         label.widget->setToolTip(text.tip);
     }
     for (const auto& [label, input] : ui.inputTips) label->setToolTip(InputTip(input));
+    carried_.retranslate();
     if (isLoaded()) showResults();
 }
 
 void OperationWindow::onLoad() {
-    typed_.clear();
     auto& u = ui();
     u.Mains.button(0)->setChecked(true);
     chooseGap(0);
+    attachCarried();
     recompute();
+}
+
+void OperationWindow::onUnload() {
+    carried_.detach();
 }
 
 TextBox* OperationWindow::box(OperationInput input) {
@@ -74,7 +74,7 @@ TextBox* OperationWindow::box(OperationInput input) {
     return nullptr;
 }
 
-const QLineEdit* OperationWindow::figure(FigureTip tip) {
+QLineEdit* OperationWindow::figure(FigureTip tip) {
     auto& u = ui();
     using T = FigureTip;
     switch (tip) {
@@ -122,8 +122,9 @@ void OperationWindow::closeByTitleBar() {
 }
 
 void OperationWindow::onInputChange(TextBox* box) {
-    if (prefilling_) return;
-    typed_.insert(box);
+    // A carried number written in: the figures follow once all are in.
+    if (carried_.filling()) return;
+    carried_.typedInto(box);
     recompute();
 }
 
@@ -145,24 +146,12 @@ void OperationWindow::chooseGap(int index) {
 
 void OperationWindow::recompute() {
     auto& u = ui();
-    OperationInputs in;
-    in.mainsHz = u.Mains.selected() == 1 ? 60.0 : 50.0;
-    in.gap = u.Gap.selected() == 1 ? GapKind::Rotary : GapKind::Static;
-    std::vector<OperationFault> unread;
-    for (std::size_t i = 0; i < kOperationInputCount; ++i) {
-        const auto input = static_cast<In>(i);
-        if (!UsesInput(in, input)) continue;
-        try {
-            in[input] = ReadTuningBox(box(input)->textUtf8());
-        } catch (const CalcFault& fault) {
-            unread.push_back({input, fault.kind(), {}});
-        }
-    }
-    results_ = EstimateOperation(in);
-    results_.faults.insert(results_.faults.begin(), unread.begin(), unread.end());
+    const double mainsHz = u.Mains.selected() == 1 ? 60.0 : 50.0;
+    const GapKind gap = u.Gap.selected() == 1 ? GapKind::Rotary : GapKind::Static;
+    results_ = EstimateOperationTexts(mainsHz, gap, [this](OperationInput input) { return box(input)->textUtf8(); });
     showResults();
-    // The tuning window's tap band follows the sparks expected here.
-    TuningWindow::offerSparkLength(results_.sparkCm);
+    // The boxes that carry these figures (the tuning window's spark length) follow them.
+    ScheduleCarriedRefresh();
 }
 
 namespace {
@@ -179,25 +168,6 @@ void Show(QLineEdit* field, const QString& text) {
     field->setCursorPosition(0);
 }
 
-// A figure to `significant` digits, scaled from the estimate's unit to the
-// window's.
-void Show(QLineEdit* field, const std::optional<double>& value, int significant,
-          double scale = 1.0) {
-    Show(field, value ? Text(FormatFigure(*value * scale, significant)) : QString());
-}
-
-QString IdealText(const IdealCouplingsNear& near) {
-    QStringList parts;
-    for (const auto& ideal : {near.below, near.above}) {
-        if (!ideal) continue;
-        parts << OperationWindow::tr("%1（%2:%3）")
-                     .arg(Text(FormatFixed(ideal->coupling, 4)))
-                     .arg(ideal->a)
-                     .arg(ideal->b);
-    }
-    return parts.size() == 2 ? OperationWindow::tr("%1，%2").arg(parts[0], parts[1]) : parts.value(0);
-}
-
 }  // namespace
 
 void OperationWindow::showResults() {
@@ -209,53 +179,26 @@ void OperationWindow::showResults() {
                                         [input](const OperationFault& f) { return f.input == input; });
         box(input)->showFault(fault == r.faults.end() ? QString() : Describe(*fault));
     }
-    const std::optional<BangResult>& bang = r.bang;
-    const auto fromBang = [&bang](double BangResult::*member) {
-        return bang ? std::optional<double>((*bang).*member) : std::nullopt;
-    };
-    Show(u.ResResonant, r.resonantPf, 4, 1e-3);
-    Show(u.ResRatio, r.bankRatio, 3);
-    Show(u.ResLarger, r.largerThanResonantPf, 3, 1e-3);
-    Show(u.ResFiring, r.firingVolts, 4, 1e-3);
-    Show(u.ResBps, r.breaksPerSecond, 4);
-    Show(u.ResEnergy, r.bangJoules, 4);
-    Show(u.ResPower, r.bangWatts, 4);
-    Show(u.ResSupplyVA, r.supplyVA, 4);
-    Show(u.ResSurge, r.surgeOhms, 4);
-    Show(u.ResPeakAmps, fromBang(&BangResult::primaryPeakAmps), 4);
-    Show(u.ResPrimaryKHz, r.primaryKHz, 5);
-    if (bang && !bang->hasNotch()) {
-        Show(u.ResNotch, tr("没有凹口"));
-    } else {
-        Show(u.ResNotch, fromBang(&BangResult::firstNotchUs), 4);
+    for (const OperationFigure figure : kOperationFigures) {
+        Show(this->figure(figure), SentenceText(OperationFigureText(r, figure)));
     }
-    Show(u.ResPeakKV, fromBang(&BangResult::secondaryPeakKV), 4);
-    Show(u.ResBound, fromBang(&BangResult::energyBoundKV), 4);
-    Show(u.ResIdeal, r.idealCouplings ? IdealText(*r.idealCouplings) : QString());
-    const auto value = [](const std::optional<Checked>& c) {
-        return c ? std::optional<double>(c->value) : std::nullopt;
-    };
-    Show(u.ResUnitVolts, value(r.unitVolts), 4, 1e-3);
-    Show(u.ResUnitPeak, value(r.unitPeakAmps), 4);
-    Show(u.ResUnitDvDt, value(r.unitVoltsPerUs), 4);
-    Show(u.ResUnitRms, r.unitRmsAmps, 4);
-    Show(u.ResSpark, r.sparkCm, 3);
-    Show(u.ResStreamer, r.streamerPf, 3);
-    Show(u.ResSecondaryKHz, r.secondaryKHz, 5);
-    Show(u.ResRunningKHz, r.runningKHz, 5);
-    Show(u.ResBreakout, r.breakout ? r.breakout->ratio : std::nullopt, 3);
     showVerdict(u.VerdictVolts, r.unitVolts);
     showVerdict(u.VerdictPeak, r.unitPeakAmps);
     showVerdict(u.VerdictDvDt, r.unitVoltsPerUs);
     showVerdict(u.VerdictBreakout, r.breakout);
 
+    u.Notes->setText(NoteLines(r, true).join(u'\n'));
+    u.Chart->showBang(r.bang);
+}
+
+QStringList OperationWindow::NoteLines(const OperationResults& r, bool onScreen) {
     QStringList lines;
     for (const Note& note : r.notes) lines << SentenceText(note.sentence);
     if (!r.faults.empty()) lines << tr("标红的输入框有误：鼠标停在框上可以看到原因。");
-    if (!bang) lines << tr("填好电源、电容组和线圈（Lp、Ls、Cs、k），这里就给出一次放电的模拟。");
-    if (lines.isEmpty()) lines << tr("没有要提醒的。每个数字的来历见鼠标停在它上面时的提示。");
-    u.Notes->setText(lines.join(u'\n'));
-    u.Chart->showBang(bang);
+    if (!r.bang) lines << tr("填好电源、电容组和线圈（Lp、Ls、Cs、k），这里就给出一次放电的模拟。");
+    if (lines.isEmpty() && onScreen) lines << tr("没有要提醒的。每个数字的来历见鼠标停在它上面时的提示。");
+    if (lines.isEmpty()) lines << tr("没有要提醒的。");
+    return lines;
 }
 
 void OperationWindow::showVerdict(QLabel* label, const std::optional<Checked>& checked) {

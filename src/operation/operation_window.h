@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
+#include <map>
 #include <optional>
-#include <set>
 #include <utility>
 #include <vector>
 
+#include "forms/carried_values.h"
 #include "forms/controls.h"
 #include "forms/forms.h"
 #include "operation/operation_estimate.h"
@@ -19,7 +21,6 @@ class QStackedWidget;
 namespace vantrelo {
 
 class BangChart;
-struct TuningResults;
 
 // A label or a figure's box that shows one of a figure's texts.
 struct FigureLabel {
@@ -93,16 +94,6 @@ struct OperationControls {
     std::vector<std::pair<QWidget*, OperationInput>> inputTips;
 };
 
-// The secondary as the tuning window sees it: Ls, its capacitance in place
-// and k, each where the tuning window has it.
-struct SecondaryInPlace {
-    std::optional<double> inductanceUh;
-    std::optional<double> capacitancePf;
-    std::optional<double> coupling;
-    std::optional<double> breakoutKV;
-};
-SecondaryInPlace SecondaryFromTuning(const TuningResults& tuning);
-
 // The operation window: what one bang does to the supply, the bank and each
 // capacitor, how high the top goes and how long the sparks grow. Everything
 // is worked out again on every change of an input; a box it cannot use is
@@ -113,8 +104,8 @@ class OperationWindow : public FormOf<OperationControls> {
 public:
     OperationWindow();
 
-    // Ctrl+R: fills every input the user has not typed into from the other
-    // windows, works the figures out and shows the window.
+    // Ctrl+R: shows the window, every box that follows another window's
+    // number up to date.
     void open();
     // The title-bar close only hides the window: what was typed here stays
     // with the design until a new one is started or another opened.
@@ -125,8 +116,19 @@ public:
     void onGapClick(int index);
 
     const OperationResults& results() const { return results_; }
+    // The notes as the window shows them (on screen) or as print has them,
+    // a line each, in the language in use.
+    static QStringList NoteLines(const OperationResults& results, bool onScreen);
+
+    // The boxes that follow another window's number (by name, for a design
+    // file), and back, the others that hold a text being the user's (all of
+    // them for a file that does not say); then works the figures out again.
+    std::map<QString, QString> following() const;
+    void restoreInputs(const std::optional<std::map<QString, QString>>& following);
+    // The window an input's number comes from now; empty for the user's own.
+    QString carriedFrom(OperationInput input);
     // The box that shows a figure, and the verdict beside it if it has one.
-    const QLineEdit* figure(FigureTip tip);
+    QLineEdit* figure(FigureTip tip);
     const QLabel* verdict(FigureTip tip);
     TextBox* box(OperationInput input);
 
@@ -136,27 +138,19 @@ protected:
     // notes, verdicts and faults in the new language, the figures as they were.
     void translateControls(OperationControls& ui) override;
     void onLoad() override;
+    void onUnload() override;
 
 private:
     void buildInputs(OperationControls& ui, QWidget* window, class QVBoxLayout* column);
     QWidget* buildFigures(OperationControls& ui, QWidget* window);
-    void prefill();
-    void prefillFromMain();
-    void prefillFromTuning();
-    void prefillFromBanks();
-    // Puts a number another window holds into a box the user has not typed
-    // into; the first window that has one wins.
-    void fill(TextBox* box, const QString& text);
+    void attachCarried();
     void chooseGap(int index);
     void recompute();
     void showResults();
     void showVerdict(QLabel* label, const std::optional<Checked>& checked);
 
     OperationResults results_;
-    bool prefilling_ = false;
-    std::set<const TextBox*> typed_;
-    // The boxes this prefill has filled, so that a later source leaves them.
-    std::set<const TextBox*> filled_;
+    CarriedBoxes carried_{QStringLiteral("OperationWindow")};
 };
 
 }  // namespace vantrelo

@@ -115,6 +115,8 @@ QGroupBox* FigureFrame(QWidget* w, OperationControls& ui, const TrText& title, s
 
 void OperationWindow::buildControls(OperationControls& ui, QWidget* w) {
     w->setFont(DefaultFont());
+    // Esc puts the window away; what was typed stays with the design.
+    AddWindowShortcut(w->window(), QKeySequence(Qt::Key_Escape), [this] { hide(); });
     auto* inputs = new QVBoxLayout;
     buildInputs(ui, w, inputs);
     inputs->addStretch();

@@ -3,19 +3,13 @@
 #include <QString>
 
 #include "operation/operation_estimate.h"
+#include "operation/operation_figures.h"
 
 namespace vantrelo {
 
 // The operation window's figures: each one's caption, unit and tooltip
 // (the formula in one line, where it comes from, its unit).
-enum class FigureTip {
-    Resonant, Ratio, Larger,
-    Firing, Breaks, Energy, Power, SupplyVA,
-    Surge, PeakAmps, PrimaryKHz,
-    Notch, PeakKV, Bound, Ideal,
-    UnitVolts, UnitPeak, UnitDvDt, UnitRms,
-    Spark, Streamer, SecondaryKHz, RunningKHz, Breakout,
-};
+using FigureTip = OperationFigure;
 
 struct FigureText {
     QString caption;

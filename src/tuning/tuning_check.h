@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -166,6 +167,15 @@ inline constexpr double kTightestCoupling = 0.2;
 inline constexpr int kCurvePoints = 161;
 
 TuningResults CheckTuning(const TuningInputs& inputs);
+
+// The check on the boxes as a window or a design holds them, `text` giving
+// each input's text (the boxes the shapes chosen do not use are not read):
+// a box that holds no number is a fault of its own, before the check's.
+TuningResults CheckTuningTexts(TopLoadShape topLoad, PrimaryShape primary,
+                               const std::function<std::string(TuningInput)>& text);
+
+// The control that holds an input, in the window and in design files ("SecDiameter").
+const char* TuningInputControl(TuningInput input);
 
 // The primary's resonant frequency in kHz with the bank when it is tapped at
 // the given turns (Wheeler's inductance of its first `turns` turns).

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "numeric/number_text.h"
 #include "tuning/sentence.h"
@@ -34,6 +35,56 @@ bool UsesInput(const TuningInputs& inputs, TuningInput input) {
         default:
             return true;
     }
+}
+
+TuningResults CheckTuningTexts(TopLoadShape topLoad, PrimaryShape primary,
+                               const std::function<std::string(TuningInput)>& text) {
+    TuningInputs in;
+    in.topLoad = topLoad;
+    in.primary = primary;
+    std::vector<InputFault> unread;
+    for (std::size_t i = 0; i < kTuningInputCount; ++i) {
+        const auto input = static_cast<TuningInput>(i);
+        if (!UsesInput(in, input)) continue;
+        try {
+            in[input] = ReadTuningBox(text(input));
+        } catch (const CalcFault& fault) {
+            unread.push_back({input, fault.kind(), {}});
+        }
+    }
+    TuningResults results = CheckTuning(in);
+    results.faults.insert(results.faults.begin(), unread.begin(), unread.end());
+    return results;
+}
+
+const char* TuningInputControl(TuningInput input) {
+    using In = TuningInput;
+    switch (input) {
+        case In::SecondaryDiameter: return "SecDiameter";
+        case In::WindingHeight: return "SecHeight";
+        case In::SecondaryTurns: return "SecTurns";
+        case In::WindingBase: return "SecBase";
+        case In::SphereDiameter: return "SphereDiameter";
+        case In::ToroidOuter: return "ToroidOuter";
+        case In::ToroidTube: return "ToroidTube";
+        case In::SolenoidDiameter: return "SolDiameter";
+        case In::SolenoidTurns: return "SolTurns";
+        case In::SolenoidPitch: return "SolPitch";
+        case In::SpiralInner: return "SpiInner";
+        case In::SpiralTurns: return "SpiTurns";
+        case In::SpiralWire: return "SpiWire";
+        case In::SpiralGap: return "SpiGap";
+        case In::PrimaryTap: return "PrimaryTap";
+        case In::BankCapacitance: return "BankPf";
+        case In::FloorHeight: return "FloorHeight";
+        case In::TopCentreAbove: return "TopCentre";
+        case In::StrikeDiameter: return "StrikeDiameter";
+        case In::StrikeTube: return "StrikeTube";
+        case In::StrikeHeight: return "StrikeHeight";
+        case In::SparkLength: return "SparkLength";
+        case In::Count: break;
+    }
+    return "";
 }
 
 std::optional<double> ReadTuningBox(std::string_view text) {

@@ -13,6 +13,7 @@
 #include "tuning/field_chart.h"
 #include "tuning/tuning_window_sentence.h"
 #include "tuning/tuning_chart.h"
+#include "tuning/tuning_figures.h"
 #include "tuning/tuning_window_tips.h"
 #include "tuning/tuning_window_ranges.h"
 
@@ -41,6 +42,7 @@ void TuningWindow::translateControls(TuningControls& ui) {
     // On a page not shown the layout gives the button no size yet.
     if (!ui.FindOuter->isVisible()) ui.FindOuter->resize(ui.FindOuter->sizeHint());
     SetTuningTips(ui);
+    carried_.retranslate();
     if (isLoaded()) {
         showResults();
         showFindOuterFault();
@@ -48,13 +50,17 @@ void TuningWindow::translateControls(TuningControls& ui) {
 }
 
 void TuningWindow::onLoad() {
-    typed_.clear();
     findOuterFault_.reset();
     topKindChosen_ = false;
     primaryKindChosen_ = false;
     chooseTopKind(0);
     choosePrimaryKind(0);
+    attachCarried();
     recompute();
+}
+
+void TuningWindow::onUnload() {
+    carried_.detach();
 }
 
 TextBox* TuningWindow::box(TuningInput input) {
@@ -111,8 +117,9 @@ TextBox* TuningWindow::box(TuningInput input) {
 }
 
 void TuningWindow::onInputChange(TextBox* box) {
-    if (prefilling_) return;
-    typed_.insert(box);
+    // A carried number written in: the figures follow once all are in.
+    if (carried_.filling()) return;
+    carried_.typedInto(box);
     // The wanted capacitance is no input of the check: its mark from
     // "求外径" goes as soon as it is mended.
     if (box == ui().ToroidWanted) {
@@ -176,22 +183,12 @@ void TuningWindow::showFindOuterFault() {
 
 void TuningWindow::recompute() {
     auto& u = ui();
-    TuningInputs in;
-    in.topLoad = static_cast<TopLoadShape>(std::max(0, u.TopKind.selected()));
-    in.primary = u.PrimaryKind.selected() == 1 ? PrimaryShape::FlatSpiral : PrimaryShape::Solenoid;
-    std::vector<InputFault> unread;
-    for (std::size_t i = 0; i < kTuningInputCount; ++i) {
-        const auto input = static_cast<TuningInput>(i);
-        if (!UsesInput(in, input)) continue;
-        try {
-            in[input] = ReadTuningBox(box(input)->textUtf8());
-        } catch (const CalcFault& fault) {
-            unread.push_back({input, fault.kind(), {}});
-        }
-    }
-    results_ = CheckTuning(in);
-    results_.faults.insert(results_.faults.begin(), unread.begin(), unread.end());
+    const auto topLoad = static_cast<TopLoadShape>(std::max(0, u.TopKind.selected()));
+    const auto primary = u.PrimaryKind.selected() == 1 ? PrimaryShape::FlatSpiral : PrimaryShape::Solenoid;
+    results_ = CheckTuningTexts(topLoad, primary, [this](TuningInput input) { return box(input)->textUtf8(); });
     showResults();
+    // The boxes that carry these figures follow them.
+    ScheduleCarriedRefresh();
 }
 
 namespace {
@@ -211,10 +208,6 @@ void Show(QLineEdit* field, const QString& text) {
     field->setCursorPosition(0);
 }
 
-void Show(QLineEdit* field, const std::optional<double>& value, int significant) {
-    Show(field, value ? Text(FormatFigure(*value, significant)) : QString());
-}
-
 }  // namespace
 
 void TuningWindow::showResults() {
@@ -227,37 +220,13 @@ void TuningWindow::showResults() {
         box(input)->showFault(fault == r.faults.end() ? QString() : Describe(*fault));
     }
 
-    Show(u.ResLsWheeler, Text(r.lsWheelerText));
-    Show(u.ResLsSheet, r.lsCurrentSheetUh, 7);
-    Show(u.ResCself, r.selfCapacitancePf, 4);
-    Show(u.ResCtop, r.topCapacitancePf, 4);
-    const auto fromField = [&r](double FieldResult::*member) {
-        return r.field ? std::optional<double>((*r.field).*member) : std::nullopt;
-    };
-    const bool loaded = r.loadedKHz && r.field && r.fieldCoil && r.fieldCoil->topLoad != TopLoadShape::None;
-    Show(u.ResTopAdds, loaded ? fromField(&FieldResult::topAddsPf) : std::nullopt, 4);
-    Show(u.ResEquivalent, r.loadedKHz ? fromField(&FieldResult::equivalentPf) : std::nullopt, 4);
-    Show(u.ResBare, r.bareKHz, 5);
-    Show(u.ResLoaded, r.loadedKHz, 5);
-    Show(u.ResSum, r.sumLoadedKHz, 5);
-    Show(u.ResBreakout, loaded ? fromField(&FieldResult::breakoutKV) : std::nullopt, 3);
-    Show(u.ResLp, r.lpUh, 5);
-    Show(u.ResPrimary, r.primaryKHz, 5);
-    const auto fixed = [](const std::optional<double>& value, int decimals, bool sign = false) {
-        if (!value) return QString();
-        const QString text = Text(FormatFixed(*value, decimals));
-        return sign && !text.startsWith(u'-') ? u'+' + text : text;
-    };
-    Show(u.ResDetuning, fixed(r.detuningPercent, 1, true));
-    Show(u.ResCoupling, fixed(r.coupling, 3));
-    Show(u.ResTurns, r.tuningOutOfReach ? tr("超过 1000") : fixed(r.tuningTurns, 2));
+    for (std::size_t i = 0; i < kTuningFigureCount; ++i) {
+        const auto figure = static_cast<TuningFigure>(i);
+        Show(this->figure(figure), SentenceText(TuningFigureText(r, figure)));
+    }
     ShowRangeNotes(u, r);
 
-    QStringList lines;
-    for (const Advice& advice : r.advice) lines << SentenceText(advice.sentence);
-    if (!r.faults.empty()) lines << tr("标红的输入框有误：鼠标停在框上可以看到原因。");
-    if (!r.detuningPercent) lines << tr("填好次级、顶端电极、初级和电容组，这里就给出调谐建议。");
-    u.Advice->setText(lines.join(u'\n'));
+    u.Advice->setText(AdviceLines(r).join(u'\n'));
     // Green when in tune, rust when something should change.
     const bool allWell = !r.advice.empty() && r.faults.empty() &&
                          std::all_of(r.advice.begin(), r.advice.end(),
@@ -274,6 +243,38 @@ void TuningWindow::showResults() {
     u.Chart->showResults(r);
     u.Field->showCoil(r.fieldCoil);
     u.FillMain->setEnabled(!r.lsWheelerText.empty() || (r.loadedKHz && r.lsWheelerUh) || !r.lpText.empty());
+}
+
+QLineEdit* TuningWindow::figure(TuningFigure figure) {
+    auto& u = ui();
+    using F = TuningFigure;
+    switch (figure) {
+        case F::LsWheeler: return u.ResLsWheeler;
+        case F::LsSheet: return u.ResLsSheet;
+        case F::SelfPf: return u.ResCself;
+        case F::TopPf: return u.ResCtop;
+        case F::TopAddsPf: return u.ResTopAdds;
+        case F::EquivalentPf: return u.ResEquivalent;
+        case F::BareKHz: return u.ResBare;
+        case F::LoadedKHz: return u.ResLoaded;
+        case F::SumKHz: return u.ResSum;
+        case F::BreakoutKV: return u.ResBreakout;
+        case F::LpUh: return u.ResLp;
+        case F::PrimaryKHz: return u.ResPrimary;
+        case F::Detuning: return u.ResDetuning;
+        case F::Coupling: return u.ResCoupling;
+        case F::TuningTurns: return u.ResTurns;
+        case F::Count: break;
+    }
+    return nullptr;
+}
+
+QStringList TuningWindow::AdviceLines(const TuningResults& r) {
+    QStringList lines;
+    for (const Advice& advice : r.advice) lines << SentenceText(advice.sentence);
+    if (!r.faults.empty()) lines << tr("标红的输入框有误：鼠标停在框上可以看到原因。");
+    if (!r.detuningPercent) lines << tr("填好次级、顶端电极、初级和电容组，这里就给出调谐建议。");
+    return lines;
 }
 
 void TuningWindow::closeByTitleBar() {

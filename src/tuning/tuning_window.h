@@ -2,12 +2,15 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
+#include <map>
 #include <array>
-#include <set>
 
+#include "forms/carried_values.h"
 #include "forms/controls.h"
 #include "forms/forms.h"
 #include "tuning/tuning_check.h"
+#include "tuning/tuning_figures.h"
 
 class QLineEdit;
 class QStackedWidget;
@@ -82,8 +85,8 @@ class TuningWindow : public FormOf<TuningControls> {
 public:
     TuningWindow();
 
-    // Ctrl+T: fills every input the user has not typed into from the other
-    // windows, works the figures out and shows the window.
+    // Ctrl+T: shows the window, every box that follows another window's
+    // number up to date.
     void open();
 
     void onInputChange(TextBox* box);
@@ -93,17 +96,23 @@ public:
     void onFillMainClick();
 
     const TuningResults& results() const { return results_; }
+    // The advice as the window shows it, a line each, in the language in use.
+    static QStringList AdviceLines(const TuningResults& results);
 
-    // The spark length another window expects (the operation window's
-    // estimate), for the tap band: kept for the window's next opening and
-    // put into its box now if it is open and the user has not typed there.
-    static void offerSparkLength(const std::optional<double>& cm);
+    // The boxes that follow another window's number (by name, for a design
+    // file), and back, the others that hold a text being the user's (all of
+    // them for a file that does not say); then works the figures out again.
+    std::map<QString, QString> following() const;
+    void restoreInputs(const std::optional<std::map<QString, QString>>& following);
+    // The window an input's number comes from now; empty for the user's own.
+    QString carriedFrom(TuningInput input);
 
     // The title-bar close only hides the window: what was typed here stays
     // with the design until a new one is started or another opened.
     void closeByTitleBar() override;
-    // The box of an input of the check.
+    // The box of an input of the check, and of a figure.
     TextBox* box(TuningInput input);
+    QLineEdit* figure(TuningFigure figure);
 
 protected:
     void buildControls(TuningControls& ui, QWidget* window) override;
@@ -113,23 +122,18 @@ protected:
     void translateControls(TuningControls& ui) override;
     void onLoad() override;
 
+    void onUnload() override;
+
 private:
-    void prefill();
-    void prefillSecondary();
-    void prefillTopLoad();
-    void prefillPrimary();
-    // Puts a number another window holds into a box the user has not typed into.
-    void fill(TextBox* box, const QString& text);
+    void attachCarried();
+    void followKinds();
     void chooseTopKind(int index);
     void choosePrimaryKind(int index);
     void recompute();
     void showResults();
 
     TuningResults results_;
-    bool prefilling_ = false;
-    // The boxes typed into since the window was loaded; no prefill touches them.
-    std::set<const TextBox*> typed_;
-    static inline std::optional<double> offeredSpark_;
+    CarriedBoxes carried_{QStringLiteral("TuningWindow")};
     // The fault "求外径" last marked on the wanted capacitance, if it still shows.
     std::optional<FaultKind> findOuterFault_;
     void showFindOuterFault();

@@ -98,6 +98,8 @@ QLineEdit* Figure(const char* name) {
 
 void TuningWindow::buildControls(TuningControls& ui, QWidget* w) {
     w->setFont(DefaultFont());
+    // Esc puts the window away; what was typed stays with the design.
+    AddWindowShortcut(w->window(), QKeySequence(Qt::Key_Escape), [this] { hide(); });
     const auto input = [w](TextBox*& member, const char* name, const QString& initial = {}) {
         member = new TextBox(w, QRect(), initial);
         member->setObjectName(QString::fromLatin1(name));

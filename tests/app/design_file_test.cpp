@@ -37,6 +37,11 @@ Design FullDesign() {
     bank.enabled = {{QStringLiteral("Text1"), false}, {QStringLiteral("Timer1"), true}};
     bank.shown = {{QStringLiteral("Frame1"), false}};
     bank.width = 3465.5;
+    // Boxes that follow another window, one whose source has nothing now.
+    WindowDesign& operation = d.windows[QStringLiteral("OperationWindow")];
+    operation.texts = {{QStringLiteral("SecondaryUh"), QStringLiteral("24325.27")}};
+    operation.following = std::map<QString, QString>{{QStringLiteral("SecondaryUh"), QStringLiteral("TuningWindow")},
+                                                      {QStringLiteral("Coupling"), QString()}};
     WindowDesign& closed = d.windows[QStringLiteral("Form2")];
     closed.loaded = false;
     closed.carried = {{QStringLiteral("topCap"), QStringLiteral("5.61111116")}};
@@ -52,7 +57,7 @@ TEST(DesignFile, FullDesignRoundTripsAndWritesTheSameBytesAgain) {
     EXPECT_TRUE(*reading.design == design);
     EXPECT_EQ(WriteDesign(*reading.design), bytes);
     // UTF-8 JSON, the format name first, readable as it stands.
-    EXPECT_TRUE(bytes.startsWith("{\n    \"format\": \"vantrelo-design\",\n    \"version\": 1,"))
+    EXPECT_TRUE(bytes.startsWith("{\n    \"format\": \"vantrelo-design\",\n    \"version\": 2,"))
         << bytes.left(80).toStdString();
     EXPECT_TRUE(bytes.contains("\"T1\": \"24183.09\""));
     EXPECT_TRUE(bytes.contains(QStringLiteral("点击输入漆包线外径").toUtf8()));
@@ -134,7 +139,7 @@ TEST(DesignFile, RefusesEveryKindOfBadFileAndSaysWhy) {
          "不是 Vantrelo 的设计文件"},
         {"no format", WithRoot(QStringLiteral("format"), gone), "缺少字段“format”"},
         {"format a number", WithRoot(QStringLiteral("format"), 1), "“format”的类型不对"},
-        {"newer version", WithRoot(QStringLiteral("version"), 2), "更新版本"},
+        {"newer version", WithRoot(QStringLiteral("version"), kDesignVersion + 1), "更新版本"},
         {"a version beyond every integer type",
          WithRoot(QStringLiteral("version"), 99999999999.0), "更新版本的 Vantrelo 保存（格式版本 99999999999）"},
         {"version 0", WithRoot(QStringLiteral("version"), 0), "“version”的类型不对"},
@@ -164,6 +169,10 @@ TEST(DesignFile, RefusesEveryKindOfBadFileAndSaysWhy) {
         {"a carried value that is a number", With(QStringLiteral("carried.coilDia"), 0.39),
          "“windows.Form1.carried.coilDia”的类型不对"},
         {"a negative width", With(QStringLiteral("width"), -1), "“windows.Form1.width”的类型不对"},
+        {"following as a list", With(QStringLiteral("following"), QJsonValue(QJsonValue::Array)),
+         "“windows.Form1.following”的类型不对"},
+        {"a following box whose source is a number", With(QStringLiteral("following.SecondaryUh"), 1),
+         "“windows.Form1.following.SecondaryUh”的类型不对"},
         {"a width that is a text", With(QStringLiteral("width"), QStringLiteral("2115")),
          "“windows.Form1.width”的类型不对"},
         {"a text one character too long",

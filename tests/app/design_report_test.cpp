@@ -4,6 +4,7 @@
 
 #include "app/design_report.h"
 
+#include <algorithm>
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <set>
@@ -37,7 +38,7 @@ TEST_F(DesignReportTest, EveryValueWithItsUnitInItsGroup) {
     EXPECT_EQ(headings,
               (QStringList{"次级线圈", "顶端电极", "初级线圈（螺线管式）", "初级线圈（蚊香式）",
                            "电容组（按电源计算）", "电容组合方式", "电容组（按串并联个数设计）",
-                           "谐振匹配（主界面）", "调谐检查：输入"}));
+                           "谐振匹配（主界面）", "调谐检查：输入", "调谐检查：结果", "调谐建议"}));
     struct Expect {
         const char* heading;
         const char* label;
@@ -77,18 +78,19 @@ TEST_F(DesignReportTest, EveryValueWithItsUnitInItsGroup) {
     ASSERT_FALSE(f1.Text1->text().isEmpty());
     QStringList pictures;
     for (const ReportPicture& picture : report.pictures)
-        pictures << (picture.drawing ? picture.caption : picture.resource);
+        pictures << (picture.resource.isEmpty() ? picture.caption.section(u'：', 0, 0) : picture.resource);
     EXPECT_EQ(pictures,
               (QStringList{":/solenoid.svg", ":/solenoid_primary.svg", ":/flat_spiral.svg",
                            ":/capacitor_mkp.svg", "电容组接法（按电源计算）",
-                           "电容组接法（按串并联个数设计）"}));
+                           "电容组接法（按串并联个数设计）", "电场", "调谐曲线"}));
 }
 
 TEST_F(DesignReportTest, TheTuningWindowAddsItsFiguresAdviceAndChart) {
     FillEveryWindow();
     Report report = MakeReport(CaptureDesign(), QStringLiteral("x"), QDate(2024, 5, 1));
-    const std::size_t pictures = report.pictures.size();
-    AddTuningResults(report);
+    // The pictures of the other windows are drawings or resources.
+    const auto pictures = static_cast<std::size_t>(std::count_if(
+        report.pictures.begin(), report.pictures.end(), [](const ReportPicture& p) { return p.image.isNull(); }));
     auto& t = Forms::get<TuningWindow>().ui();
     ASSERT_FALSE(t.ResTurns->text().isEmpty());
     const ReportRow* turns = Find(report, "调谐检查：结果", "调谐所需初级匝数");
@@ -114,9 +116,7 @@ TEST_F(DesignReportTest, TheTuningWindowAddsItsFiguresAdviceAndChart) {
     Forms::drop(Forms::get<TuningWindow>());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Report without = MakeReport(CaptureDesign(), QStringLiteral("x"), QDate(2024, 5, 1));
-    const std::size_t groups = without.groups.size();
-    AddTuningResults(without);
-    EXPECT_EQ(without.groups.size(), groups);
+    EXPECT_EQ(Find(without, "调谐检查：结果", "调谐所需初级匝数"), nullptr);
 }
 
 // The operation window adds its inputs, every figure as shown with how it
@@ -130,8 +130,6 @@ TEST_F(DesignReportTest, TheOperationWindowAddsItsFiguresAndABang) {
     Type(o.Coupling, QStringLiteral("0.12"));
     ASSERT_TRUE(operation.results().bang) << o.Notes->text().toStdString();
     Report report = MakeReport(CaptureDesign(), QStringLiteral("x"), QDate(2024, 5, 1));
-    const std::size_t pictures = report.pictures.size();
-    AddOperationResults(report);
     const ReportRow* coupling = Find(report, QStringLiteral("运行估算：输入"), QStringLiteral("耦合系数"));
     ASSERT_NE(coupling, nullptr);
     EXPECT_EQ(coupling->value, "0.12");
@@ -140,12 +138,11 @@ TEST_F(DesignReportTest, TheOperationWindowAddsItsFiguresAndABang) {
     EXPECT_EQ(peak->value, o.ResPeakKV->text());
     EXPECT_EQ(peak->unit, "kV");
     EXPECT_FALSE(peak->method.isEmpty());
-    ASSERT_EQ(report.pictures.size(), pictures + 1);
+    EXPECT_TRUE(report.pictures.back().wide);
     EXPECT_FALSE(report.pictures.back().image.isNull());
     // Closed by its title bar it stays with the design, and in the report.
     operation.window()->close();
     Report again = MakeReport(CaptureDesign(), QStringLiteral("x"), QDate(2024, 5, 1));
-    AddOperationResults(again);
     EXPECT_NE(Find(again, QStringLiteral("运行估算：结果"), QStringLiteral("次级峰值（模拟）")), nullptr);
 }
 

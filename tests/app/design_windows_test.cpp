@@ -251,7 +251,7 @@ TEST_F(DesignWindowsTest, EveryKindOfBadFileIsRefusedAndChangesNothing) {
         const char* saying;
     };
     QByteArray newer = good;
-    newer.replace("\"version\": 1", "\"version\": 7");
+    newer.replace("\"version\": 2", "\"version\": 7");
     QByteArray otherFormat = good;
     otherFormat.replace("vantrelo-design", "vantrelo-layout");
     QByteArray missing = good;
@@ -274,9 +274,9 @@ TEST_F(DesignWindowsTest, EveryKindOfBadFileIsRefusedAndChangesNothing) {
         {"a field of the wrong type", wrongType, "类型不对"},
         {"a text too long", tooLong, "超过了"},
         {"a choice the window does not have", noSuchChoice,
-         "“电容组（普通）”窗口的“电容类型”只有 5 个选项，文件里选的却是第 6 个"},
+         "“电容组（普通）”窗口的“电容类型”只有 5 个选项（编号 1 到 5），文件里选的却是 6。"},
         {"a choice of the tuning window", noSuchTop,
-         "“调谐检查”窗口的“顶端电极”只有 3 个选项，文件里选的却是第 8 个"},
+         "“调谐检查”窗口的“顶端电极”只有 3 个选项（编号 0 到 2），文件里选的却是 7。"},
         {"more than 1 MiB", huge, "太大了"},
     };
     for (const Bad& b : bad) {

@@ -64,7 +64,6 @@ TEST_F(FigureTipsTest, EveryFigureOfTheWindowsSaysHowItIsFound) {
 TEST_F(FigureTipsTest, EveryFigureOfTheReportNamesItsMethod) {
     FillEveryWindow();
     Report report = MakeReport(CaptureDesign(), QStringLiteral("线圈"), QDate(2024, 5, 1));
-    AddTuningResults(report);
     const auto find = [&report](const char* heading, const char* label) -> const ReportRow* {
         for (const ReportGroup& group : report.groups) {
             if (group.heading != QString::fromUtf8(heading)) continue;

@@ -133,7 +133,7 @@ TEST_F(MenuTest, TheGuideFollowsTheLanguage) {
     const QString english = browser->toPlainText();
     EXPECT_EQ(topLine(), "3. Top-load capacitance");
     InstallTranslations(Language::Chinese);
-    for (const char* part : {"Secondary coil inductance", "Tools → Tuning Check, Ctrl+T",
+    for (const char* part : {"Secondary coil inductance", "Tools → Tuning check, Ctrl+T",
                              "Formulas and sources", "Medhurst's formula", "tap band"}) {
         EXPECT_TRUE(english.contains(QString::fromUtf8(part))) << part;
     }

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "app/application.h"
+#include "app/command_line.h"
 #include "app/design_session.h"
 #include "app/language.h"
 #include "forms/gui_fixture.h"
@@ -90,10 +91,8 @@ TEST_F(QtTextsTest, StandardButtonsAreInChinese) {
 }
 
 TEST_F(QtTextsTest, HelpIsInChinese) {
-    QCommandLineParser parser;
-    AddCommandLineOptions(parser);
-    const QString help = parser.helpText();
-    for (const char* part : {"用法：", "选项：", "参数：", "显示版本信息", "要打开的设计文件"}) {
+    const QString help = HelpText();
+    for (const char* part : {"用法：", "选项：", "参数：", "显示版本", "要打开的设计文件"}) {
         EXPECT_TRUE(help.contains(QString::fromUtf8(part))) << part << ":\n" << help.toStdString();
     }
     EXPECT_FALSE(help.contains(QStringLiteral("Usage"))) << help.toStdString();

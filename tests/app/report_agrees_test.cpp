@@ -24,7 +24,6 @@ class ReportAgreesTest : public testing::DesignTest {
 protected:
     static Report Make() {
         Report report = MakeReport(CaptureDesign(), QStringLiteral("x"), QDate(2024, 5, 1));
-        AddTuningResults(report);
         return report;
     }
 

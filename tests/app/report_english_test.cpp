@@ -30,7 +30,6 @@ protected:
     // The report of the windows as they stand, in the language in use.
     static Report Made() {
         Report report = MakeReport(CaptureDesign(), QStringLiteral("我的线圈"), QDate(2024, 5, 1));
-        AddTuningResults(report);
         return report;
     }
 

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "app/carried_links.h"
 #include "app/language.h"
 #include "app/main_window.h"
 
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
     vantrelo::InstallTranslations(vantrelo::Language::Chinese);
     // Calculator windows hand their results to the main window, as in the program.
     vantrelo::InstallMainWindowHandOff();
+    // Boxes carry numbers from other windows, as in the program.
+    vantrelo::InstallCarriedLinks();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

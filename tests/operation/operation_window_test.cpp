@@ -122,17 +122,16 @@ TEST_F(OperationWindowTest, PrefillsFromTheWindowsInUse) {
     Retype(t.SolDiameter, QStringLiteral("20"));
     Retype(t.SolTurns, QStringLiteral("10"));
     Retype(t.SolPitch, QStringLiteral("1"));
-    const SecondaryInPlace s = SecondaryFromTuning(Forms::get<TuningWindow>().results());
-    ASSERT_TRUE(s.inductanceUh && s.capacitancePf && s.coupling && s.breakoutKV);
     const TuningResults& tr = Forms::get<TuningWindow>().results();
-    EXPECT_EQ(*s.capacitancePf, tr.field->equivalentPf);
-    EXPECT_EQ(*s.breakoutKV, tr.field->breakoutKV);
-    EXPECT_LT(*s.capacitancePf, *tr.selfCapacitancePf + *tr.topCapacitancePf);
+    ASSERT_TRUE(tr.field && tr.coupling && tr.lsCurrentSheetUh);
+    EXPECT_LT(tr.field->equivalentPf, *tr.selfCapacitancePf + *tr.topCapacitancePf);
     OpenFromMenu();
-    EXPECT_EQ(u.SecondaryUh->text(), QString::fromStdString(FormatDouble(*s.inductanceUh)));
-    EXPECT_EQ(u.SecondaryPf->text(), QString::fromStdString(FormatDouble(*s.capacitancePf)));
-    EXPECT_EQ(u.Coupling->text(), QString::fromStdString(FormatDouble(*s.coupling)));
-    EXPECT_EQ(u.BreakoutKV->text(), QString::fromStdString(FormatDouble(*s.breakoutKV)));
+    // The tuning window's figures as it shows them, not their full expansions.
+    EXPECT_EQ(u.SecondaryUh->text(), t.ResLsSheet->text());
+    EXPECT_EQ(u.SecondaryPf->text(), t.ResEquivalent->text());
+    EXPECT_EQ(u.Coupling->text(), t.ResCoupling->text());
+    EXPECT_EQ(u.BreakoutKV->text(), t.ResBreakout->text());
+    EXPECT_EQ(u.PrimaryUh->text(), t.ResLp->text());
     EXPECT_TRUE(Operation().results().bang);
     EXPECT_TRUE(recorder.faults.empty());
 }

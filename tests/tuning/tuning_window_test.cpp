@@ -432,25 +432,18 @@ TEST_F(TuningWindowTest, TheFieldSaysWhereTheCoilRingsAndDrawsItOffTheInterfaceT
     EXPECT_TRUE(u.Field->picture()->peak);
 }
 
-// The operation window's spark estimate fills the tap band's box unless the
-// user typed there; the chart gains the running point.
+// The sparks expected give the tap band; the chart gains the running point.
+// (The operation window's estimate fills the box: tests/app/carried_values_test.cpp.)
 TEST_F(TuningWindowTest, TheSparksExpectedGiveTheTapBand) {
-    TuningWindow::offerSparkLength(60.0);
     OpenFromMenu();
     TypeSampleCoil();
     auto& u = T();
-    EXPECT_EQ(u.SparkLength->text(), "60");
+    Retype(u.SparkLength, QStringLiteral("60"));
     ASSERT_EQ(u.Chart->runningSeries()->count(), 1);
     EXPECT_DOUBLE_EQ(u.Chart->runningSeries()->at(0).x(), *Tuning().results().runningTurns);
     EXPECT_TRUE(u.Advice->text().contains(QStringLiteral("抽头范围从台上的第")));
-    TuningWindow::offerSparkLength(120.0);
-    EXPECT_EQ(u.SparkLength->text(), "120");
-    Retype(u.SparkLength, QStringLiteral("30"));
-    TuningWindow::offerSparkLength(200.0);
-    EXPECT_EQ(u.SparkLength->text(), "30");
     Retype(u.SparkLength, QString());
     EXPECT_EQ(u.Chart->runningSeries()->count(), 0);
-    TuningWindow::offerSparkLength(std::nullopt);
 }
 
 TEST_F(TuningWindowTest, ShapesThatMakeNoCoilMarkTheirOwnBox) {

@@ -37,6 +37,9 @@
 #include "app/language.h"
 #include "app/link_opener.h"
 #include "app/splash_window.h"
+#include "forms/carried_values.h"
+#include "operation/operation_window.h"
+#include "tuning/tuning_window.h"
 #include "forms/gui_fixture.h"
 #include "walk/walk_windows.h"
 
@@ -488,6 +491,8 @@ protected:
             // would delete them; timers tick only as the walk's own actions.
             QCoreApplication::sendPostedEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            // The event loop then brings every carried number up to date.
+            if (CarriedRefreshPending()) RefreshCarriedValues();
             ++fig.actions;
             fig.actionsSeen.insert(action);
 
@@ -559,6 +564,8 @@ protected:
                 if (state.box->sourceText() == state.text) continue;
                 // A fault takes back everything the action's handlers did.
                 if (!faulted && (id == typedInto || written.count(id))) continue;
+                // A box that follows another window changes with it (checked below).
+                if (Follows(id)) continue;
                 ADD_FAILURE() << id << " changed from \"" << state.text.toStdString() << "\" to \""
                               << state.box->sourceText().toStdString() << "\" at " << where.str()
                               << (faulted ? " (the action faulted)" : "");
@@ -570,6 +577,9 @@ protected:
                     << "a window's carried values changed although the action faulted at "
                     << where.str();
             }
+            // No carried box disagrees with its source.
+            const std::string stale = StaleCarriedBox();
+            ASSERT_EQ(stale, "") << "at " << where.str();
             const auto typed = before.find(typedInto);
             const bool typedTextChanged = typed != before.end() && typed->second.box &&
                                           typed->second.box->sourceText() != typed->second.text;
@@ -582,6 +592,49 @@ protected:
             ASSERT_FALSE(visibleNow.empty()) << "no window left on screen at " << where.str();
             TrackFront(visibleBefore, visibleNow);
         }
+    }
+
+    // The window a carried box is in, while it is loaded, and the box.
+    static TextBox* CarriedBox(const CarriedLink& link, Form** form) {
+        *form = nullptr;
+        if (link.window == QLatin1String("TuningWindow") && Forms::exists<TuningWindow>()) {
+            *form = &Forms::get<TuningWindow>();
+        } else if (link.window == QLatin1String("OperationWindow") && Forms::exists<OperationWindow>()) {
+            *form = &Forms::get<OperationWindow>();
+        }
+        if (!*form || !(*form)->isLoaded()) return nullptr;
+        return (*form)->loadedWindow()->findChild<TextBox*>(link.box);
+    }
+    static bool Follows(const std::string& id) {
+        for (const CarriedLink& link : AllCarriedLinks()) {
+            if ((link.window + u'.' + link.box).toStdString() != id) continue;
+            Form* form = nullptr;
+            if (!CarriedBox(link, &form)) return false;
+            const auto following = link.window == QLatin1String("TuningWindow")
+                                        ? static_cast<TuningWindow*>(form)->following()
+                                        : static_cast<OperationWindow*>(form)->following();
+            return following.count(link.box) != 0;
+        }
+        return false;
+    }
+    // The first carried box that follows its source but does not hold what
+    // the source reads now; the user's empty box that still has the
+    // keyboard waits for it to leave.
+    static std::string StaleCarriedBox() {
+        for (const CarriedLink& link : AllCarriedLinks()) {
+            Form* form = nullptr;
+            TextBox* box = CarriedBox(link, &form);
+            const std::string id = (link.window + u'.' + link.box).toStdString();
+            if (!box || !Follows(id)) continue;
+            if (box->hasFocus() && box->text().isEmpty()) continue;
+            const auto value = ResolveCarriedLink(link);
+            const QString wanted = value ? value->text : QString();
+            if (box->text() != wanted) {
+                return id + " holds \"" + box->text().toStdString() + "\" but its source reads \"" +
+                       wanted.toStdString() + "\"";
+            }
+        }
+        return {};
     }
 
     // Only typing that computes marks a box. Typing that has just marked

@@ -91,15 +91,6 @@ std::vector<std::pair<const char*, TextBox*>> TuningBoxes(TuningControls& u) {
             {"SparkLength", u.SparkLength}};
 }
 
-// The operation window's inputs, by the names of their boxes.
-const std::vector<std::string>& OperationBoxNames() {
-    static const std::vector<std::string> names = {
-        "SupplyVolts", "SupplyMilliamps", "BankPf",     "SeriesCount", "ParallelCount", "UnitPf",
-        "UnitRating",  "UnitPeakAmps",    "UnitDvDt",   "BreaksPerSecond", "FiringVolts", "PrimaryUh",
-        "SecondaryUh", "SecondaryPf",     "Coupling",   "PrimaryOhms", "SecondaryQ",    "BreakoutKV"};
-    return names;
-}
-
 std::vector<WalkWindow> MakeWindows() {
     std::vector<WalkWindow> w;
     w.push_back(Window<Form5>("Form5", false, [](Form5& f, Collector& c) {
@@ -251,33 +242,12 @@ std::map<std::string, std::set<BoxId>> BaseWriteTable() {
         {"Form11.Command3.click", kDesignerResults},
         {"Form11.Command4.click", kDesignerResults},
         {"Form11.Command5.click", {"Form4.T4"}},
-        // Tuning: opening it again fills the inputs not typed into from the
-        // other windows; "求外径" the outer diameter; "填入主界面" T1..T3.
-        {"Form4.mnuTuning.click",
-         {"TuningWindow.SecDiameter", "TuningWindow.SecHeight", "TuningWindow.SecTurns",
-          "TuningWindow.SphereDiameter", "TuningWindow.SolDiameter", "TuningWindow.SolTurns",
-          "TuningWindow.SolPitch", "TuningWindow.SpiInner", "TuningWindow.SpiTurns",
-          "TuningWindow.SpiWire", "TuningWindow.SpiGap", "TuningWindow.BankPf"}},
+        // Tuning: "求外径" the outer diameter; "填入主界面" T1..T3. (The boxes
+        // that follow another window may change after any action: the walk
+        // checks them against their sources instead.)
         {"TuningWindow.FindOuter.click", {"TuningWindow.ToroidOuter"}},
         {"TuningWindow.FillMain.click", {"Form4.T1", "Form4.T2", "Form4.T3"}},
     };
-}
-
-// The operation window: opening it fills the inputs not typed into from the
-// other windows; everything worked out there offers its spark length to the
-// tuning window's tap band.
-std::map<std::string, std::set<BoxId>> WithOperationWindow(std::map<std::string, std::set<BoxId>> table) {
-    const BoxId spark = "TuningWindow.SparkLength";
-    std::set<BoxId> opening = {spark};
-    for (const std::string& name : OperationBoxNames()) {
-        opening.insert("OperationWindow." + name);
-        table["OperationWindow." + name + ".edit"] = {spark};
-    }
-    table["Form4.mnuOperation.click"] = opening;
-    table["OperationWindow.Mains.click"] = {spark};
-    table["OperationWindow.Gap.click"] = {spark};
-    table["Form4.mnuTuning.click"].insert(spark);
-    return table;
 }
 
 }  // namespace
@@ -289,7 +259,7 @@ const std::vector<WalkWindow>& Windows() {
 
 const std::set<BoxId>& BoxesWrittenBy(const std::string& action) {
     static const std::set<BoxId> none;
-    static const std::map<std::string, std::set<BoxId>> table = WithOperationWindow(BaseWriteTable());
+    static const std::map<std::string, std::set<BoxId>> table = BaseWriteTable();
     const auto it = table.find(TableKey(action));
     return it == table.end() ? none : it->second;
 }
