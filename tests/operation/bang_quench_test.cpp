@@ -9,28 +9,17 @@
 
 #include "invalid_argument.h"
 #include "operation/bang_modes.h"
+#include "worked_bang.h"
 
 namespace vantrelo {
 namespace {
 
-// The worked one-bang circuit: 20 uH, 20 nF, 20 mH, 20 pF, fired at 10 kV.
-BangCircuit Worked(double k, double ohms = 0.0, double q = kLosslessQ) {
-    BangCircuit c;
-    c.primaryUh = 20.0;
-    c.bankPf = 20000.0;
-    c.primaryOhms = ohms;
-    c.secondaryUh = 20000.0;
-    c.secondaryPf = 20.0;
-    c.secondaryQ = q;
-    c.coupling = k;
-    c.firingVolts = 10000.0;
-    return c;
-}
+using testing::WorkedBang;
 
 constexpr QuenchAt kNotches[] = {QuenchAt::FirstNotch, QuenchAt::SecondNotch, QuenchAt::ThirdNotch};
 
 TEST(Quench, WorkedCircuitPutsTheEnergyInTheSecondaryAtTheFirstNotch) {
-    const QuenchResult r = SimulateQuench(Worked(0.105), QuenchAt::FirstNotch);
+    const QuenchResult r = SimulateQuench(WorkedBang(0.105), QuenchAt::FirstNotch);
     EXPECT_TRUE(r.atNotch);
     EXPECT_NEAR(r.notchUs, 18.8, 0.05);
     EXPECT_GE(r.secondaryShare, 0.95);
@@ -43,7 +32,7 @@ TEST(Quench, WorkedCircuitPutsTheEnergyInTheSecondaryAtTheFirstNotch) {
 // spent before the secondary has any: its first dip is no useful notch.
 TEST(Quench, LossesThatOutrunTheCouplingLeaveNoUsefulNotch) {
     for (double q : {kLosslessQ, 100.0}) {
-        const QuenchResult r = SimulateQuench(Worked(0.01, 3.0, q), QuenchAt::FirstNotch);
+        const QuenchResult r = SimulateQuench(WorkedBang(0.01, 3.0, q), QuenchAt::FirstNotch);
         EXPECT_TRUE(r.atNotch) << q;
         EXPECT_LT(r.secondaryShare, 0.5) << q;
         EXPECT_LT(r.secondaryShare, 0.02) << q;
@@ -59,9 +48,9 @@ TEST(Quench, NotchesAndCurrentZerosOfTheTunedLosslessLoops) {
     for (double k : {0.05, 0.105, 0.2}) {
         const double w0 = 1.0 / std::sqrt(20e-6 * 20e-9);
         const double beat = w0 / std::sqrt(1.0 - k) - w0 / std::sqrt(1.0 + k);
-        const BangModes modes(Worked(k));
+        const BangModes modes(WorkedBang(k));
         for (int n = 1; n <= 3; ++n) {
-            const QuenchResult r = SimulateQuench(Worked(k), kNotches[n - 1]);
+            const QuenchResult r = SimulateQuench(WorkedBang(k), kNotches[n - 1]);
             SCOPED_TRACE(std::to_string(k) + " notch " + std::to_string(n));
             ASSERT_TRUE(r.atNotch);
             EXPECT_NEAR(r.notchUs, (2 * n - 1) * std::numbers::pi / beat * 1e6, 1e-9 * r.notchUs);
@@ -82,7 +71,7 @@ TEST(Quench, EnergyIsKeptAccountOf) {
     };
     for (const Case c : {Case{0.105, 0.5, 200.0}, Case{0.15, 1.0, 100.0}, Case{0.105, 0.0, 100.0},
                          Case{0.2, 2.0, kLosslessQ}}) {
-        const BangCircuit circuit = Worked(c.k, c.ohms, c.q);
+        const BangCircuit circuit = WorkedBang(c.k, c.ohms, c.q);
         const BangModes modes(circuit);
         const double bang = 0.5 * 20e-9 * 1e8;
         const double ls = 20e-3, cs = 20e-12, rs = std::sqrt(ls / cs) / c.q;
@@ -103,7 +92,7 @@ TEST(Quench, EnergyIsKeptAccountOf) {
 // Each later quench lets more current through the bank; ringing on lets
 // the most, and the bank's RMS current grows by 1.6 to 2.1 times.
 TEST(Quench, RingingOnLoadsTheBankMore) {
-    for (const BangCircuit& c : {Worked(0.15, 1.0, 100.0), Worked(0.105, 0.5, 200.0)}) {
+    for (const BangCircuit& c : {WorkedBang(0.15, 1.0, 100.0), WorkedBang(0.105, 0.5, 200.0)}) {
         double before = 0;
         for (QuenchAt at : kNotches) {
             const QuenchResult r = SimulateQuench(c, at);
@@ -127,17 +116,17 @@ TEST(Quench, RingingOnLoadsTheBankMore) {
 // secondary one, and nothing to say when neither takes any. A notch that
 // never comes rings down the same way.
 TEST(Quench, RingingDown) {
-    const QuenchResult allSecondary = SimulateQuench(Worked(0.105, 0.0, 100.0), QuenchAt::Never);
+    const QuenchResult allSecondary = SimulateQuench(WorkedBang(0.105, 0.0, 100.0), QuenchAt::Never);
     EXPECT_NEAR(allSecondary.secondaryShare, 1.0, 1e-5);
     EXPECT_NEAR(allSecondary.bankLeft, 0.0, 2e-3);
     EXPECT_TRUE(std::isnan(allSecondary.notchUs));
-    EXPECT_EQ(SimulateQuench(Worked(0.105, 1.0), QuenchAt::Never).secondaryShare, 0.0);
-    const QuenchResult lossless = SimulateQuench(Worked(0.105), QuenchAt::Never);
+    EXPECT_EQ(SimulateQuench(WorkedBang(0.105, 1.0), QuenchAt::Never).secondaryShare, 0.0);
+    const QuenchResult lossless = SimulateQuench(WorkedBang(0.105), QuenchAt::Never);
     EXPECT_TRUE(std::isnan(lossless.secondaryShare));
     EXPECT_FALSE(lossless.usefulNotch());
 
-    const QuenchResult missing = SimulateQuench(Worked(0.01, 3.0, 100.0), QuenchAt::SecondNotch);
-    const QuenchResult never = SimulateQuench(Worked(0.01, 3.0, 100.0), QuenchAt::Never);
+    const QuenchResult missing = SimulateQuench(WorkedBang(0.01, 3.0, 100.0), QuenchAt::SecondNotch);
+    const QuenchResult never = SimulateQuench(WorkedBang(0.01, 3.0, 100.0), QuenchAt::Never);
     EXPECT_FALSE(missing.atNotch);
     EXPECT_EQ(missing.quenchUs, never.quenchUs);
     EXPECT_EQ(missing.secondaryShare, never.secondaryShare);
@@ -146,9 +135,9 @@ TEST(Quench, RingingDown) {
 
 TEST(Quench, CircuitsThatCannotRingAreInvalidArguments) {
     testing::ExpectInvalidArgument({
-        {"k 1", [] { SimulateQuench(Worked(1.0), QuenchAt::FirstNotch); }},
-        {"Rp past critical", [] { SimulateQuench(Worked(0.1, 100.0), QuenchAt::Never); }},
-        {"Q 0.5", [] { SimulateQuench(Worked(0.1, 0.0, 0.5), QuenchAt::SecondNotch); }},
+        {"k 1", [] { SimulateQuench(WorkedBang(1.0), QuenchAt::FirstNotch); }},
+        {"Rp past critical", [] { SimulateQuench(WorkedBang(0.1, 100.0), QuenchAt::Never); }},
+        {"Q 0.5", [] { SimulateQuench(WorkedBang(0.1, 0.0, 0.5), QuenchAt::SecondNotch); }},
     });
 }
 

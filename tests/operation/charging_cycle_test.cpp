@@ -32,25 +32,25 @@ ChargingCircuit Supply(double volts, double milliamps, double hz, double q, doub
     return c;
 }
 
-ChargingCircuit Static(ChargingCircuit c, double gapVolts, double left = 0.0) {
-    c.firing = GapFiring::Static;
-    c.gapVolts = gapVolts;
+// The circuit with its gap firing as `kind`, at `value`: a static gap's
+// voltage, a synchronous rotary's phase or an asynchronous one's rate.
+ChargingCircuit Fired(ChargingCircuit c, GapFiring kind, double value, double left) {
+    c.firing = kind;
     c.leftAfterBang = left;
+    double& figure = kind == GapFiring::Static              ? c.gapVolts
+                     : kind == GapFiring::SynchronousRotary ? c.firingPhaseDeg
+                                                            : c.breaksPerSecond;
+    figure = value;
     return c;
 }
-
-ChargingCircuit Synchronous(ChargingCircuit c, double phaseDeg, double left = 0.0) {
-    c.firing = GapFiring::SynchronousRotary;
-    c.firingPhaseDeg = phaseDeg;
-    c.leftAfterBang = left;
-    return c;
+ChargingCircuit Static(const ChargingCircuit& c, double gapVolts, double left = 0.0) {
+    return Fired(c, GapFiring::Static, gapVolts, left);
 }
-
-ChargingCircuit Asynchronous(ChargingCircuit c, double bps, double left = 0.0) {
-    c.firing = GapFiring::AsynchronousRotary;
-    c.breaksPerSecond = bps;
-    c.leftAfterBang = left;
-    return c;
+ChargingCircuit Synchronous(const ChargingCircuit& c, double phaseDeg, double left = 0.0) {
+    return Fired(c, GapFiring::SynchronousRotary, phaseDeg, left);
+}
+ChargingCircuit Asynchronous(const ChargingCircuit& c, double bps, double left = 0.0) {
+    return Fired(c, GapFiring::AsynchronousRotary, bps, left);
 }
 
 // The neon-sign supply of the worked figures with a bank 1.6 x resonant.
@@ -146,63 +146,80 @@ struct Integrated {
     double bps = 0, meanFiring = 0, joulesPerBang = 0, bangWatts = 0, supplyWatts = 0;
 };
 
-Integrated Integrate(const ChargingCircuit& c, double seconds) {
-    const double w = 2 * kPi * c.mainsHz, e = std::sqrt(2.0) * c.supplyVolts;
-    const double x = c.supplyVolts / (c.supplyMilliamps * 1e-3);
-    const double l = x / w, cap = c.bankPf * 1e-12, r = x / c.supplyQ;
-    const double w0 = 1.0 / std::sqrt(l * cap);
-    const double h = 2 * kPi / std::max(w, w0) / 4000.0;
+class Rk4Charging {
+public:
+    explicit Rk4Charging(const ChargingCircuit& c) : c_(c) {
+        w_ = 2 * kPi * c.mainsHz;
+        e_ = std::sqrt(2.0) * c.supplyVolts;
+        const double x = c.supplyVolts / (c.supplyMilliamps * 1e-3);
+        l_ = x / w_, cap_ = c.bankPf * 1e-12, r_ = x / c.supplyQ;
+        h_ = 2 * kPi / std::max(w_, 1.0 / std::sqrt(l_ * cap_)) / 4000.0;
+    }
+
+    Integrated run(double seconds);
+
+private:
     struct State {
         double v, i, source;
     };
-    const auto slope = [&](double t, const State& s) {
-        const double drive = e * std::sin(w * t);
-        return State{s.i / cap, (drive - s.v - r * s.i) / l, drive * s.i};
-    };
-    const auto rk4 = [&](double t, const State& s, double dt) {
+    State slope(double t, const State& s) const {
+        const double drive = e_ * std::sin(w_ * t);
+        return {s.i / cap_, (drive - s.v - r_ * s.i) / l_, drive * s.i};
+    }
+    State step(double t, const State& s, double dt) const {
         const auto add = [](const State& a, const State& b, double f) {
             return State{a.v + f * b.v, a.i + f * b.i, a.source + f * b.source};
         };
         const State k1 = slope(t, s), k2 = slope(t + dt / 2, add(s, k1, dt / 2));
         const State k3 = slope(t + dt / 2, add(s, k2, dt / 2)), k4 = slope(t + dt, add(s, k3, dt));
-        return State{s.v + dt / 6 * (k1.v + 2 * k2.v + 2 * k3.v + k4.v),
-                     s.i + dt / 6 * (k1.i + 2 * k2.i + 2 * k3.i + k4.i),
-                     s.source + dt / 6 * (k1.source + 2 * k2.source + 2 * k3.source + k4.source)};
-    };
-    const double half = seconds / 2;
-    long long n = 0;
-    const auto scheduled = [&](long long k) {
-        if (c.firing == GapFiring::SynchronousRotary)
-            return (c.firingPhaseDeg / 360.0 + 0.5 * k) / c.mainsHz;
-        if (c.firing == GapFiring::AsynchronousRotary) return (k + 1) / c.breaksPerSecond;
+        return {s.v + dt / 6 * (k1.v + 2 * k2.v + 2 * k3.v + k4.v),
+                s.i + dt / 6 * (k1.i + 2 * k2.i + 2 * k3.i + k4.i),
+                s.source + dt / 6 * (k1.source + 2 * k2.source + 2 * k3.source + k4.source)};
+    }
+    double scheduled(long long k) const {
+        if (c_.firing == GapFiring::SynchronousRotary)
+            return (c_.firingPhaseDeg / 360.0 + 0.5 * k) / c_.mainsHz;
+        if (c_.firing == GapFiring::AsynchronousRotary) return (k + 1) / c_.breaksPerSecond;
         return kInf;
-    };
-    double t = 0, next = scheduled(0), sourceAtHalf = 0;
-    State s{0, 0, 0};
+    }
+    // The fraction of the step from (t, s) at which |v| reaches the gap's voltage.
+    double reach(double t, const State& s, double dt) const {
+        double a = 0, b = dt;
+        for (int i = 0; i < 60; ++i) {
+            const double mid = 0.5 * (a + b);
+            (std::abs(step(t, s, mid).v) >= c_.gapVolts ? b : a) = mid;
+        }
+        return b;
+    }
+
+    const ChargingCircuit& c_;
+    double w_ = 0, e_ = 0, l_ = 0, cap_ = 0, r_ = 0, h_ = 0;
+};
+
+Integrated Rk4Charging::run(double seconds) {
+    const double half = seconds / 2;
+    double t = 0, next = scheduled(0), sourceAtHalf = 0, firingSum = 0, bangs = 0;
+    long long n = 0;
     int firings = 0;
-    double firingSum = 0, bangs = 0;
+    bool halfSeen = false;
+    State s{0, 0, 0};
     const auto fire = [&] {
         if (t > half) {
             ++firings;
             firingSum += std::abs(s.v);
-            bangs += 0.5 * cap * s.v * s.v * (1 - c.leftAfterBang * c.leftAfterBang);
+            bangs += 0.5 * cap_ * s.v * s.v * (1 - c_.leftAfterBang * c_.leftAfterBang);
         }
-        s.v *= c.leftAfterBang;
+        s.v *= c_.leftAfterBang;
     };
-    bool halfSeen = false;
     while (t < seconds) {
         if (!halfSeen && t >= half) halfSeen = true, sourceAtHalf = s.source;
-        double stop = std::min({t + h, seconds, next});
+        double stop = std::min({t + h_, seconds, next});
         if (!halfSeen) stop = std::min(stop, half);
-        State after = rk4(t, s, stop - t);
-        if (c.firing == GapFiring::Static && std::abs(after.v) >= c.gapVolts) {
-            double a = 0, b = stop - t;
-            for (int i = 0; i < 60; ++i) {
-                const double mid = 0.5 * (a + b);
-                (std::abs(rk4(t, s, mid).v) >= c.gapVolts ? b : a) = mid;
-            }
-            s = rk4(t, s, b);
-            t += b;
+        const State after = step(t, s, stop - t);
+        if (c_.firing == GapFiring::Static && std::abs(after.v) >= c_.gapVolts) {
+            const double dt = reach(t, s, stop - t);
+            s = step(t, s, dt);
+            t += dt;
             fire();
             continue;
         }
@@ -210,20 +227,15 @@ Integrated Integrate(const ChargingCircuit& c, double seconds) {
         t = stop;
         if (t == next) fire(), next = scheduled(++n);
     }
-    Integrated out;
-    out.bps = firings / half;
-    out.meanFiring = firings ? firingSum / firings : 0;
-    out.joulesPerBang = firings ? bangs / firings : 0;
-    out.bangWatts = bangs / half;
-    out.supplyWatts = (s.source - sourceAtHalf) / half;
-    return out;
+    return {firings / half, firings ? firingSum / firings : 0, firings ? bangs / firings : 0,
+            bangs / half, (s.source - sourceAtHalf) / half};
 }
 
 TEST(ChargingCycle, AgreesWithAnIndependentIntegration) {
     for (const Case& c : Cases()) {
         if (c.name == "static neon lossless") continue;  // its count hangs on the last digits
         const ChargingResult r = SimulateCharging(c.circuit, 1.0);
-        const Integrated i = Integrate(c.circuit, 1.0);
+        const Integrated i = Rk4Charging(c.circuit).run(1.0);
         SCOPED_TRACE(c.name);
         EXPECT_EQ(r.breaksPerSecond, i.bps);
         EXPECT_NEAR(r.meanFiringVolts, i.meanFiring, 1e-9 * i.meanFiring);
