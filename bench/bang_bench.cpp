@@ -51,7 +51,8 @@ BENCHMARK_CAPTURE(BM_SimulateQuench, third_notch_1ohm_q100_k015, Circuit(1.0, 10
                   QuenchAt::ThirdNotch)
     ->Unit(benchmark::kMicrosecond);
 // Ringing down to a millionth of the energy.
-BENCHMARK_CAPTURE(BM_SimulateQuench, never_1ohm_q100_k015, Circuit(1.0, 100.0, 0.15), QuenchAt::Never)
+BENCHMARK_CAPTURE(BM_SimulateQuench, never_1ohm_q100_k015, Circuit(1.0, 100.0, 0.15),
+                  QuenchAt::Never)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SimulateQuench, never_lossless_k0105, Circuit(0.0, kLosslessQ, 0.105),
                   QuenchAt::Never)

@@ -55,10 +55,12 @@ QuenchResult SimulateQuench(const BangCircuit& circuit, QuenchAt at) {
     const BangModes modes(circuit);
     const BangScales scales = ScalesOf(modes);
     const int n = static_cast<int>(at);
-    const double notch = n > 0 ? FindNotch(modes, scales, n) : std::numeric_limits<double>::quiet_NaN();
+    const double notch =
+        n > 0 ? FindNotch(modes, scales, n) : std::numeric_limits<double>::quiet_NaN();
     QuenchResult r;
     r.atNotch = std::isfinite(notch);
-    const double end = r.atNotch ? NearestCurrentZero(modes, scales, notch) : EndOfEnergy(modes, scales);
+    const double end =
+        r.atNotch ? NearestCurrentZero(modes, scales, notch) : EndOfEnergy(modes, scales);
     const double usPerTau = 1e6 / modes.omega0();
     r.notchUs = notch * usPerTau;
     r.quenchUs = end * usPerTau;
@@ -74,8 +76,9 @@ QuenchResult SimulateQuench(const BangCircuit& circuit, QuenchAt at) {
         // The secondary's resistance takes g x3^2 of the Cp Vf^2 unit a unit of time.
         const double damping = SecondaryDamping(circuit, modes);
         const bool spends = damping > 0.0 || circuit.primaryOhms > 0.0;
-        r.secondaryShare = spends ? 2.0 * damping * modes.integralOfSquare(BangModes::kSecondaryCurrent, end)
-                                  : std::numeric_limits<double>::quiet_NaN();
+        r.secondaryShare =
+            spends ? 2.0 * damping * modes.integralOfSquare(BangModes::kSecondaryCurrent, end)
+                   : std::numeric_limits<double>::quiet_NaN();
     }
     const std::array<BangPeak, 2> peaks = PeaksOf(modes, scales, end);
     const double amps = modes.primaryAmps();

@@ -25,11 +25,13 @@ struct QuenchResult {
     // the share the secondary's resistance (its losses and its sparks) has
     // taken by the end; NaN when no resistance takes any.
     double secondaryShare = 0;
-    double bankLeft = 0;  // the bank's voltage at the quench over Vf, signed: leftAfterBang
-    double primaryPeakAmps = 0;       // highest primary current up to the quench
-    double bankVoltsPerUs = 0;        // the bank's highest dv/dt: Ipk / Cp
-    double primaryChargeSquared = 0;  // integral of i1^2 dt up to the quench, A^2 s (PerCapacitorStress)
-    double secondaryPeakKV = 0;       // highest top voltage up to the quench
+    double bankLeft = 0;         // the bank's voltage at the quench over Vf, signed: leftAfterBang
+    double primaryPeakAmps = 0;  // highest primary current up to the quench
+    double bankVoltsPerUs = 0;   // the bank's highest dv/dt: Ipk / Cp
+    // The integral of i1^2 dt up to the quench, A^2 s: with the breaks per
+    // second, the RMS current of each capacitor (PerCapacitorStress).
+    double primaryChargeSquared = 0;
+    double secondaryPeakKV = 0;  // highest top voltage up to the quench
 
     // Below half the losses outrun the coupling: there is no useful notch.
     bool usefulNotch() const { return secondaryShare >= 0.5; }

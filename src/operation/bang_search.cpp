@@ -187,7 +187,8 @@ std::array<BangPeak, 2> PeaksOf(const BangModes& m, const BangScales& s, double 
         best[c] = Refined(m, kPeakComponents[c], best[c], h, end);
         if (wanted <= kMostPeakSamples) continue;
         const double a = std::max(0.0, envelope[c].tau - s.period);
-        const BangPeak near = LookAt(m, kPeakComponents[c], a, std::min(end, a + 2.0 * s.period), end);
+        const BangPeak near =
+            LookAt(m, kPeakComponents[c], a, std::min(end, a + 2.0 * s.period), end);
         if (near.value > best[c].value) best[c] = near;
     }
     return best;

@@ -40,8 +40,12 @@ void RequireRunnable(const ChargingCircuit& c, double seconds) {
     if (!(c.leftAfterBang >= -1.0 && c.leftAfterBang <= 1.0))
         throw CalcFault(FaultKind::InvalidArgument);
     switch (c.firing) {
-        case GapFiring::Static: RequireSize(c.gapVolts); break;
-        case GapFiring::AsynchronousRotary: RequireSize(c.breaksPerSecond); break;
+        case GapFiring::Static:
+            RequireSize(c.gapVolts);
+            break;
+        case GapFiring::AsynchronousRotary:
+            RequireSize(c.breaksPerSecond);
+            break;
         case GapFiring::SynchronousRotary:
             if (!(c.firingPhaseDeg >= 0.0 && c.firingPhaseDeg <= 180.0))
                 throw CalcFault(FaultKind::InvalidArgument);
@@ -133,13 +137,13 @@ public:
           scheduled_(fires && !staticGap_),
           peaks_(peaks),
           mostFirings_(kMostFiringsPerSecond * std::max(seconds, 0.01)) {
-        next_ = scheduled_ ? Scheduled(0) : kNever;
+        next_ = scheduled_ ? scheduled(0) : kNever;
     }
 
     Pass run();
 
 private:
-    double Scheduled(long long n) const;
+    double scheduled(long long n) const;
     void step();
     bool mayReach(const ChargingState& next, double tau) const;
     void fireWithin(std::optional<Within>& within, double hit);
@@ -163,7 +167,7 @@ private:
     Pass pass_;
 };
 
-double ChargingRun::Scheduled(long long n) const {
+double ChargingRun::scheduled(long long n) const {
     if (c_.firing == GapFiring::SynchronousRotary)
         return (c_.firingPhaseDeg / 360.0 + 0.5 * static_cast<double>(n)) / c_.mainsHz;
     return static_cast<double>(n + 1) / c_.breaksPerSecond;
@@ -221,7 +225,7 @@ void ChargingRun::step() {
     if (stop != full || ++sinceAnchor_ >= kStepsBetweenAnchors) anchor();
     if (stop == next_) {
         fire();
-        next_ = Scheduled(++scheduledCount_);
+        next_ = scheduled(++scheduledCount_);
     }
 }
 
@@ -234,8 +238,8 @@ bool ChargingRun::mayReach(const ChargingState& next, double tau) const {
         return std::max({std::abs(x[0]), std::abs(x[1]), std::abs(x[2]), std::abs(x[3])});
     };
     const double ends = std::max(std::abs(x_[kBankVolts]), std::abs(next[kBankVolts]));
-    const double bow = tau * tau / 8.0 * motion_.omega0() * motion_.norm() * 1.25 *
-                       std::max(size(x_), size(next));
+    const double bow =
+        tau * tau / 8.0 * motion_.omega0() * motion_.norm() * 1.25 * std::max(size(x_), size(next));
     return ends + bow >= gap_;
 }
 
@@ -286,10 +290,9 @@ void ChargingRun::fire() {
 
 }  // namespace
 
-Pass RunCharging(const ChargingCircuit& c, const Units& units, double seconds, bool fires, bool peaks) {
+Pass RunCharging(const ChargingCircuit& c, const Units& units, double seconds, bool fires,
+                 bool peaks) {
     return ChargingRun(c, units, seconds, fires, peaks).run();
 }
-
-
 
 }  // namespace vantrelo

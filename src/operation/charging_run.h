@@ -17,14 +17,14 @@ void RequireRunnable(const ChargingCircuit& c, double seconds);
 // The circuit in the motion's units.
 struct Units {
     double omega = 0, omega0 = 0, damping = 0;  // rad/s: the mains, the bank's own, R / L
-    double peakVolts = 0;  // E
-    double joules = 0;     // C E^2
+    double peakVolts = 0;                       // E
+    double joules = 0;                          // C E^2
 };
 Units UnitsOf(const ChargingCircuit& c);
 
 struct Pass {
     double firstFiring = std::numeric_limits<double>::quiet_NaN();  // s
-    double peak = 0;  // the highest |u| over the span
+    double peak = 0;                                                // the highest |u| over the span
     // Over the steady half.
     double steadyPeak = 0;
     int firings = 0;
@@ -38,6 +38,8 @@ struct Pass {
 Pass RunCharging(const ChargingCircuit& c, const Units& units, double seconds, bool fires,
                  bool peaks);
 
-inline double MeanFiring(const Pass& p) { return p.firings > 0 ? p.firingSum / p.firings : 0.0; }
+inline double MeanFiring(const Pass& p) {
+    return p.firings > 0 ? p.firingSum / p.firings : 0.0;
+}
 
 }  // namespace vantrelo

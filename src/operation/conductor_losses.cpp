@@ -83,8 +83,8 @@ SecondaryLoss SecondaryLossOf(double wireDiameterCm, double turns, double windin
     SecondaryLoss s;
     s.wire = RoundWireResistance(wireDiameterCm, SecondaryWireLengthCm(turns, windingDiameterCm),
                                  secondaryKHz);
-    s.qBound = RequireFiniteResult(2.0 * kPi * secondaryKHz * 1e3 * secondaryUh * 1e-6 /
-                                   s.wire.acOhms);
+    s.qBound =
+        RequireFiniteResult(2.0 * kPi * secondaryKHz * 1e3 * secondaryUh * 1e-6 / s.wire.acOhms);
     return s;
 }
 

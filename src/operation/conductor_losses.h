@@ -21,7 +21,8 @@ struct ConductorResistance {
     double skinDepthCm = 0;
     double dcOhms = 0;
     double acOhms = 0;         // at the frequency
-    bool skinLimited = false;  // the current keeps to a skin: a wire thicker than 2 skin depths, a wall thicker than 2
+    bool skinLimited = false;  // the current keeps to a skin: a wire thicker than 2 skin depths, a
+                               // wall thicker than 2
 };
 // A round wire of diameter d: R_dc = rho l / (pi d^2 / 4); for d > 2 delta
 // R_ac = R_dc (d / (4 delta) + 1/4), else R_dc, and never below R_dc (the

@@ -40,7 +40,8 @@ WindingStress WindingStressOf(const std::vector<double>& profile, double peakTop
             w.highestKVPerCm = w.kvPerCm.back();
             w.highestSection = s;
         }
-        if (w.voltsPerTurn.back() > w.highestVoltsPerTurn) w.highestVoltsPerTurn = w.voltsPerTurn.back();
+        if (w.voltsPerTurn.back() > w.highestVoltsPerTurn)
+            w.highestVoltsPerTurn = w.voltsPerTurn.back();
     }
     w.highestAtCm = (w.highestSection + 0.5) * sectionCm;
     return w;

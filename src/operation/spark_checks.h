@@ -31,8 +31,8 @@ struct WindingStress {
     std::vector<double> voltsPerTurn;
     double highestKVPerCm = 0;
     double highestVoltsPerTurn = 0;
-    int highestSection = 0;   // where the field is highest, 0 at the base
-    double highestAtCm = 0;   // the middle of that section above the winding's base
+    int highestSection = 0;  // where the field is highest, 0 at the base
+    double highestAtCm = 0;  // the middle of that section above the winding's base
     bool racing() const { return highestKVPerCm > kRacingKVPerCm; }
 };
 // CalcFault (invalid argument) as well for a profile of fewer than two

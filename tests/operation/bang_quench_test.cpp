@@ -55,10 +55,12 @@ TEST(Quench, NotchesAndCurrentZerosOfTheTunedLosslessLoops) {
             ASSERT_TRUE(r.atNotch);
             EXPECT_NEAR(r.notchUs, (2 * n - 1) * std::numbers::pi / beat * 1e6, 1e-9 * r.notchUs);
             // Within half a cycle of the faster mode of the notch.
-            EXPECT_LE(std::abs(r.quenchUs - r.notchUs), 0.5e6 * 2 * std::numbers::pi * std::sqrt(1 - k) / w0);
+            EXPECT_LE(std::abs(r.quenchUs - r.notchUs),
+                      0.5e6 * 2 * std::numbers::pi * std::sqrt(1 - k) / w0);
             EXPECT_NEAR(modes.stateAt(r.quenchUs * 1e-6).i1, 0.0, 1e-9 * r.primaryPeakAmps);
             EXPECT_NEAR(r.secondaryShare, 1.0 - r.bankLeft * r.bankLeft, 1e-9);
-            EXPECT_NEAR(r.bankVoltsPerUs, r.primaryPeakAmps / 20e-9 * 1e-6, 1e-9 * r.bankVoltsPerUs);
+            EXPECT_NEAR(r.bankVoltsPerUs, r.primaryPeakAmps / 20e-9 * 1e-6,
+                        1e-9 * r.bankVoltsPerUs);
         }
     }
 }
@@ -80,11 +82,13 @@ TEST(Quench, EnergyIsKeptAccountOf) {
             if (!r.atNotch) continue;
             const double tau = r.quenchUs * 1e-6 * modes.omega0();
             const double i2 = 1e4 * std::sqrt(20e-9 / ls);  // amps per unit of the scaled state
-            const double secondaryLoss =
-                rs * i2 * i2 * modes.integralOfSquare(BangModes::kSecondaryCurrent, tau) / modes.omega0();
+            const double secondaryLoss = rs * i2 * i2 *
+                                         modes.integralOfSquare(BangModes::kSecondaryCurrent, tau) /
+                                         modes.omega0();
             const double account = r.secondaryShare + r.bankLeft * r.bankLeft +
                                    (c.ohms * r.primaryChargeSquared + secondaryLoss) / bang;
-            EXPECT_NEAR(account, 1.0, 1e-9) << c.k << " " << c.ohms << " " << c.q << " notch " << int(at);
+            EXPECT_NEAR(account, 1.0, 1e-9)
+                << c.k << " " << c.ohms << " " << c.q << " notch " << int(at);
         }
     }
 }
@@ -116,7 +120,8 @@ TEST(Quench, RingingOnLoadsTheBankMore) {
 // secondary one, and nothing to say when neither takes any. A notch that
 // never comes rings down the same way.
 TEST(Quench, RingingDown) {
-    const QuenchResult allSecondary = SimulateQuench(WorkedBang(0.105, 0.0, 100.0), QuenchAt::Never);
+    const QuenchResult allSecondary =
+        SimulateQuench(WorkedBang(0.105, 0.0, 100.0), QuenchAt::Never);
     EXPECT_NEAR(allSecondary.secondaryShare, 1.0, 1e-5);
     EXPECT_NEAR(allSecondary.bankLeft, 0.0, 2e-3);
     EXPECT_TRUE(std::isnan(allSecondary.notchUs));
@@ -125,7 +130,8 @@ TEST(Quench, RingingDown) {
     EXPECT_TRUE(std::isnan(lossless.secondaryShare));
     EXPECT_FALSE(lossless.usefulNotch());
 
-    const QuenchResult missing = SimulateQuench(WorkedBang(0.01, 3.0, 100.0), QuenchAt::SecondNotch);
+    const QuenchResult missing =
+        SimulateQuench(WorkedBang(0.01, 3.0, 100.0), QuenchAt::SecondNotch);
     const QuenchResult never = SimulateQuench(WorkedBang(0.01, 3.0, 100.0), QuenchAt::Never);
     EXPECT_FALSE(missing.atNotch);
     EXPECT_EQ(missing.quenchUs, never.quenchUs);

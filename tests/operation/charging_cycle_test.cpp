@@ -110,14 +110,17 @@ std::vector<Case> Cases() {
     return {
         {"static neon Q10", Static(Neon(), kNeonGap)},
         {"static neon lossless", Static(Neon(kInf), kNeonGap)},
-        {"static 12 kV small bank", Static(Supply(12000.0, 30.0, 50.0, 10.0, 0.7 * ResonantCapacitancePf(12000.0, 30.0, 50.0)), 16000.0)},
+        {"static 12 kV small bank",
+         Static(Supply(12000.0, 30.0, 50.0, 10.0, 0.7 * ResonantCapacitancePf(12000.0, 30.0, 50.0)),
+                16000.0)},
         {"static rings back", Static(Supply(9000.0, 30.0, 60.0, 8.0, 11000.0), 11000.0, -0.3)},
         {"static leaves some", Static(Neon(), 15000.0, 0.4)},
         {"synchronous 60 deg", Synchronous(Supply(14400.0, 1000.0, 60.0, 20.0, 100000.0), 60.0)},
         {"synchronous 120 deg left", Synchronous(Neon(), 120.0, 0.2)},
         {"synchronous 0 deg", Synchronous(Neon(), 0.0)},
         {"asynchronous 200", Asynchronous(Neon(), 200.0)},
-        {"asynchronous 333 left", Asynchronous(Supply(12000.0, 30.0, 50.0, 6.0, 9000.0), 333.0, -0.1)},
+        {"asynchronous 333 left",
+         Asynchronous(Supply(12000.0, 30.0, 50.0, 6.0, 9000.0), 333.0, -0.1)},
         {"asynchronous lossless", Asynchronous(Neon(kInf), 97.0)},
     };
 }
@@ -128,13 +131,16 @@ std::vector<Case> Cases() {
 TEST(ChargingClosedForms, EnergyIsKeptAccountOf) {
     for (const Case& c : Cases()) {
         const ChargingDetail d = SimulateChargingInDetail(c.circuit, 1.0);
-        const double spent = d.bangJoules + d.resistanceJoules + d.storedJoulesAtEnd -
-                             d.storedJoulesAtStart;
+        const double spent =
+            d.bangJoules + d.resistanceJoules + d.storedJoulesAtEnd - d.storedJoulesAtStart;
         EXPECT_NEAR(d.sourceJoules, spent, 1e-6 * std::abs(d.sourceJoules)) << c.name;
-        EXPECT_NEAR(d.result.supplyWatts * d.steadySeconds, d.sourceJoules, 1e-9 * std::abs(d.sourceJoules));
+        EXPECT_NEAR(d.result.supplyWatts * d.steadySeconds, d.sourceJoules,
+                    1e-9 * std::abs(d.sourceJoules));
         EXPECT_NEAR(d.result.bangWatts * d.steadySeconds, d.bangJoules, 1e-9 * d.bangJoules);
-        if (c.circuit.supplyQ == kInf) EXPECT_EQ(d.resistanceJoules, 0.0) << c.name;
-        else EXPECT_GT(d.resistanceJoules, 0.0) << c.name;
+        if (c.circuit.supplyQ == kInf)
+            EXPECT_EQ(d.resistanceJoules, 0.0) << c.name;
+        else
+            EXPECT_GT(d.resistanceJoules, 0.0) << c.name;
     }
 }
 
@@ -254,20 +260,24 @@ TEST(ChargingCycle, WorkedFigures) {
     EXPECT_NEAR(neon.supplyWatts, 536.0, 0.5);
     EXPECT_NEAR(neon.meanFiringVolts, kNeonGap, 1e-9 * kNeonGap);
 
-    const ChargingResult small = SimulateCharging(Static(Supply(3500.0, 8.0, 60.0, kInf, 15000.0), 4914.0), 2.0);
+    const ChargingResult small =
+        SimulateCharging(Static(Supply(3500.0, 8.0, 60.0, kInf, 15000.0), 4914.0), 2.0);
     EXPECT_EQ(small.breaksPerSecond, 40.0);
     EXPECT_NEAR(small.joulesPerBang, 0.181, 0.0005);
     EXPECT_NEAR(small.bangWatts, 7.2, 0.05);
 
-    const ChargingCircuit fast = Static(
-        Supply(12000.0, 30.0, 50.0, 10.0, 0.7 * ResonantCapacitancePf(12000.0, 30.0, 50.0)), 16000.0);
+    const ChargingCircuit fast =
+        Static(Supply(12000.0, 30.0, 50.0, 10.0, 0.7 * ResonantCapacitancePf(12000.0, 30.0, 50.0)),
+               16000.0);
     EXPECT_NEAR(SimulateCharging(fast, 2.0).breaksPerSecond, 267.0, 0.5);
 
-    const ChargingResult pole = SimulateCharging(Synchronous(Supply(14400.0, 5000.0, 60.0, 20.0, 100000.0), 90.0), 2.0);
+    const ChargingResult pole =
+        SimulateCharging(Synchronous(Supply(14400.0, 5000.0, 60.0, 20.0, 100000.0), 90.0), 2.0);
     EXPECT_NEAR(pole.meanFiringVolts, 4660.0, 10.0);
     EXPECT_EQ(pole.breaksPerSecond, 120.0);
 
-    const ChargingResult pumped = SimulateCharging(Synchronous(Supply(14400.0, 1000.0, 60.0, 20.0, 100000.0), 60.0), 2.0);
+    const ChargingResult pumped =
+        SimulateCharging(Synchronous(Supply(14400.0, 1000.0, 60.0, 20.0, 100000.0), 60.0), 2.0);
     EXPECT_NEAR(pumped.meanFiringVolts, 63600.0, 50.0);
     EXPECT_GT(pumped.meanFiringVolts, 3.0 * std::sqrt(2.0) * 14400.0);
 }

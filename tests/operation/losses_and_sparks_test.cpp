@@ -140,8 +140,14 @@ TEST(LossesAndSparks, FiguresThatMakeNoConductorAreInvalidArguments) {
         {"secondary no inductance", [] { SecondaryLossOf(0.05, 1000.0, 10.0, 200.0, 0.0); }},
         {"Freau negative", [] { SparkLengthsOf(-1.0, 100.0); }},
         {"profile one node", [] { WindingStressOf({0.0}, 100.0, 40.0, 1000.0); }},
-        {"profile NaN", [] { WindingStressOf({0.0, kNaN, 1.0}, 100.0, 40.0, 1000.0); }},
-        {"winding no height", [] { WindingStressOf({0.0, 1.0}, 100.0, 0.0, 1000.0); }},
+        {"profile NaN",
+         [] {
+             WindingStressOf({0.0, kNaN, 1.0}, 100.0, 40.0, 1000.0);
+         }},
+        {"winding no height",
+         [] {
+             WindingStressOf({0.0, 1.0}, 100.0, 0.0, 1000.0);
+         }},
         {"clearance 0 cm", [] { ClearanceOf(0.0, 100.0); }},
         {"clearance no peak", [] { ClearanceOf(10.0, kNaN); }},
     });
