@@ -1,5 +1,6 @@
 #include "primary/turns_for_inductance.h"
 
+#include <algorithm>
 #include <functional>
 #include <variant>
 
@@ -93,9 +94,17 @@ double PrimaryInductance(const PrimaryCoil& primary) {
 double TurnsForInductance(const PrimaryCoil& primary, double targetUh) {
     const std::function<double(double)> inductance = InductanceByTurns(primary);
     RequireSize(targetUh);
+    // Bracketed from one turn up, doubling: a cone's rings cost in
+    // proportion to their number, and usual primaries need tens of turns.
     double low = 0.0;
-    double high = kMostPrimaryTurns;
-    if (!(inductance(high) >= targetUh)) throw CalcFault(FaultKind::InvalidArgument);
+    double high = 1.0;
+    double atHigh = inductance(high);
+    while (atHigh < targetUh && high < kMostPrimaryTurns) {
+        low = high;
+        high = std::min(2.0 * high, kMostPrimaryTurns);
+        atHigh = inductance(high);
+    }
+    if (!(atHigh >= targetUh)) throw CalcFault(FaultKind::InvalidArgument);
     // Down to a billionth of a turn, or to neighbouring doubles.
     while (high - low > 1e-9) {
         const double middle = 0.5 * (low + high);

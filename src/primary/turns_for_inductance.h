@@ -30,8 +30,8 @@ double PrimaryInductance(const PrimaryCoil& primary);
 // PrimaryInductance takes it reaches the target in uH; the primary's own
 // turns are not used. Both grow with N (a ring more, or more of the last
 // one, adds its own inductance and its positive M with every other ring), so
-// bisection between 0 and kMostPrimaryTurns finds it to far better than
-// 0.01 turn. A target that is not finite and above zero, or beyond the
+// bisection finds it to far better than 0.01 turn, in a bracket doubled from
+// one turn up to kMostPrimaryTurns at most. A target that is not finite and above zero, or beyond the
 // inductance at kMostPrimaryTurns, throws CalcFault (invalid argument), as
 // does a primary that fails the checks above (a cone those of
 // primary/primary_rings.h).
