@@ -106,6 +106,9 @@ std::string PrimaryWindowText(const PrimaryCoil& tapped) {
         return PrimarySolenoidInductance(FormatDouble(s->diameterCm), FormatDouble(s->turns),
                                          FormatDouble(s->pitchCm));
     }
+    if (const auto* c = std::get_if<ConicalPrimary>(&tapped)) {
+        return FormatDouble(PrimaryRingInductance(*c));  // a cone has no window of its own
+    }
     const auto& f = std::get<FlatSpiralPrimary>(tapped);
     return FlatSpiralInductance(FormatDouble(f.turns), FormatDouble(f.gapCm), FormatDouble(f.wireDiameterCm),
                                 FormatDouble(f.innerDiameterCm));
@@ -205,7 +208,7 @@ PrimaryParts CheckPrimary(Check& check) {
     r.tapTurns = tap;
     std::vector<In> blame(p.boxes);
     blame.push_back(In::PrimaryTap);
-    r.lpUh = check.attempt(blame, [&] { return WheelerInductance(*p.tapped); });
+    r.lpUh = check.attempt(blame, [&] { return PrimaryInductance(*p.tapped); });
     if (r.lpUh) r.lpText = check.attempt(blame, [&] { return PrimaryWindowText(*p.tapped); }).value_or(std::string());
     const auto bank = check.size(In::BankCapacitance);
     if (r.lpUh && bank) {
@@ -280,7 +283,7 @@ TuningResults CheckTuning(const TuningInputs& in) {
 }
 
 double PrimaryFrequencyAt(const PrimaryCoil& primary, double turns, double bankPf) {
-    return ResonantFrequency(WheelerInductance(tuning::WithTurns(primary, turns)), bankPf);
+    return ResonantFrequency(PrimaryInductance(tuning::WithTurns(primary, turns)), bankPf);
 }
 
 }  // namespace vantrelo

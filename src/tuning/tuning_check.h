@@ -168,7 +168,8 @@ inline constexpr int kCurvePoints = 161;
 TuningResults CheckTuning(const TuningInputs& inputs);
 
 // The primary's resonant frequency in kHz with the bank when it is tapped at
-// the given turns (Wheeler's inductance of its first `turns` turns).
+// the given turns (the inductance of its first `turns` turns as
+// PrimaryInductance takes it: Wheeler's, or a cone's rings).
 double PrimaryFrequencyAt(const PrimaryCoil& primary, double turns, double bankPf);
 
 // Whether the check reads the input with the shapes chosen (a sphere's

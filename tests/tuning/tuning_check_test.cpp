@@ -388,6 +388,22 @@ TEST(CheckTuning, CurveFollowsThePrimaryToItsLastTurn) {
     }
 }
 
+TEST(PrimaryFrequencyAt, WheelerForTheSpiralAndTheSolenoidTheRingsForACone) {
+    struct Case {
+        PrimaryCoil primary;
+        double lpUh;  // of its first 7.5 turns
+    } const cases[] = {
+        {FlatSpiralPrimary{15.0, 12.0, 0.6, 0.6, 0.0}, WheelerInductance(FlatSpiralPrimary{15.0, 7.5, 0.6, 0.6, 0.0})},
+        {SolenoidPrimary{20.0, 12.0, 1.0, 0.0}, WheelerInductance(SolenoidPrimary{20.0, 7.5, 1.0, 0.0})},
+        {ConicalPrimary{16.2, 12.0, 0.6, 0.6, 30.0, 0.0},
+         PrimaryRingInductance(ConicalPrimary{16.2, 7.5, 0.6, 0.6, 30.0, 0.0})},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(PrimaryFrequencyAt(c.primary, 7.5, 28571.0), ResonantFrequency(c.lpUh, 28571.0))
+            << c.primary.index();
+    }
+}
+
 TEST(UsesInput, OnlyTheChosenShapes) {
     TuningInputs in;
     in.topLoad = TopLoadShape::Sphere;
