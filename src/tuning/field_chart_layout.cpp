@@ -151,13 +151,14 @@ QRectF PlacePeakLabel(const Layout& l, QPointF dot, QSizeF size) {
     return FirstClear(places, obstacles, kLabelClear).value_or(places.front());
 }
 
-// A bar of a round length near a fifth of the coil's reach across, under
-// the floor at the right, its length written left of it. The length depends
-// on the coil alone, not on the panel's texts: it reads the same in every
-// language.
+// A bar of a round length near a fifth of the width shown, under the floor
+// at the right, its length written left of it. The width shown is reckoned
+// from the coil and the panel's shape, not from the room its texts leave:
+// the bar reads the same in every language.
 void PlaceScaleBar(Labels& labels, const Drawing& d, const Bands& b, field::Point extent,
                    const QFontMetricsF& metrics) {
-    const double wanted = extent.r / 5.0;  // metres
+    const double across = std::max(extent.r, extent.z * b.bounds.width() / b.bounds.height());
+    const double wanted = across / 5.0;  // metres
     const double decade = std::pow(10.0, std::floor(std::log10(wanted)));
     const double length = wanted >= 5 * decade ? 5 * decade : wanted >= 2 * decade ? 2 * decade : decade;
     const double y = d.area.bottom() + kScaleTop + b.line / 2;
