@@ -21,6 +21,7 @@
 #include "forms/gui_fixture.h"
 #include "tuning/tuning_chart.h"
 #include "tuning/tuning_check.h"
+#include "tuning/sample_coil.h"
 #include "tuning/tuning_window.h"
 
 namespace vantrelo {
@@ -29,45 +30,25 @@ namespace {
 using In = TuningInput;
 using field_picture::Layout;
 
-// The tuning example: a 10 cm x 36.2 cm, 1000-turn secondary under a
-// 30 x 7.5 cm toroid, 50 cm over the floor, a 12-turn flat spiral primary of
-// 0.6 cm tube with 0.6 cm gaps from 15 cm, a 28571 pF bank.
-TuningInputs Example() {
-    TuningInputs in;
-    in.topLoad = TopLoadShape::Toroid;
-    in.primary = PrimaryShape::FlatSpiral;
-    in[In::SecondaryDiameter] = 10.0;
-    in[In::WindingHeight] = 36.2;
-    in[In::SecondaryTurns] = 1000.0;
-    in[In::ToroidOuter] = 30.0;
-    in[In::ToroidTube] = 7.5;
-    in[In::SpiralInner] = 15.0;
-    in[In::SpiralTurns] = 12.0;
-    in[In::SpiralWire] = 0.6;
-    in[In::SpiralGap] = 0.6;
-    in[In::BankCapacitance] = 28571.0;
-    return in;
-}
-
 struct CoilCase {
     const char* name;
     TuningInputs inputs;
 };
 
 std::vector<CoilCase> Coils() {
-    std::vector<CoilCase> coils = {{"the tuning example", Example()}};
-    TuningInputs wide = Example();
+    std::vector<CoilCase> coils = {{"the tuning example", SampleCoil()}};  // 50 cm over the floor
+    TuningInputs wide = SampleCoil();
     wide[In::ToroidOuter] = 120.0;
     coils.push_back({"a 120 x 7.5 cm toroid", wide});
-    TuningInputs spiral = Example();
+    TuningInputs spiral = SampleCoil();
     spiral[In::SpiralTurns] = 40.0;  // out to 111 cm across
     coils.push_back({"a flat spiral of 40 turns", spiral});
-    TuningInputs ring = Example();
+    TuningInputs ring = SampleCoil();
     ring[In::StrikeDiameter] = 46.0;  // 4.5 cm from the toroid, a little below it
     ring[In::StrikeTube] = 3.0;
     ring[In::StrikeHeight] = 88.0;
     coils.push_back({"a strike ring close to the top load", ring});
-    TuningInputs sphere = Example();
+    TuningInputs sphere = SampleCoil();
     sphere.topLoad = TopLoadShape::Sphere;
     sphere[In::SphereDiameter] = 25.0;
     sphere.primary = PrimaryShape::Solenoid;
