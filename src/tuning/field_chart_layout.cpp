@@ -145,10 +145,10 @@ QRectF PlacePeakLabel(const Layout& l, QPointF dot, QSizeF size) {
         const QRectF place(at, size);
         if (room.contains(place)) places.push_back(place);
     }
+    if (const auto beside = FirstClear(places, obstacles, kLabelClear)) return *beside;
     const std::vector<QRectF> near = PlacesNear(room, size, dot, kLabelStep);
-    places.insert(places.end(), near.begin(), near.end());
-    if (places.empty()) return QRectF(room.topLeft(), size);
-    return FirstClear(places, obstacles, kLabelClear).value_or(places.front());
+    if (near.empty()) return places.empty() ? QRectF(room.topLeft(), size) : places.front();
+    return FirstClear(near, obstacles, kLabelClear).value_or(near.front());
 }
 
 // A bar of a round length near a fifth of the width shown, under the floor
