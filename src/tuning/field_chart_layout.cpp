@@ -57,8 +57,8 @@ QSizeF InsetBoxSize(const QRectF& area) {
     return {width, std::clamp(1.5 * width, 40.0, std::max(40.0, 0.4 * area.height()))};
 }
 
-// The inset's box with its caption centred under it, the two together
-// `footprint` wide, from `topLeft`.
+// The inset's box with its caption centred under it, the two together from
+// `topLeft` on.
 void PutInset(Drawing& d, QPointF topLeft, QSizeF box, QSizeF caption) {
     const double width = std::max(box.width(), caption.width());
     d.insetBox = QRectF(QPointF(topLeft.x() + (width - box.width()) / 2, topLeft.y()), box);
