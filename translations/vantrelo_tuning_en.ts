@@ -50,7 +50,7 @@ Method: axisymmetric boundary elements (ring panels, floor by images), distribut
     </message>
     <message>
         <source>绕线电压</source>
-        <translation>Voltage</translation>
+        <translation>Winding voltage</translation>
     </message>
     <message>
         <source>填好次级，

@@ -233,6 +233,11 @@ void TuningWindow::buildControls(TuningControls& ui, QWidget* w) {
     ui.Advice = new QLabel;
     ui.Advice->setObjectName(QStringLiteral("Advice"));
     ui.Advice->setWordWrap(true);
+    // The advice wraps in the width its column has; however long it is, it
+    // never widens the column.
+    QSizePolicy wraps = ui.Advice->sizePolicy();
+    wraps.setHorizontalPolicy(QSizePolicy::Ignored);
+    ui.Advice->setSizePolicy(wraps);
     ui.Advice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui.Advice->setMinimumHeight(QFontMetrics(DefaultFont()).lineSpacing() * 3);
     al->addWidget(ui.Advice);
