@@ -225,8 +225,15 @@ void DrawScaleBar(QPainter& painter, const Frame& frame, const QRectF& area, QSt
 
 }  // namespace
 
+void FieldChart::setNote(const QString& note) {
+    if (note == waiting_) return;
+    waiting_ = note;
+    if (!coil_) update();
+}
+
 QString FieldChart::note() const {
-    return !coil_ ? tr("填好次级，\n这里画出线圈的电场") : !picture_ ? tr("正在算电场…") : tr("算不出这个线圈的电场");
+    if (!coil_) return waiting_.isEmpty() ? tr("填好次级，\n这里画出线圈的电场") : waiting_;
+    return !picture_ ? tr("正在算电场…") : tr("算不出这个线圈的电场");
 }
 
 void FieldChart::paintEvent(QPaintEvent*) {
@@ -256,7 +263,7 @@ void FieldChart::Paint(QPainter& painter, const QRect& bounds, const Picture* pi
     const QRectF area = QRectF(bounds).adjusted(8, line + 10, -8, -14);
     if (!picture || picture->failed) {
         painter.setPen(QColor(110, 110, 110));
-        DrawLabel(painter, area, Qt::AlignCenter, note, texts);
+        DrawLabel(painter, area, Qt::AlignCenter | Qt::TextWordWrap, note, texts);
         return;
     }
     const Picture& p = *picture;

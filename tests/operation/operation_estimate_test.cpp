@@ -171,7 +171,7 @@ TEST(EstimateOperation, BoxesItCannotUseAreMarkedAndTheirFiguresMissing) {
         ASSERT_EQ(r.faults.size(), 1u) << int(c.input) << " = " << c.value;
         EXPECT_EQ(r.faults[0].input, c.input);
         EXPECT_EQ(r.faults[0].kind, FaultKind::InvalidArgument);
-        EXPECT_FALSE(r.faults[0].reason.empty());
+        EXPECT_STRNE(r.faults[0].reason.pattern, "");
     }
     // The rotary gap's boxes are not read with a static gap.
     OperationInputs in = Sample();
