@@ -176,7 +176,7 @@ TEST(CheckTuning, FiguresOutOfRangeAreRefusedOnTheBoxThatMadeThem) {
         in[c.input] = c.value;
         in.changed[static_cast<std::size_t>(c.input)] = 1;
         in.changed[static_cast<std::size_t>(In::SecondaryDiameter)] = 2;  // an ordinary box, later
-        const std::string what = std::to_string(static_cast<int>(c.input)) + " = " + std::to_string(c.value);
+        const std::string what = "box " + std::to_string(static_cast<int>(c.input)) + " = " + testing::PrintToString(c.value);
         const TuningResults r = CheckTuning(in);
         ASSERT_EQ(r.faults.size(), 1u) << what;
         EXPECT_EQ(r.faults[0].input, c.input) << what;
