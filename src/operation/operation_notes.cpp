@@ -191,7 +191,8 @@ void Detuned(OperationResults& r) {
                                                      "初级 %1 kHz 比次级 %2 kHz 低 %3%（超过 5%）："
                                                      "凹口、峰值和火花说的是一个没调谐的线圈。"
                                                      "先在调谐检查里把抽头调到次级的频率。"),
-                             {Figure(*r.primaryKHz, 4), Figure(*r.secondaryKHz, 4), Percent(std::abs(apart))}));
+                             // The frequencies as their boxes show them.
+                             {Figure(*r.primaryKHz, 5), Figure(*r.secondaryKHz, 5), Percent(std::abs(apart))}));
 }
 
 }  // namespace
