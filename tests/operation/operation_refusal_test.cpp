@@ -3,18 +3,16 @@
 // both languages, and no figure left from the refused box or out of range.
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 
-#include "app/language.h"
-#include "forms/gui_fixture.h"
+#include "forms/refusal_table.h"
 #include "operation/operation_window.h"
-#include "tuning/tuning_window_sentence.h"
 
 namespace vantrelo {
 namespace {
 
 using Box = TextBox* OperationControls::*;
 using Figure = QLineEdit* OperationControls::*;
+using testing::Retype;
 
 class OperationRefusalTest : public testing::GuiTest {
 protected:
@@ -24,10 +22,6 @@ protected:
     }
     static OperationWindow& Operation() { return Forms::get<OperationWindow>(); }
     static OperationControls& O() { return Operation().ui(); }
-    static void Retype(QLineEdit* box, const char* text) {
-        if (!box->text().isEmpty()) Erase(box);
-        if (*text) Type(box, QString::fromUtf8(text));
-    }
     // A 12 kV, 30 mA supply; a 20 nF bank of 3 x 2 of 30 nF, 10 kV each;
     // 20 uH, 20 mH with 20 pF in place, k 0.105: in tune, nothing to note.
     static void TypeSample() {
@@ -41,32 +35,6 @@ protected:
         for (const auto& [box, text] : boxes) Retype(O().*box, text);
     }
     static QStringList NoteLines() { return O().Notes->text().split(u'\n'); }
-    static std::vector<TextBox*> Framed() {
-        std::vector<TextBox*> framed;
-        for (std::size_t i = 0; i < kOperationInputCount; ++i) {
-            TextBox* box = Operation().box(static_cast<OperationInput>(i));
-            if (!box->fault().isEmpty()) framed.push_back(box);
-        }
-        return framed;
-    }
-    // Figures longer than a plain number: a cut-off text of hundreds of digits.
-    static QStringList LongFigures() {
-        static const QRegularExpression kLongNumber(QStringLiteral("[0-9.]{13}"));
-        QStringList long_;
-        for (QLineEdit* field : Operation().window()->findChildren<QLineEdit*>()) {
-            if (field->isReadOnly() && field->text().contains(kLongNumber)) long_ << field->objectName() + ' ' + field->text();
-        }
-        return long_;
-    }
-};
-
-struct RefusalCase {
-    const char* what;
-    std::vector<std::pair<Box, const char*>> typed;  // in the order typed
-    Box framed;
-    const char* chinese;  // the line the notes and the tooltip give
-    const char* english;
-    std::vector<Figure> gone;  // figures worked out from the refused box
 };
 
 TEST_F(OperationRefusalTest, ARefusedBoxIsFramedAndNamedWithWhy) {
@@ -76,7 +44,7 @@ TEST_F(OperationRefusalTest, ARefusedBoxIsFramedAndNamedWithWhy) {
                                             &U::ResSpark,    &U::ResUnitVolts};
     const char* tooLarge = "电源电压：数太大了：由它算出的结果超出了能显示的范围。";
     const char* tooLargeEnglish = "Supply voltage: Too large: the figures worked out from it are beyond what can be shown.";
-    const RefusalCase cases[] = {
+    const testing::RefusalCase<OperationControls> cases[] = {
         {"supply 1e308", {{&U::SupplyVolts, "1e308"}}, &U::SupplyVolts, tooLarge, tooLargeEnglish, fromSupply},
         {"supply 1e308, then the bank", {{&U::SupplyVolts, "1e308"}, {&U::BankPf, "12500"}}, &U::SupplyVolts,
          tooLarge, tooLargeEnglish, fromSupply},
@@ -99,25 +67,10 @@ TEST_F(OperationRefusalTest, ARefusedBoxIsFramedAndNamedWithWhy) {
         {"k past 1", {{&U::Coupling, "1.2"}}, &U::Coupling, "耦合系数：必须不小于 0、小于 1。",
          "Coupling: Must be at least 0 and below 1.", {&U::ResPeakKV, &U::ResIdeal}},
     };
-    for (const RefusalCase& c : cases) {
+    for (const auto& c : cases) {
         Forms::reset();
         TypeSample();
-        ASSERT_TRUE(Framed().empty()) << c.what;
-        for (const auto& [box, text] : c.typed) Retype(O().*box, text);
-        TextBox* framed = O().*c.framed;
-        EXPECT_EQ(Framed(), std::vector<TextBox*>{framed}) << c.what;
-        EXPECT_EQ(framed->fault(), WrapForTip(QString::fromUtf8(c.chinese))) << c.what;
-        EXPECT_EQ(NoteLines().front(), QString::fromUtf8(c.chinese)) << c.what;
-        EXPECT_FALSE(O().Notes->text().contains(QStringLiteral("还要填"))) << c.what;  // nothing is empty
-        for (Figure figure : c.gone) {
-            EXPECT_EQ((O().*figure)->text(), "") << c.what << ' ' << (O().*figure)->objectName().toStdString();
-        }
-        EXPECT_EQ(LongFigures(), QStringList()) << c.what;
-
-        InstallTranslations(Language::English);
-        EXPECT_EQ(framed->fault(), WrapForTip(QString::fromUtf8(c.english))) << c.what;
-        EXPECT_EQ(NoteLines().front(), QString::fromUtf8(c.english)) << c.what;
-        InstallTranslations(Language::Chinese);
+        testing::CheckRefusal<OperationInput, kOperationInputCount>(Operation(), c, &OperationControls::Notes);
     }
     EXPECT_TRUE(recorder.faults.empty());
 }

@@ -4,11 +4,9 @@
 // box or out of range.
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QToolTip>
 
-#include "app/language.h"
-#include "forms/gui_fixture.h"
+#include "forms/refusal_table.h"
 #include "tuning/field_chart.h"
 #include "tuning/tuning_window.h"
 #include "tuning/tuning_window_sentence.h"
@@ -17,7 +15,7 @@ namespace vantrelo {
 namespace {
 
 using Box = TextBox* TuningControls::*;
-using Figure = QLineEdit* TuningControls::*;
+using testing::Retype;
 
 class TuningRefusalTest : public testing::GuiTest {
 protected:
@@ -27,10 +25,6 @@ protected:
     }
     static TuningWindow& Tuning() { return Forms::get<TuningWindow>(); }
     static TuningControls& T() { return Tuning().ui(); }
-    static void Retype(QLineEdit* box, const char* text) {
-        if (!box->text().isEmpty()) Erase(box);
-        if (*text) Type(box, QString::fromUtf8(text));
-    }
     // The coil, typed: 10 cm x 36.2 cm, 1000 turns, a 30 x 7.5 cm
     // toroid, a 20 cm solenoid of 10 turns at 1 cm, a 28571 pF bank.
     static void TypeCoil() {
@@ -45,38 +39,11 @@ protected:
         for (const auto& [box, text] : boxes) Retype(T().*box, text);
     }
     static QStringList AdviceLines() { return T().Advice->text().split(u'\n'); }
-    // The boxes that show a fault.
-    static std::vector<TextBox*> Framed() {
-        std::vector<TextBox*> framed;
-        for (std::size_t i = 0; i < kTuningInputCount; ++i) {
-            TextBox* box = Tuning().box(static_cast<TuningInput>(i));
-            if (!box->fault().isEmpty()) framed.push_back(box);
-        }
-        return framed;
-    }
-    // Figures longer than a plain number: a cut-off text of hundreds of digits.
-    static QStringList LongFigures() {
-        static const QRegularExpression kLongNumber(QStringLiteral("[0-9.]{13}"));
-        QStringList long_;
-        for (QLineEdit* field : Tuning().window()->findChildren<QLineEdit*>()) {
-            if (field->isReadOnly() && field->text().contains(kLongNumber)) long_ << field->objectName() + ' ' + field->text();
-        }
-        return long_;
-    }
-};
-
-struct RefusalCase {
-    const char* what;
-    std::vector<std::pair<Box, const char*>> typed;  // in the order typed
-    Box framed;
-    const char* chinese;  // the line the advice and the tooltip give
-    const char* english;
-    std::vector<Figure> gone;  // figures worked out from the refused box
 };
 
 TEST_F(TuningRefusalTest, ARefusedBoxIsFramedAndNamedWithWhy) {
     using U = TuningControls;
-    const RefusalCase cases[] = {
+    const testing::RefusalCase<TuningControls> cases[] = {
         {"primary diameter on the secondary's", {{&U::SolDiameter, "10"}}, &U::SolDiameter,
          "初级直径：初级碰到次级绕线。", "Primary diameter: The primary touches the secondary winding.",
          {&U::ResLp, &U::ResPrimary, &U::ResCoupling, &U::ResDetuning, &U::ResTurns}},
@@ -115,23 +82,10 @@ TEST_F(TuningRefusalTest, ARefusedBoxIsFramedAndNamedWithWhy) {
          "初级匝数：抽头不能超出初级的最后一匝。", "Primary turns: The tap cannot lie past the primary's last turn.",
          {&U::ResLp, &U::ResPrimary, &U::ResCoupling}},
     };
-    for (const RefusalCase& c : cases) {
+    for (const auto& c : cases) {
         Forms::reset();
         TypeCoil();
-        ASSERT_TRUE(Framed().empty()) << c.what;
-        for (const auto& [box, text] : c.typed) Retype(T().*box, text);
-        TextBox* framed = T().*c.framed;
-        EXPECT_EQ(Framed(), std::vector<TextBox*>{framed}) << c.what;
-        EXPECT_EQ(framed->fault(), WrapForTip(QString::fromUtf8(c.chinese))) << c.what;
-        EXPECT_EQ(AdviceLines().front(), QString::fromUtf8(c.chinese)) << c.what;
-        EXPECT_FALSE(T().Advice->text().contains(QStringLiteral("还要填"))) << c.what;  // nothing is empty
-        for (Figure figure : c.gone) EXPECT_EQ((T().*figure)->text(), "") << c.what << ' ' << (T().*figure)->objectName().toStdString();
-        EXPECT_EQ(LongFigures(), QStringList()) << c.what;
-
-        InstallTranslations(Language::English);
-        EXPECT_EQ(framed->fault(), WrapForTip(QString::fromUtf8(c.english))) << c.what;
-        EXPECT_EQ(AdviceLines().front(), QString::fromUtf8(c.english)) << c.what;
-        InstallTranslations(Language::Chinese);
+        testing::CheckRefusal<TuningInput, kTuningInputCount>(Tuning(), c, &TuningControls::Advice);
     }
     EXPECT_TRUE(recorder.faults.empty());
 }
