@@ -203,6 +203,21 @@ QString IdealText(const IdealCouplingsNear& near) {
     return parts.size() == 2 ? OperationWindow::tr("%1，%2").arg(parts[0], parts[1]) : parts.value(0);
 }
 
+// Each refused box and why, the notes, then what the bang still waits for.
+QString NotesText(const OperationResults& r, const OperationInputs& inputs) {
+    QStringList lines;
+    for (const OperationFault& fault : r.faults) lines << Describe(fault);
+    for (const Note& note : r.notes) lines << SentenceText(note.sentence);
+    const std::vector<In> missing = MissingForBang(inputs);
+    if (!r.bang && !missing.empty()) {
+        QStringList names;
+        for (In input : missing) names << InputName(input);
+        lines << OperationWindow::tr("还要填：%1。填好了这里就给出一次放电的模拟。").arg(NameList(names));
+    }
+    if (lines.isEmpty()) lines << OperationWindow::tr("没有要提醒的。每个数字的来历见鼠标停在它上面时的提示。");
+    return lines.join(u'\n');
+}
+
 }  // namespace
 
 void OperationWindow::showResults() {
@@ -254,18 +269,7 @@ void OperationWindow::showResults() {
     showVerdict(u.VerdictDvDt, r.unitVoltsPerUs);
     showVerdict(u.VerdictBreakout, r.breakout);
 
-    // Each refused box and why, the notes, then what the bang still waits for.
-    QStringList lines;
-    for (const OperationFault& fault : r.faults) lines << Describe(fault);
-    for (const Note& note : r.notes) lines << SentenceText(note.sentence);
-    const std::vector<In> missing = MissingForBang(inputs_);
-    if (!bang && !missing.empty()) {
-        QStringList names;
-        for (In input : missing) names << InputName(input);
-        lines << tr("还要填：%1。填好了这里就给出一次放电的模拟。").arg(NameList(names));
-    }
-    if (lines.isEmpty()) lines << tr("没有要提醒的。每个数字的来历见鼠标停在它上面时的提示。");
-    u.Notes->setText(lines.join(u'\n'));
+    u.Notes->setText(NotesText(r, inputs_));
     u.Chart->showBang(bang);
 }
 

@@ -257,6 +257,31 @@ void Show(QLineEdit* field, const std::optional<double>& value, int significant)
     Show(field, value ? Text(FormatFigure(*value, significant)) : QString());
 }
 
+// Each refused box and why, then the advice, then what is still empty: in
+// green when in tune, in rust when something should change.
+void ShowAdvice(TuningControls& u, const TuningResults& r, const TuningInputs& inputs) {
+    QStringList lines;
+    for (const InputFault& fault : r.faults) lines << Describe(fault);
+    for (const Advice& advice : r.advice) lines << SentenceText(advice.sentence);
+    const std::vector<TuningInput> missing = MissingForAdvice(inputs);
+    if (!r.detuningPercent && !missing.empty()) {
+        lines << TuningWindow::tr("还要填：%1。填好了这里就给出调谐建议。").arg(NameList(Names(missing)));
+    }
+    u.Advice->setText(lines.join(u'\n'));
+    const bool allWell = !r.advice.empty() && r.faults.empty() &&
+                         std::all_of(r.advice.begin(), r.advice.end(),
+                                     [](const Advice& a) {
+                                         return a.kind == AdviceKind::InTune || a.kind == AdviceKind::TapBand;
+                                     });
+    const bool change = (!r.advice.empty() && !allWell) || !r.faults.empty();
+    QPalette palette = u.Advice->palette();
+    palette.setColor(QPalette::WindowText,
+                     allWell  ? QColor(0, 120, 40)
+                     : change ? QColor(170, 60, 0)
+                              : QApplication::palette().color(QPalette::WindowText));
+    u.Advice->setPalette(palette);
+}
+
 }  // namespace
 
 void TuningWindow::showResults() {
@@ -295,35 +320,14 @@ void TuningWindow::showResults() {
     Show(u.ResTurns, r.tuningOutOfReach ? tr("超过 1000") : fixed(r.tuningTurns, 2));
     ShowRangeNotes(u, r);
 
-    // Each refused box and why, then the advice, then what is still empty.
-    QStringList lines;
+    ShowAdvice(u, r, inputs_);
+    u.Chart->showResults(r);
+    // The picture says what keeps it from being drawn: a refused box it
+    // reads, or the secondary still to fill in (its own prompt).
     QStringList fieldLines;
     for (const InputFault& fault : r.faults) {
-        lines << Describe(fault);
         if (FieldReads(fault.input)) fieldLines << Describe(fault);
     }
-    for (const Advice& advice : r.advice) lines << SentenceText(advice.sentence);
-    const std::vector<TuningInput> missing = MissingForAdvice(inputs_);
-    if (!r.detuningPercent && !missing.empty()) {
-        lines << tr("还要填：%1。填好了这里就给出调谐建议。").arg(NameList(Names(missing)));
-    }
-    u.Advice->setText(lines.join(u'\n'));
-    // Green when in tune, rust when something should change.
-    const bool allWell = !r.advice.empty() && r.faults.empty() &&
-                         std::all_of(r.advice.begin(), r.advice.end(),
-                                     [](const Advice& a) {
-                                         return a.kind == AdviceKind::InTune || a.kind == AdviceKind::TapBand;
-                                     });
-    const bool change = (!r.advice.empty() && !allWell) || !r.faults.empty();
-    QPalette palette = u.Advice->palette();
-    palette.setColor(QPalette::WindowText,
-                     allWell  ? QColor(0, 120, 40)
-                     : change ? QColor(170, 60, 0)
-                              : QApplication::palette().color(QPalette::WindowText));
-    u.Advice->setPalette(palette);
-    u.Chart->showResults(r);
-    // The picture says what keeps it from being drawn: a refused box, or
-    // the secondary still to fill in (its own prompt).
     if (!fieldLines.isEmpty()) fieldLines << tr("改好了这里就画出线圈的电场。");
     u.Field->setNote(fieldLines.join(u'\n'));
     u.Field->showCoil(r.fieldCoil);
