@@ -5,7 +5,8 @@
 //   tuning_bench [--keys N] [--lang en]   the figures, in Chinese or English (offscreen unless
 //                                  QT_QPA_PLATFORM names a platform)
 //   tuning_bench --shots DIR       pictures of the window for an in-tune and
-//                                  an out-of-tune coil (run it again with
+//                                  an out-of-tune coil and for refused boxes,
+//                                  with their tooltips (run it again with
 //                                  QT_SCALE_FACTOR=2 for the sharp ones), and
 //                                  of coils whose parts reach far out in the
 //                                  field picture (tuning-field-*.png);
@@ -121,6 +122,28 @@ int Shots(const QString& folder, bool english) {
         const QString name = QStringLiteral("/tuning-field-%1%2%3.png")
                                  .arg(QLatin1String(shot.name), english ? QStringLiteral("-en") : QString(), suffix);
         fine = Save(window, folder + name) && fine;
+    }
+    if (!english) {
+        // Refusals, typed as the user types them: a spiral inside the winding,
+        // then a strike ring 10 cm wide that keeps the field from being drawn,
+        // and the tooltip of a capacitance no outer diameter gives.
+        Forms::reset();
+        TuningWindow& primary = SampleCoil("");
+        bench::TypeOver(primary.ui().SpiInner, "5");
+        fine = Save(primary, folder + QStringLiteral("/tuning-refused-primary%1.png").arg(suffix)) && fine;
+        fine = bench::SaveToolTip(primary.ui().SpiInner,
+                                  folder + QStringLiteral("/tuning-refused-primary-tip%1.png").arg(suffix)) && fine;
+        Forms::reset();
+        TuningWindow& ring = SampleCoil("");
+        bench::TypeOver(ring.ui().StrikeTube, "2");
+        bench::TypeOver(ring.ui().StrikeHeight, "80");
+        bench::TypeOver(ring.ui().StrikeDiameter, "10");
+        Settle();
+        fine = bench::SavePicture(ring.window(), folder + QStringLiteral("/tuning-refused-ring%1.png").arg(suffix)) && fine;
+        bench::TypeOver(ring.ui().ToroidWanted, "0.001");
+        QTest::mouseClick(ring.ui().FindOuter, Qt::LeftButton);
+        fine = bench::SaveToolTip(ring.ui().ToroidWanted,
+                                  folder + QStringLiteral("/tuning-find-outer-tip%1.png").arg(suffix)) && fine;
     }
     return fine ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 #include "forms/geometry.h"
 #include "forms/translated.h"
 #include "operation/operation_chart.h"
+#include "tuning/refusal.h"
 #include "tuning/tuning_window_sentence.h"
 #include "tuning/tuning_check.h"
 #include "tuning/tuning_window.h"
@@ -42,6 +43,8 @@ void OperationWindow::translateControls(OperationControls& ui) {
 
 void OperationWindow::onLoad() {
     typed_.clear();
+    changed_ = {};
+    changes_ = 0;
     auto& u = ui();
     u.Mains.button(0)->setChecked(true);
     chooseGap(0);
@@ -148,18 +151,21 @@ void OperationWindow::recompute() {
     OperationInputs in;
     in.mainsHz = u.Mains.selected() == 1 ? 60.0 : 50.0;
     in.gap = u.Gap.selected() == 1 ? GapKind::Rotary : GapKind::Static;
-    std::vector<OperationFault> unread;
     for (std::size_t i = 0; i < kOperationInputCount; ++i) {
         const auto input = static_cast<In>(i);
+        // What the user types here changes the box now: a fault it makes
+        // with other boxes is this box's.
+        if (box(input) == TextBox::typingInto()) changed_[i] = ++changes_;
         if (!UsesInput(in, input)) continue;
         try {
             in[input] = ReadTuningBox(box(input)->textUtf8());
         } catch (const CalcFault& fault) {
-            unread.push_back({input, fault.kind(), {}});
+            in.refused.push_back({input, fault.kind(), UnreadableReason(fault.kind())});
         }
     }
+    in.changed = changed_;
     results_ = EstimateOperation(in);
-    results_.faults.insert(results_.faults.begin(), unread.begin(), unread.end());
+    inputs_ = std::move(in);
     showResults();
     // The tuning window's tap band follows the sparks expected here.
     TuningWindow::offerSparkLength(results_.sparkCm);
@@ -167,10 +173,9 @@ void OperationWindow::recompute() {
 
 namespace {
 
+// A refused box and why, as its tooltip and the notes say it.
 QString Describe(const OperationFault& fault) {
-    if (fault.reason.empty()) return FaultNameText(fault.kind) + u'\n' + FaultHintText(fault.kind);
-    return OperationWindow::tr("%1：%2\n%3")
-        .arg(FaultNameText(fault.kind), Translated(kOperationContext, fault.reason), FaultHintText(fault.kind));
+    return RefusalLine(InputName(fault.input), fault.reason);
 }
 
 void Show(QLineEdit* field, const QString& text) {
@@ -198,6 +203,21 @@ QString IdealText(const IdealCouplingsNear& near) {
     return parts.size() == 2 ? OperationWindow::tr("%1，%2").arg(parts[0], parts[1]) : parts.value(0);
 }
 
+// Each refused box and why, the notes, then what the bang still waits for.
+QString NotesText(const OperationResults& r, const OperationInputs& inputs) {
+    QStringList lines;
+    for (const OperationFault& fault : r.faults) lines << Describe(fault);
+    for (const Note& note : r.notes) lines << SentenceText(note.sentence);
+    const std::vector<In> missing = MissingForBang(inputs);
+    if (!r.bang && !missing.empty()) {
+        QStringList names;
+        for (In input : missing) names << InputName(input);
+        lines << OperationWindow::tr("还要填：%1。填好了这里就给出一次放电的模拟。").arg(NameList(names));
+    }
+    if (lines.isEmpty()) lines << OperationWindow::tr("没有要提醒的。每个数字的来历见鼠标停在它上面时的提示。");
+    return lines.join(u'\n');
+}
+
 }  // namespace
 
 void OperationWindow::showResults() {
@@ -207,7 +227,7 @@ void OperationWindow::showResults() {
         const auto input = static_cast<In>(i);
         const auto fault = std::find_if(r.faults.begin(), r.faults.end(),
                                         [input](const OperationFault& f) { return f.input == input; });
-        box(input)->showFault(fault == r.faults.end() ? QString() : Describe(*fault));
+        box(input)->showFault(fault == r.faults.end() ? QString() : WrapForTip(Describe(*fault)));
     }
     const std::optional<BangResult>& bang = r.bang;
     const auto fromBang = [&bang](double BangResult::*member) {
@@ -249,12 +269,7 @@ void OperationWindow::showResults() {
     showVerdict(u.VerdictDvDt, r.unitVoltsPerUs);
     showVerdict(u.VerdictBreakout, r.breakout);
 
-    QStringList lines;
-    for (const Note& note : r.notes) lines << SentenceText(note.sentence);
-    if (!r.faults.empty()) lines << tr("标红的输入框有误：鼠标停在框上可以看到原因。");
-    if (!bang) lines << tr("填好电源、电容组和线圈（Lp、Ls、Cs、k），这里就给出一次放电的模拟。");
-    if (lines.isEmpty()) lines << tr("没有要提醒的。每个数字的来历见鼠标停在它上面时的提示。");
-    u.Notes->setText(lines.join(u'\n'));
+    u.Notes->setText(NotesText(r, inputs_));
     u.Chart->showBang(bang);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <array>
 #include <optional>
 #include <set>
 #include <utility>
@@ -153,6 +154,12 @@ private:
     void showVerdict(QLabel* label, const std::optional<Checked>& checked);
 
     OperationResults results_;
+    // The inputs the results were worked out from: which boxes are empty.
+    OperationInputs inputs_;
+    // When the user last changed each box (OperationInputs::changed),
+    // counted since the window was loaded.
+    std::array<unsigned, kOperationInputCount> changed_{};
+    unsigned changes_ = 0;
     bool prefilling_ = false;
     std::set<const TextBox*> typed_;
     // The boxes this prefill has filled, so that a later source leaves them.

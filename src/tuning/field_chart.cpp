@@ -273,8 +273,15 @@ void DrawScaleBar(QPainter& painter, const field_picture::Labels& labels, QStrin
 
 }  // namespace
 
+void FieldChart::setNote(const QString& note) {
+    if (note == waiting_) return;
+    waiting_ = note;
+    if (!coil_) update();
+}
+
 QString FieldChart::note() const {
-    return !coil_ ? tr("填好次级，\n这里画出线圈的电场") : !picture_ ? tr("正在算电场…") : tr("算不出这个线圈的电场");
+    if (!coil_) return waiting_.isEmpty() ? tr("填好次级，\n这里画出线圈的电场") : waiting_;
+    return !picture_ ? tr("正在算电场…") : tr("算不出这个线圈的电场");
 }
 
 void FieldChart::paintEvent(QPaintEvent*) {
@@ -308,8 +315,8 @@ void FieldChart::Paint(QPainter& painter, const QRect& bounds, const Picture* pi
     DrawLabel(painter, titles.title, Qt::AlignLeft | Qt::TextWordWrap, words.title, texts);
     if (!picture || picture->failed) {
         painter.setPen(QColor(110, 110, 110));
-        DrawLabel(painter, QRectF(bounds).adjusted(8, titles.title.bottom() + 6, -8, -14), Qt::AlignCenter, note,
-                  texts);
+        DrawLabel(painter, QRectF(bounds).adjusted(8, titles.title.bottom() + 6, -8, -14),
+                  Qt::AlignCenter | Qt::TextWordWrap, note, texts);
         return;
     }
     const Layout l = LayOutPicture(*picture, bands, metrics);

@@ -39,6 +39,9 @@ public:
 
     // The coil to draw; none draws a note of what the picture waits for.
     void showCoil(const std::optional<CoilField>& coil);
+    // That note: what keeps the coil from being drawn (a refused box); empty
+    // for the prompt to fill in the secondary.
+    void setNote(const QString& note);
 
     // The picture of the coil last asked for has arrived, sampled for the
     // panel as it is now (for the tests and the report).
@@ -81,6 +84,7 @@ private:
 
     std::shared_ptr<std::atomic<int>> generation_;
     std::optional<CoilField> coil_;
+    QString waiting_;
     std::shared_ptr<const Picture> picture_;
     int pictureGeneration_ = -1;
 };

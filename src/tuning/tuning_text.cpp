@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "numeric/number_text.h"
 #include "tuning/sentence.h"
@@ -34,6 +36,29 @@ bool UsesInput(const TuningInputs& inputs, TuningInput input) {
         default:
             return true;
     }
+}
+
+namespace {
+
+// The boxes among `boxes` that are empty and were not refused for their text.
+std::vector<TuningInput> Missing(const TuningInputs& in, std::initializer_list<TuningInput> boxes) {
+    std::vector<TuningInput> missing;
+    for (TuningInput box : boxes) {
+        const bool refused = std::any_of(in.refused.begin(), in.refused.end(),
+                                         [box](const InputFault& fault) { return fault.input == box; });
+        if (UsesInput(in, box) && !in[box] && !refused) missing.push_back(box);
+    }
+    return missing;
+}
+
+}  // namespace
+
+std::vector<TuningInput> MissingForAdvice(const TuningInputs& in) {
+    using In = TuningInput;
+    return Missing(in, {In::SecondaryDiameter, In::WindingHeight, In::SecondaryTurns, In::SphereDiameter,
+                        In::ToroidOuter, In::ToroidTube, In::SolenoidDiameter, In::SolenoidTurns,
+                        In::SolenoidPitch, In::SpiralInner, In::SpiralTurns, In::SpiralWire, In::SpiralGap,
+                        In::BankCapacitance});
 }
 
 std::optional<double> ReadTuningBox(std::string_view text) {

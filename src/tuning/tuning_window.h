@@ -126,12 +126,20 @@ private:
     void showResults();
 
     TuningResults results_;
+    // The inputs the results were worked out from: which boxes are empty.
+    TuningInputs inputs_;
+    // When the user last changed each box (TuningInputs::changed), counted
+    // since the window was loaded.
+    std::array<unsigned, kTuningInputCount> changed_{};
+    unsigned changes_ = 0;
+    void noteChange(TuningInput input);
     bool prefilling_ = false;
     // The boxes typed into since the window was loaded; no prefill touches them.
     std::set<const TextBox*> typed_;
     static inline std::optional<double> offeredSpark_;
-    // The fault "求外径" last marked on the wanted capacitance, if it still shows.
-    std::optional<FaultKind> findOuterFault_;
+    // Why "求外径" last found no outer diameter, if the mark still shows on
+    // the wanted capacitance.
+    std::optional<Sentence> findOuterFault_;
     void showFindOuterFault();
     bool topKindChosen_ = false;
     bool primaryKindChosen_ = false;

@@ -222,7 +222,8 @@ void TuningWindow::buildControls(TuningControls& ui, QWidget* w) {
     }
     auto* note = new QLabel;
     SetSourceText(note, VANTRELO_TR_TEXT("TuningWindow", "次级频率由电场解算出：顶端电极、地面、初级和防击环都在原位。"
-                           "Ctop 是孤立值，只是上限；“孤立值相加估算”是旧算法，供对比。"));
+                           "Ctop 是孤立值：在空旷的台面上，顶端电极装上后增加得比它少；"
+                           "离地面或防击环很近时可能比它多。“孤立值相加估算”是旧算法，供对比。"));
     note->setWordWrap(true);
     note->setStyleSheet(QStringLiteral("color: #555;"));
     fg->addWidget(note, fg->rowCount(), 0, 1, 3);

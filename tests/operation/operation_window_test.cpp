@@ -15,6 +15,7 @@
 #include "numeric/number_text.h"
 #include "operation/operation_chart.h"
 #include "tuning/tuning_window.h"
+#include "tuning/tuning_window_sentence.h"
 
 namespace vantrelo {
 namespace {
@@ -74,7 +75,9 @@ TEST_F(OperationWindowTest, MenuOpensTheWindowWithItsShortcut) {
     EXPECT_EQ(O().SecondaryQ->text(), "100");
     for (std::size_t i = 0; i < kOperationInputCount; ++i)
         EXPECT_TRUE(Operation().box(static_cast<OperationInput>(i))) << i;
-    EXPECT_TRUE(O().Notes->text().contains(QStringLiteral("填好电源")));
+    // What the bang still waits for, box by box; the defaults are in.
+    EXPECT_EQ(O().Notes->text(), QStringLiteral("还要填：电源电压、电容组、初级电感、次级电感、次级等效电容、耦合系数。"
+                                                "填好了这里就给出一次放电的模拟。"));
 }
 
 // T1-T4, the bank designer and the sizing window come in; the tuning
@@ -209,7 +212,8 @@ TEST_F(OperationWindowTest, FaultsShowInPlaceAndGoWhenMended) {
         Retype(box, QString::fromUtf8(c.text));
         EXPECT_FALSE(box->fault().isEmpty()) << c.text;
         EXPECT_TRUE(c.figure->text().isEmpty()) << c.text;
-        EXPECT_TRUE(Notes("标红的输入框有误")) << c.text;
+        // The notes name the box and why, first.
+        EXPECT_EQ(box->fault(), WrapForTip(O().Notes->text().section(u'\n', 0, 0))) << c.text;
         Retype(box, good);
         EXPECT_TRUE(box->fault().isEmpty()) << c.text;
         EXPECT_FALSE(c.figure->text().isEmpty()) << c.text;

@@ -234,7 +234,7 @@ TEST(CheckTuning, FaultsMarkTheBoxAndEmptyWhatStandsOnIt) {
         ASSERT_EQ(r.faults.size(), 1u) << c.what;
         EXPECT_EQ(r.faults[0].input, c.marked) << c.what;
         EXPECT_EQ(r.faults[0].kind, FaultKind::InvalidArgument) << c.what;
-        EXPECT_FALSE(r.faults[0].reason.empty()) << c.what;
+        EXPECT_STRNE(r.faults[0].reason.pattern, "") << c.what;
     }
     // A secondary fault leaves the primary's figures; a primary fault the
     // secondary's.
