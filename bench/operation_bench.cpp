@@ -59,7 +59,7 @@ OperationWindow& SampleCoil(const char* k) {
 int Shots(const QString& folder) {
     QDir().mkpath(folder);
     const QString suffix = qApp->devicePixelRatio() > 1.5 ? QStringLiteral("-2x") : QString();
-    const QString file = folder + QStringLiteral("/operation%1.png").arg(suffix);
+    const QString file = QDir(folder).filePath(QStringLiteral("operation%1.png").arg(suffix));
     return bench::SavePicture(SampleCoil("0.105").window(), file) ? 0 : 1;
 }
 

@@ -72,9 +72,12 @@ int Shots(const QString& folder) {
     QDir().mkpath(folder);
     const qreal scale = qApp->devicePixelRatio();
     const QString suffix = scale > 1.5 ? QStringLiteral("-2x") : QString();
-    bool fine = Save(SampleCoil("6.6"), folder + QStringLiteral("/tuning-in-tune%1.png").arg(suffix));
+    const auto shot = [&](const char* name) {
+        return QDir(folder).filePath(QString::fromLatin1(name).arg(suffix));
+    };
+    bool fine = Save(SampleCoil("6.6"), shot("tuning-in-tune%1.png"));
     Forms::reset();
-    fine = Save(SampleCoil(""), folder + QStringLiteral("/tuning-out-of-tune%1.png").arg(suffix)) && fine;
+    fine = Save(SampleCoil(""), shot("tuning-out-of-tune%1.png")) && fine;
     return fine ? 0 : 1;
 }
 

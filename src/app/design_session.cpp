@@ -267,10 +267,8 @@ bool DesignSession::save() {
 }
 
 bool DesignSession::saveAs() {
-    const QString suggestion =
-        path_.isEmpty()
-            ? QDir(StartFolder()).filePath(Texts::tr("线圈设计") + u'.' + QLatin1String(kDesignSuffix))
-            : path_;
+    const QString untitled = Texts::tr("线圈设计") + u'.' + QLatin1String(kDesignSuffix);
+    const QString suggestion = path_.isEmpty() ? QDir(StartFolder()).filePath(untitled) : path_;
     const QString chosen = CurrentDesignDialogs().fileToSave(parentWindow(), suggestion);
     if (chosen.isEmpty()) return false;
     return writeTo(WithSuffix(chosen, QLatin1String(kDesignSuffix)));

@@ -50,7 +50,9 @@ int ReadFirstByte(const QString& path) {
 }
 
 // Whether the file or folder may be written (on Windows: is not read-only).
-int AskToWrite(const QString& path) { return _waccess(NativePath(path).c_str(), 2) == 0 ? 0 : errno; }
+int AskToWrite(const QString& path) {
+    return _waccess(NativePath(path).c_str(), 2) == 0 ? 0 : errno;
+}
 
 // Bytes free to the user where the folder is, or -1 when that is unknown.
 qint64 FreeBytes(const QString& folder) {
