@@ -60,7 +60,7 @@ OperationWindow& SampleCoil(const char* k) {
 int Shots(const QString& folder) {
     QDir().mkpath(folder);
     const QString suffix = qApp->devicePixelRatio() > 1.5 ? QStringLiteral("-2x") : QString();
-    const QString file = folder + QStringLiteral("/operation%1.png").arg(suffix);
+    const QString file = QDir(folder).filePath(QStringLiteral("operation%1.png").arg(suffix));
     bool fine = bench::SavePicture(SampleCoil("0.105").window(), file);
     // A supply of 1e308 V, then the bank retyped: refused on the supply.
     Forms::reset();
@@ -68,9 +68,9 @@ int Shots(const QString& folder) {
     bench::TypeOver(refused.ui().SupplyVolts, "1e308");
     bench::TypeOver(refused.ui().BankPf, "12500");
     Settle();
-    fine = bench::SavePicture(refused.window(), folder + QStringLiteral("/operation-refused%1.png").arg(suffix)) && fine;
+    fine = bench::SavePicture(refused.window(), QDir(folder).filePath(QStringLiteral("operation-refused%1.png").arg(suffix))) && fine;
     fine = bench::SaveToolTip(refused.ui().SupplyVolts,
-                              folder + QStringLiteral("/operation-refused-tip%1.png").arg(suffix)) && fine;
+                              QDir(folder).filePath(QStringLiteral("operation-refused-tip%1.png").arg(suffix))) && fine;
     return fine ? 0 : 1;
 }
 

@@ -109,19 +109,19 @@ int Shots(const QString& folder, bool english) {
     const QString suffix = scale > 1.5 ? QStringLiteral("-2x") : QString();
     bool fine = true;
     if (english) {
-        fine = Save(SolenoidCoil(), folder + QStringLiteral("/tuning-en%1.png").arg(suffix));
+        fine = Save(SolenoidCoil(), QDir(folder).filePath(QStringLiteral("tuning-en%1.png").arg(suffix)));
     } else {
-        fine = Save(SampleCoil("6.6"), folder + QStringLiteral("/tuning-in-tune%1.png").arg(suffix));
+        fine = Save(SampleCoil("6.6"), QDir(folder).filePath(QStringLiteral("tuning-in-tune%1.png").arg(suffix)));
         Forms::reset();
-        fine = Save(SampleCoil(""), folder + QStringLiteral("/tuning-out-of-tune%1.png").arg(suffix)) && fine;
+        fine = Save(SampleCoil(""), QDir(folder).filePath(QStringLiteral("tuning-out-of-tune%1.png").arg(suffix))) && fine;
     }
     for (const FieldCase& shot : kFieldCases) {
         Forms::reset();
         TuningWindow& window = SampleCoil("");
         for (const auto& [box, text] : shot.boxes) Put(window.ui().*box, text);
-        const QString name = QStringLiteral("/tuning-field-%1%2%3.png")
+        const QString name = QStringLiteral("tuning-field-%1%2%3.png")
                                  .arg(QLatin1String(shot.name), english ? QStringLiteral("-en") : QString(), suffix);
-        fine = Save(window, folder + name) && fine;
+        fine = Save(window, QDir(folder).filePath(name)) && fine;
     }
     if (!english) {
         // Refusals, typed as the user types them: a spiral inside the winding,
@@ -130,20 +130,20 @@ int Shots(const QString& folder, bool english) {
         Forms::reset();
         TuningWindow& primary = SampleCoil("");
         bench::TypeOver(primary.ui().SpiInner, "5");
-        fine = Save(primary, folder + QStringLiteral("/tuning-refused-primary%1.png").arg(suffix)) && fine;
+        fine = Save(primary, QDir(folder).filePath(QStringLiteral("tuning-refused-primary%1.png").arg(suffix))) && fine;
         fine = bench::SaveToolTip(primary.ui().SpiInner,
-                                  folder + QStringLiteral("/tuning-refused-primary-tip%1.png").arg(suffix)) && fine;
+                                  QDir(folder).filePath(QStringLiteral("tuning-refused-primary-tip%1.png").arg(suffix))) && fine;
         Forms::reset();
         TuningWindow& ring = SampleCoil("");
         bench::TypeOver(ring.ui().StrikeTube, "2");
         bench::TypeOver(ring.ui().StrikeHeight, "80");
         bench::TypeOver(ring.ui().StrikeDiameter, "10");
         Settle();
-        fine = bench::SavePicture(ring.window(), folder + QStringLiteral("/tuning-refused-ring%1.png").arg(suffix)) && fine;
+        fine = bench::SavePicture(ring.window(), QDir(folder).filePath(QStringLiteral("tuning-refused-ring%1.png").arg(suffix))) && fine;
         bench::TypeOver(ring.ui().ToroidWanted, "0.001");
         QTest::mouseClick(ring.ui().FindOuter, Qt::LeftButton);
         fine = bench::SaveToolTip(ring.ui().ToroidWanted,
-                                  folder + QStringLiteral("/tuning-find-outer-tip%1.png").arg(suffix)) && fine;
+                                  QDir(folder).filePath(QStringLiteral("tuning-find-outer-tip%1.png").arg(suffix))) && fine;
     }
     return fine ? 0 : 1;
 }
