@@ -1,7 +1,9 @@
 // One bang: the exact two-loop solution with its notch, peaks, integral and
-// trace, as the operation window works it out on every keystroke.
+// trace, as the operation window works it out on every keystroke; and the
+// quench at a notch or after the ring-down.
 #include <benchmark/benchmark.h>
 
+#include "operation/bang_quench.h"
 #include "operation/one_bang.h"
 
 namespace {
@@ -35,6 +37,25 @@ BENCHMARK_CAPTURE(BM_SimulateBang, loose_k001, Circuit(1.0, 100.0, 0.01))
     ->Unit(benchmark::kMicrosecond);
 // No notch: the search runs to the end of the energy.
 BENCHMARK_CAPTURE(BM_SimulateBang, no_notch_q06, Circuit(0.0, 0.6, 0.05))
+    ->Unit(benchmark::kMicrosecond);
+
+// The quench at the first and the third notch, and ringing down to a
+// millionth of the energy (lossless: 1000 cycles).
+void BM_SimulateQuench(benchmark::State& state, BangCircuit circuit, QuenchAt at) {
+    for (auto _ : state) benchmark::DoNotOptimize(SimulateQuench(circuit, at));
+}
+BENCHMARK_CAPTURE(BM_SimulateQuench, first_notch_1ohm_q100_k015, Circuit(1.0, 100.0, 0.15),
+                  QuenchAt::FirstNotch)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SimulateQuench, third_notch_1ohm_q100_k015, Circuit(1.0, 100.0, 0.15),
+                  QuenchAt::ThirdNotch)
+    ->Unit(benchmark::kMicrosecond);
+// Ringing down to a millionth of the energy.
+BENCHMARK_CAPTURE(BM_SimulateQuench, never_1ohm_q100_k015, Circuit(1.0, 100.0, 0.15),
+                  QuenchAt::Never)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SimulateQuench, never_lossless_k0105, Circuit(0.0, kLosslessQ, 0.105),
+                  QuenchAt::Never)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,11 +4,14 @@
 // loop finish the repaint a keystroke set off, counting paints, a picture of
 // a window, and the figures of many timed keystrokes.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QPixmap>
 #include <QString>
+#include <QTest>
+#include <QToolTip>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
@@ -35,6 +38,32 @@ protected:
 // Puts a text into a box as the program does: its change handler runs.
 inline void Put(TextBox* box, const char* text) {
     box->setText(QString::fromUtf8(text));
+}
+
+// Types a text over a box's text, key by key, as the user does: the window
+// counts it as the box the user changed last.
+inline void TypeOver(TextBox* box, const char* text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, QString::fromUtf8(text));
+}
+
+// The tooltip of a widget as it shows it under the mouse, pictured on its
+// own.
+inline bool SaveToolTip(QWidget* widget, const QString& file) {
+    QToolTip::showText(widget->mapToGlobal(widget->rect().bottomLeft()), widget->toolTip(), widget);
+    QCoreApplication::processEvents();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QTipLabel") && top->isVisible()) {
+            const bool saved = top->grab().save(file);
+            std::printf("%s: %d x %d pixels\n", qPrintable(file), top->width(), top->height());
+            QToolTip::hideText();
+            return saved;
+        }
+    }
+    std::fprintf(stderr, "no tooltip shown for %s\n", qPrintable(file));
+    return false;
 }
 
 // The processor time this process has used, in ms: what the work costs

@@ -6,6 +6,7 @@
 //   operation_bench [--keys N] [--lang en]   the figures, in Chinese or English (offscreen unless
 //                                  QT_QPA_PLATFORM names a platform)
 //   operation_bench --shots DIR    pictures of the window for a sample coil
+//                                  and for a refused supply, with its tooltip
 //                                  (run it again with QT_SCALE_FACTOR=2 for
 //                                  the sharp ones)
 #include <QApplication>
@@ -59,8 +60,18 @@ OperationWindow& SampleCoil(const char* k) {
 int Shots(const QString& folder) {
     QDir().mkpath(folder);
     const QString suffix = qApp->devicePixelRatio() > 1.5 ? QStringLiteral("-2x") : QString();
-    const QString file = folder + QStringLiteral("/operation%1.png").arg(suffix);
-    return bench::SavePicture(SampleCoil("0.105").window(), file) ? 0 : 1;
+    const QString file = QDir(folder).filePath(QStringLiteral("operation%1.png").arg(suffix));
+    bool fine = bench::SavePicture(SampleCoil("0.105").window(), file);
+    // A supply of 1e308 V, then the bank retyped: refused on the supply.
+    Forms::reset();
+    OperationWindow& refused = SampleCoil("0.105");
+    bench::TypeOver(refused.ui().SupplyVolts, "1e308");
+    bench::TypeOver(refused.ui().BankPf, "12500");
+    Settle();
+    fine = bench::SavePicture(refused.window(), QDir(folder).filePath(QStringLiteral("operation-refused%1.png").arg(suffix))) && fine;
+    fine = bench::SaveToolTip(refused.ui().SupplyVolts,
+                              QDir(folder).filePath(QStringLiteral("operation-refused-tip%1.png").arg(suffix))) && fine;
+    return fine ? 0 : 1;
 }
 
 int Keystrokes(int count) {

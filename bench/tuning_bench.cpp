@@ -5,8 +5,13 @@
 //   tuning_bench [--keys N] [--lang en]   the figures, in Chinese or English (offscreen unless
 //                                  QT_QPA_PLATFORM names a platform)
 //   tuning_bench --shots DIR       pictures of the window for an in-tune and
-//                                  an out-of-tune coil (run it again with
-//                                  QT_SCALE_FACTOR=2 for the sharp ones)
+//                                  an out-of-tune coil and for refused boxes,
+//                                  with their tooltips (run it again with
+//                                  QT_SCALE_FACTOR=2 for the sharp ones), and
+//                                  of coils whose parts reach far out in the
+//                                  field picture (tuning-field-*.png);
+//                                  with --lang en the English window
+//                                  (tuning-en.png) and those coils in English
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "app/application.h"
@@ -68,13 +74,77 @@ bool Save(TuningWindow& window, const QString& file) {
     return bench::SavePicture(window.window(), file);
 }
 
-int Shots(const QString& folder) {
+// The sample coil on a 30 cm solenoid primary of 14 turns at 1.2 cm, tapped
+// at turn 4 on a 10000 pF bank, with 90 cm sparks expected: advice to move
+// the tap, and a tap band.
+TuningWindow& SolenoidCoil() {
+    TuningWindow& window = SampleCoil("4");
+    auto& u = window.ui();
+    QTest::mouseClick(u.PrimaryKind.button(0), Qt::LeftButton);
+    Put(u.SolDiameter, "30");
+    Put(u.SolTurns, "14");
+    Put(u.SolPitch, "1.2");
+    Put(u.BankPf, "10000");
+    Put(u.SparkLength, "90");
+    Settle();
+    return window;
+}
+
+// Coils whose parts reach into the corners of the field picture.
+struct FieldCase {
+    const char* name;
+    std::vector<std::pair<TextBox* TuningControls::*, const char*>> boxes;
+};
+
+const FieldCase kFieldCases[] = {
+    {"wide-toroid", {{&TuningControls::ToroidOuter, "120"}}},
+    {"spiral", {{&TuningControls::SpiTurns, "40"}}},
+    {"strike-ring",
+     {{&TuningControls::StrikeDiameter, "46"}, {&TuningControls::StrikeTube, "3"}, {&TuningControls::StrikeHeight, "88"}}},
+};
+
+int Shots(const QString& folder, bool english) {
     QDir().mkpath(folder);
     const qreal scale = qApp->devicePixelRatio();
     const QString suffix = scale > 1.5 ? QStringLiteral("-2x") : QString();
-    bool fine = Save(SampleCoil("6.6"), folder + QStringLiteral("/tuning-in-tune%1.png").arg(suffix));
-    Forms::reset();
-    fine = Save(SampleCoil(""), folder + QStringLiteral("/tuning-out-of-tune%1.png").arg(suffix)) && fine;
+    bool fine = true;
+    if (english) {
+        fine = Save(SolenoidCoil(), QDir(folder).filePath(QStringLiteral("tuning-en%1.png").arg(suffix)));
+    } else {
+        fine = Save(SampleCoil("6.6"), QDir(folder).filePath(QStringLiteral("tuning-in-tune%1.png").arg(suffix)));
+        Forms::reset();
+        fine = Save(SampleCoil(""), QDir(folder).filePath(QStringLiteral("tuning-out-of-tune%1.png").arg(suffix))) && fine;
+    }
+    for (const FieldCase& shot : kFieldCases) {
+        Forms::reset();
+        TuningWindow& window = SampleCoil("");
+        for (const auto& [box, text] : shot.boxes) Put(window.ui().*box, text);
+        const QString name = QStringLiteral("tuning-field-%1%2%3.png")
+                                 .arg(QLatin1String(shot.name), english ? QStringLiteral("-en") : QString(), suffix);
+        fine = Save(window, QDir(folder).filePath(name)) && fine;
+    }
+    if (!english) {
+        // Refusals, typed as the user types them: a spiral inside the winding,
+        // then a strike ring 10 cm wide that keeps the field from being drawn,
+        // and the tooltip of a capacitance no outer diameter gives.
+        Forms::reset();
+        TuningWindow& primary = SampleCoil("");
+        bench::TypeOver(primary.ui().SpiInner, "5");
+        fine = Save(primary, QDir(folder).filePath(QStringLiteral("tuning-refused-primary%1.png").arg(suffix))) && fine;
+        fine = bench::SaveToolTip(primary.ui().SpiInner,
+                                  QDir(folder).filePath(QStringLiteral("tuning-refused-primary-tip%1.png").arg(suffix))) && fine;
+        Forms::reset();
+        TuningWindow& ring = SampleCoil("");
+        bench::TypeOver(ring.ui().StrikeTube, "2");
+        bench::TypeOver(ring.ui().StrikeHeight, "80");
+        bench::TypeOver(ring.ui().StrikeDiameter, "10");
+        Settle();
+        fine = bench::SavePicture(ring.window(), QDir(folder).filePath(QStringLiteral("tuning-refused-ring%1.png").arg(suffix))) && fine;
+        bench::TypeOver(ring.ui().ToroidWanted, "0.001");
+        QTest::mouseClick(ring.ui().FindOuter, Qt::LeftButton);
+        fine = bench::SaveToolTip(ring.ui().ToroidWanted,
+                                  QDir(folder).filePath(QStringLiteral("tuning-find-outer-tip%1.png").arg(suffix))) && fine;
+    }
     return fine ? 0 : 1;
 }
 
@@ -137,14 +207,16 @@ int main(int argc, char** argv) {
     vantrelo::ConfigureApplication();
     int keys = 200;
     QString shots;
+    bool english = false;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--keys") == 0) keys = std::max(2, std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--shots") == 0) shots = QString::fromLocal8Bit(argv[i + 1]);
         if (std::strcmp(argv[i], "--lang") == 0 && std::strcmp(argv[i + 1], "en") == 0) {
             vantrelo::InstallTranslations(vantrelo::Language::English);
+            english = true;
         }
     }
-    const int code = shots.isEmpty() ? vantrelo::Keystrokes(keys) : vantrelo::Shots(shots);
+    const int code = shots.isEmpty() ? vantrelo::Keystrokes(keys) : vantrelo::Shots(shots, english);
     vantrelo::Forms::reset();
     return code;
 }

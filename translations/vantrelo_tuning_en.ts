@@ -50,7 +50,7 @@ Method: axisymmetric boundary elements (ring panels, floor by images), distribut
     </message>
     <message>
         <source>绕线电压</source>
-        <translation>Voltage</translation>
+        <translation>Winding voltage</translation>
     </message>
     <message>
         <source>填好次级，
@@ -86,10 +86,6 @@ to draw the coil&apos;s field</translation>
         <translation>Must be above 0.</translation>
     </message>
     <message>
-        <source>必须是 1 以上的整数。</source>
-        <translation>Must be a whole number, 1 or more.</translation>
-    </message>
-    <message>
         <source>不能小于 0。</source>
         <translation>Must not be below 0.</translation>
     </message>
@@ -100,10 +96,6 @@ to draw the coil&apos;s field</translation>
     <message>
         <source>必须不小于 0、小于 1。</source>
         <translation>Must be at least 0 and below 1.</translation>
-    </message>
-    <message>
-        <source>不小于 2√(Lp/Cp)：初级过阻尼，不会振荡。</source>
-        <translation>At or above 2√(Lp/Cp): the primary is overdamped and does not ring.</translation>
     </message>
     <message>
         <source>耦合后有一个振荡模式被阻尼掉了：减小电阻或提高 Q。</source>
@@ -222,6 +214,26 @@ to draw the coil&apos;s field</translation>
         <translation>Loose coupling: the first notch is at %1 µs, past the end of the chart.</translation>
     </message>
     <message>
+        <source>必须是 1 或更大的整数。</source>
+        <translation>Must be a whole number, 1 or more.</translation>
+    </message>
+    <message>
+        <source>初级电阻达到了 2√(Lp/Cp)：初级过阻尼，不会振荡。</source>
+        <translation>The primary resistance reaches 2√(Lp/Cp): the primary is overdamped and does not ring.</translation>
+    </message>
+    <message>
+        <source>峰值只有起晕电压的 %1 倍，光滑的顶端电极不会放电：火花长度 %2 cm 是假定火花能从顶端放出时的估计。在顶端电极上加一个放电尖端，火花就会从那里放出。</source>
+        <translation>The peak is only %1 times the breakout voltage, so a smooth top load will not spark: the %2 cm spark length assumes sparks leave the top. Add a breakout point to the top load and they will leave from there.</translation>
+    </message>
+    <message>
+        <source>初级 %1 kHz 比次级 %2 kHz 高 %3%（超过 5%）：凹口、峰值和火花说的是一个没调谐的线圈。先在调谐检查里把抽头调到次级的频率。</source>
+        <translation>The primary at %1 kHz is %3% above the secondary at %2 kHz (more than 5%): the notch, the peak and the sparks are those of a detuned coil. Tune the tap to the secondary in the tuning check first.</translation>
+    </message>
+    <message>
+        <source>初级 %1 kHz 比次级 %2 kHz 低 %3%（超过 5%）：凹口、峰值和火花说的是一个没调谐的线圈。先在调谐检查里把抽头调到次级的频率。</source>
+        <translation>The primary at %1 kHz is %3% below the secondary at %2 kHz (more than 5%): the notch, the peak and the sparks are those of a detuned coil. Tune the tap to the secondary in the tuning check first.</translation>
+    </message>
+    <message>
         <source>%1（%2:%3），%4（%5:%6）</source>
         <translation>%1 (%2:%3), %4 (%5:%6)</translation>
     </message>
@@ -239,20 +251,6 @@ to draw the coil&apos;s field</translation>
     <message>
         <source>运行估算</source>
         <translation>Running estimate</translation>
-    </message>
-    <message>
-        <source>%1：%2
-%3</source>
-        <translation>%1: %2
-%3</translation>
-    </message>
-    <message>
-        <source>标红的输入框有误：鼠标停在框上可以看到原因。</source>
-        <translation>The boxes framed in red have faults: hover over a box to see why.</translation>
-    </message>
-    <message>
-        <source>填好电源、电容组和线圈（Lp、Ls、Cs、k），这里就给出一次放电的模拟。</source>
-        <translation>Fill in the supply, bank and coil (Lp, Ls, Cs, k) to simulate one bang here.</translation>
     </message>
     <message>
         <source>没有要提醒的。每个数字的来历见鼠标停在它上面时的提示。</source>
@@ -735,8 +733,47 @@ Unit: %3</translation>
         <translation>The top voltage at which the top load breaks out into sparks; may be left empty.</translation>
     </message>
     <message>
+        <source>还要填：%1。填好了这里就给出一次放电的模拟。</source>
+        <translation>Still to fill in: %1. Then one bang is simulated here.</translation>
+    </message>
+    <message>
         <source>没有要提醒的。</source>
         <translation>Nothing to note.</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>数太大了，超出了能计算的范围。</source>
+        <translation>Too large a number to work with.</translation>
+    </message>
+    <message>
+        <source>请输入数字。</source>
+        <translation>Please enter a number.</translation>
+    </message>
+    <message>
+        <source>数太大了：由它算出的结果超出了能显示的范围。</source>
+        <translation>Too large: the figures worked out from it are beyond what can be shown.</translation>
+    </message>
+    <message>
+        <source>数太小了：由它算出的结果超出了能显示的范围。</source>
+        <translation>Too small: the figures worked out from it are beyond what can be shown.</translation>
+    </message>
+    <message>
+        <source>和其他输入一起算不出结果：请检查这个数。</source>
+        <translation>No result can be worked out with this and the other boxes: please check this number.</translation>
+    </message>
+    <message>
+        <source>和其他输入一起算出的结果超出了能显示的范围：请检查这个数。</source>
+        <translation>With the other boxes it gives figures beyond what can be shown: please check this number.</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -871,32 +908,40 @@ and primary for the curve</translation>
         <translation>Give the strike ring&apos;s outer diameter, tube and height together, or none of them.</translation>
     </message>
     <message>
-        <source>防击环碰到了地面。</source>
+        <source>防击环碰到地面。</source>
         <translation>The strike ring touches the floor.</translation>
     </message>
     <message>
-        <source>防击环碰到了线圈：请改它的高度或大小。</source>
-        <translation>The strike ring touches the coil: change its height or size.</translation>
+        <source>防击环碰到顶端电极。</source>
+        <translation>The strike ring touches the top load.</translation>
     </message>
     <message>
-        <source>这样初级就落到了地面以下：请改小这里，或加大离地高度。</source>
-        <translation>That puts the primary below the floor: make this smaller or the height above the floor larger.</translation>
+        <source>防击环碰到初级。</source>
+        <translation>The strike ring touches the primary.</translation>
     </message>
     <message>
-        <source>初级碰到了顶端电极。</source>
+        <source>防击环碰到次级绕线。</source>
+        <translation>The strike ring touches the secondary winding.</translation>
+    </message>
+    <message>
+        <source>初级落到地面以下。</source>
+        <translation>The primary lies below the floor.</translation>
+    </message>
+    <message>
+        <source>初级碰到顶端电极。</source>
         <translation>The primary touches the top load.</translation>
     </message>
     <message>
-        <source>初级碰到了次级绕线：请加大两者的间距。</source>
-        <translation>The primary touches the secondary winding: move them further apart.</translation>
+        <source>初级碰到次级绕线。</source>
+        <translation>The primary touches the secondary winding.</translation>
     </message>
     <message>
-        <source>顶端电极碰到了地面。</source>
+        <source>顶端电极碰到地面。</source>
         <translation>The top load touches the floor.</translation>
     </message>
     <message>
-        <source>顶端电极切进了次级绕线：请把它抬高。</source>
-        <translation>The top load cuts into the secondary winding: raise it.</translation>
+        <source>顶端电极切进次级绕线。</source>
+        <translation>The top load cuts into the secondary winding.</translation>
     </message>
     <message>
         <source>超过 1000</source>
@@ -928,26 +973,6 @@ and primary for the curve</translation>
     <message>
         <source>Ls 填入 T1；与 T1 在次级频率（带顶端）谐振的电容填入 T2；Lp 填入 T3；然后回到主界面。</source>
         <translation>Ls into T1; the capacitance ringing with T1 at the loaded secondary frequency into T2; Lp into T3.</translation>
-    </message>
-    <message>
-        <source>%1
-求不出外径：这个管径下得不到这个电容，请检查想要的电容和管径。
-%2</source>
-        <translation>%1
-No outer diameter found: this tube cannot give that capacitance; check the two.
-%2</translation>
-    </message>
-    <message>
-        <source>%1：%2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>标红的输入框有误：鼠标停在框上可以看到原因。</source>
-        <translation>The boxes framed in red have faults: hover over a box to see why.</translation>
-    </message>
-    <message>
-        <source>填好次级、顶端电极、初级和电容组，这里就给出调谐建议。</source>
-        <translation>Fill in the secondary, top load, primary and bank to get tuning advice here.</translation>
     </message>
     <message>
         <source>次级</source>
@@ -1134,10 +1159,6 @@ No outer diameter found: this tube cannot give that capacitance; check the two.
         <translation>Turns to tune</translation>
     </message>
     <message>
-        <source>次级频率由电场解算出：顶端电极、地面、初级和防击环都在原位。Ctop 是孤立值，只是上限；“孤立值相加估算”是旧算法，供对比。</source>
-        <translation>The secondary frequencies come from a field solve with the top load, floor, primary and strike ring in place. Ctop is the isolated value, an upper bound only; “Isolated values added” is the old method, for comparison.</translation>
-    </message>
-    <message>
         <source>建议</source>
         <translation>Advice</translation>
     </message>
@@ -1166,18 +1187,6 @@ Source: L. Lorenz 1879, H. Nagaoka 1909. Exact for a close-wound single layer; f
         <translation>Self-capacitance, Medhurst&apos;s fit: Cself(pF) = D (0.1126 h/D + 0.08 + 0.27 / √(h/D)), D and h in cm.
 Source: R. G. Medhurst, Wireless Engineer, 1947. Made for h/D of 1 to 5; no former dielectric.
 Used only for “Isolated values added” below; tuning uses the field solve.</translation>
-    </message>
-    <message>
-        <source>顶端电极孤立时（远离一切物体）的电容。球：C = 4π ε0 r；环：环形坐标下的精确级数。
-来源：A. C. M. de Queiroz，“Capacitance calculations”。装到线圈上后实际增加得更少：这是上限。单位 pF。</source>
-        <translation>The top load&apos;s capacitance far from everything. Sphere: C = 4π ε0 r; toroid: exact toroidal series.
-Source: A. C. M. de Queiroz, “Capacitance calculations”. On a coil it adds less: an upper bound. pF.</translation>
-    </message>
-    <message>
-        <source>顶端电极装在线圈上、地面和初级都在时实际增加的电容：场解的等效电容，带顶端减去不带顶端。
-它挡住了顶部几匝，地面、初级和防击环又分走了电力线，所以比孤立值小得多。单位 pF。</source>
-        <translation>What the top load adds on the coil, floor and primary in place: field equivalent C, loaded minus bare.
-It shields the top turns; floor, primary and strike ring take field lines: far below isolated. In pF.</translation>
     </message>
     <message>
         <source>次级在原位的等效电容：Ceq = 1 / ((2π fs)² Ls)，fs 为场解的带顶端基频，Ls 为电流片电感。
@@ -1272,6 +1281,106 @@ The operation estimate gives this by Freau&apos;s rule (about ±50 %). Empty: no
 填外径、管径（cm）和它的中心平面离地的高度（cm）；不装就三个都留空。</source>
         <translation>Strike ring: a grounded ring around the top load that catches stray sparks.
 Outer and tube diameter, and its centre plane above the floor, all in cm; all three empty for none.</translation>
+    </message>
+    <message>
+        <source>必须大于 0。</source>
+        <translation>Must be above 0.</translation>
+    </message>
+    <message>
+        <source>先填好管径，才能求外径。</source>
+        <translation>Fill in the tube diameter first: the outer diameter is found for it.</translation>
+    </message>
+    <message>
+        <source>这个管径下，没有哪个外径能得到这么小的电容：环的中孔合拢时也有 %1 pF。请减小管径，或加大想要的电容。</source>
+        <translation>No outer diameter gives a capacitance this small with this tube: even with its hole closed the toroid has %1 pF. Make the tube thinner or the wanted capacitance larger.</translation>
+    </message>
+    <message>
+        <source>这个管径下，没有哪个外径能得到这么大的电容：外径要超过管径的一千万倍。请加大管径。</source>
+        <translation>No outer diameter gives a capacitance this large with this tube: it would take more than ten million tube diameters. Make the tube thicker.</translation>
+    </message>
+    <message>
+        <source>还要填：%1。填好了这里就给出调谐建议。</source>
+        <translation>Still to fill in: %1. Then the tuning advice appears here.</translation>
+    </message>
+    <message>
+        <source>改好了这里就画出线圈的电场。</source>
+        <translation>Once that is mended, the coil&apos;s field is drawn here.</translation>
+    </message>
+    <message>
+        <source>次级频率由电场解算出：顶端电极、地面、初级和防击环都在原位。Ctop 是孤立值：在空旷的台面上，顶端电极装上后增加得比它少；离地面或防击环很近时可能比它多。“孤立值相加估算”是旧算法，供对比。</source>
+        <translation>Frequencies from a field solve, with top load, floor, primary and strike ring in place. Ctop is isolated: in place a top load adds less on an open bench, maybe more near the floor or a strike ring. “Isolated values added”: the old way, for comparison.</translation>
+    </message>
+    <message>
+        <source>顶端电极孤立时（远离一切物体）的电容。球：C = 4π ε0 r；环：环形坐标下的精确级数。
+来源：A. C. M. de Queiroz，“Capacitance calculations”。装到线圈上后增加的不是这个值：
+在空旷的台面上增加得更少；离地面或防击环很近时可能更多（见“顶端实际增加”）。单位 pF。</source>
+        <translation>The top load&apos;s capacitance far from everything. Sphere: C = 4π ε0 r; toroid: exact toroidal series.
+Source: A. C. M. de Queiroz, “Capacitance calculations”. On a coil it does not add this:
+less on an open bench, possibly more near the floor or a strike ring (see “Top adds in place”). pF.</translation>
+    </message>
+    <message>
+        <source>顶端电极装在线圈上、地面和初级都在时实际增加的电容：场解的等效电容，带顶端减去不带顶端。
+它挡住了顶部几匝，初级又分走了电力线，所以在空旷的台面上比孤立值小；
+离地面或防击环很近时，它对地的电容增大，可能比孤立值还大。单位 pF。</source>
+        <translation>What the top load adds on the coil, floor and primary in place: field equivalent C, loaded minus bare.
+It shields the top turns and the primary takes field lines: below isolated on an open bench;
+near the floor or a strike ring its capacitance to ground grows and it can add more than isolated. In pF.</translation>
+    </message>
+    <message>
+        <source>次级直径</source>
+        <translation>Secondary diameter</translation>
+    </message>
+    <message>
+        <source>次级匝数</source>
+        <translation>Secondary turns</translation>
+    </message>
+    <message>
+        <source>环管径</source>
+        <translation>Toroid tube diameter</translation>
+    </message>
+    <message>
+        <source>初级直径</source>
+        <translation>Primary diameter</translation>
+    </message>
+    <message>
+        <source>初级匝数</source>
+        <translation>Primary turns</translation>
+    </message>
+    <message>
+        <source>初级匝间距+线径</source>
+        <translation>Primary pitch</translation>
+    </message>
+    <message>
+        <source>初级内径</source>
+        <translation>Primary inner diameter</translation>
+    </message>
+    <message>
+        <source>初级线径</source>
+        <translation>Primary wire diameter</translation>
+    </message>
+    <message>
+        <source>初级匝间距</source>
+        <translation>Primary gap between turns</translation>
+    </message>
+    <message>
+        <source>抽头</source>
+        <translation>Tap</translation>
+    </message>
+    <message>
+        <source>顶端电极中心高度</source>
+        <translation>Top load centre</translation>
+    </message>
+    <message>
+        <source>防击环外径</source>
+        <translation>Strike ring outer diameter</translation>
+    </message>
+    <message>
+        <source>防击环管径</source>
+        <translation>Strike ring tube diameter</translation>
+    </message>
+    <message>
+        <source>防击环离地高度</source>
+        <translation>Strike ring height</translation>
     </message>
 </context>
 </TS>

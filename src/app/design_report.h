@@ -66,11 +66,11 @@ Report MakeReport(const Design& design, const QString& name, const QDate& date);
 void AddTuningResults(Report& report, const Design& design);
 // The operation window's inputs, figures, notes and one bang, likewise.
 void AddOperationResults(Report& report, const Design& design);
-// The two windows' results from a design's texts, as the windows work them out.
-struct TuningResults;
-struct OperationResults;
-TuningResults TuningResultsOf(const WindowDesign& window);
-OperationResults OperationResultsOf(const WindowDesign& window);
+// The two windows' inputs from a design's texts, as the windows read them.
+struct TuningInputs;
+struct OperationInputs;
+TuningInputs TuningInputsOf(const WindowDesign& window);
+OperationInputs OperationInputsOf(const WindowDesign& window);
 // A chart of its own, shown off screen at a page's proportions and filled,
 // drawn at three pixels a point, sharp on paper.
 QImage ChartPageImage(QChartView& chart);

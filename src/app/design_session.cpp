@@ -276,9 +276,8 @@ bool DesignSession::save() {
 }
 
 bool DesignSession::saveAs() {
-    const QString suggestion = path_.isEmpty() ? StartFolder() + u'/' + Texts::tr("线圈设计") + u'.' +
-                                                     QLatin1String(kDesignSuffix)
-                                               : path_;
+    const QString untitled = Texts::tr("线圈设计") + u'.' + QLatin1String(kDesignSuffix);
+    const QString suggestion = path_.isEmpty() ? QDir(StartFolder()).filePath(untitled) : path_;
     const QString chosen = CurrentDesignDialogs().fileToSave(parentWindow(), suggestion);
     if (chosen.isEmpty()) return false;
     return writeTo(WithSuffix(chosen, QLatin1String(kDesignSuffix)));
@@ -308,7 +307,7 @@ void DesignSession::exportReport() {
         path_.isEmpty() ? Texts::tr("未命名设计") : QFileInfo(path_).completeBaseName();
     const QString folder = path_.isEmpty() ? StartFolder() : QFileInfo(path_).absolutePath();
     const QString chosen = CurrentDesignDialogs().reportFile(
-        parentWindow(), folder + u'/' + name + QStringLiteral(".pdf"));
+        parentWindow(), QDir(folder).filePath(name + QStringLiteral(".pdf")));
     if (chosen.isEmpty()) return;
     const QString path = WithSuffix(chosen, QStringLiteral("pdf"));
     // Every carried number as its source has it now.

@@ -89,22 +89,23 @@ QImage BangImage(const std::optional<BangResult>& bang) {
 
 }  // namespace
 
-OperationResults OperationResultsOf(const WindowDesign& window) {
+OperationInputs OperationInputsOf(const WindowDesign& window) {
     const double mainsHz = Chosen(window, "Mains") == 1 ? 60.0 : 50.0;
     const GapKind gap = Chosen(window, "Gap") == 1 ? GapKind::Rotary : GapKind::Static;
-    return EstimateOperationTexts(mainsHz, gap,
-                                  [&window](OperationInput input) { return TextOf(window, input).toStdString(); });
+    return ReadOperationInputs(mainsHz, gap,
+                               [&window](OperationInput input) { return TextOf(window, input).toStdString(); });
 }
 
 void AddOperationResults(Report& report, const Design& design) {
     const auto it = design.windows.find(QStringLiteral("OperationWindow"));
     if (it == design.windows.end() || !it->second.loaded) return;
     const WindowDesign& window = it->second;
-    const OperationResults results = OperationResultsOf(window);
+    const OperationInputs inputs = OperationInputsOf(window);
+    const OperationResults results = EstimateOperation(inputs);
     report.groups.push_back(Inputs(window));
     report.groups.push_back(Figures(results));
     ReportGroup notes{Texts::tr("运行估算：提示"), {}};
-    for (const QString& line : OperationWindow::NoteLines(results, false)) notes.rows.push_back({line, QString(), QString()});
+    for (const QString& line : OperationWindow::NoteLines(results, inputs, false)) notes.rows.push_back({line, QString(), QString()});
     report.groups.push_back(std::move(notes));
     if (!results.bang) return;
     ReportPicture picture;

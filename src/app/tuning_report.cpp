@@ -110,7 +110,7 @@ QImage ChartPageImage(QChartView& chart) {
     return image;
 }
 
-TuningResults TuningResultsOf(const WindowDesign& window) {
+TuningInputs TuningInputsOf(const WindowDesign& window) {
     const auto text = [&window](const char* name) {
         const auto it = window.texts.find(QString::fromLatin1(name));
         return it == window.texts.end() ? std::string() : it->second.toStdString();
@@ -121,21 +121,22 @@ TuningResults TuningResultsOf(const WindowDesign& window) {
     };
     const auto topLoad = static_cast<TopLoadShape>(std::max(0, chosen("TopKind")));
     const auto primary = chosen("PrimaryKind") == 1 ? PrimaryShape::FlatSpiral : PrimaryShape::Solenoid;
-    return CheckTuningTexts(topLoad, primary, [&text](TuningInput input) { return text(TuningInputControl(input)); });
+    return ReadTuningInputs(topLoad, primary, [&text](TuningInput input) { return text(TuningInputControl(input)); });
 }
 
 void AddTuningResults(Report& report, const Design& design) {
     const auto it = design.windows.find(QStringLiteral("TuningWindow"));
     if (it == design.windows.end() || !it->second.loaded) return;
     const WindowDesign& window = it->second;
-    const TuningResults results = TuningResultsOf(window);
+    const TuningInputs inputs = TuningInputsOf(window);
+    const TuningResults results = CheckTuning(inputs);
     const auto chosen = window.choices.find(QStringLiteral("TopKind"));
     const auto primary = window.choices.find(QStringLiteral("PrimaryKind"));
     report.groups.push_back(Figures(results, chosen == window.choices.end() ? -1 : chosen->second,
                                     primary != window.choices.end() && primary->second == 1));
 
     ReportGroup advice{Texts::tr("调谐建议"), {}};
-    for (const QString& line : TuningWindow::AdviceLines(results)) advice.rows.push_back({line, QString(), QString()});
+    for (const QString& line : TuningWindow::AdviceLines(results, inputs)) advice.rows.push_back({line, QString(), QString()});
     if (!advice.rows.empty()) report.groups.push_back(std::move(advice));
 
     if (results.fieldCoil) {

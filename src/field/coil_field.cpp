@@ -11,6 +11,7 @@
 #include "field/ring_kernel.h"
 #include "numeric/dimension_check.h"
 #include "numeric/physical_constants.h"
+#include "primary/primary_rings.h"
 #include "secondary/current_sheet_inductance.h"
 
 namespace vantrelo::field {
@@ -42,22 +43,31 @@ Conductor TopLoad(const CoilField& coil, double windingTopM) {
 }
 
 Conductor Primary(const PrimaryCoil& primary) {
-    if (const auto* solenoid = std::get_if<SolenoidPrimary>(&primary)) {
-        const double radius = RequireSize(solenoid->diameterCm) / 2.0 * kMetresPerCm;
-        const double turns = RequireSize(solenoid->turns);
-        const double pitch = RequireSize(solenoid->pitchCm) * kMetresPerCm;
-        const double lowest = RequireFinite(solenoid->heightCm) * kMetresPerCm;
-        // From the lowest turn to the highest; a single turn as a band one
-        // pitch high.
-        const double highest = lowest + std::max(turns - 1.0, 1.0) * pitch;
-        return Open(Role::Grounded, Part::Primary, {radius, lowest}, {radius, highest});
+    const double turns = RequireSize(TurnsOf(primary));
+    const PrimaryTurnRings rings = TurnRingsOf(primary);
+    if (const auto* spiral = std::get_if<FlatSpiralPrimary>(&primary)) {
+        // The annulus the turns cover, from the inner diameter out to the
+        // last turn's outer edge.
+        const double inner = spiral->innerDiameterCm / 2.0 * kMetresPerCm;
+        const double height = spiral->heightCm * kMetresPerCm;
+        return Open(Role::Grounded, Part::Primary, {inner, height}, {inner + turns * (rings.pitchCm * kMetresPerCm), height});
     }
-    const auto& spiral = std::get<FlatSpiralPrimary>(primary);
-    const double inner = RequireSizeOrZero(spiral.innerDiameterCm) / 2.0 * kMetresPerCm;
-    const double turns = RequireSize(spiral.turns);
-    const double pitch = (RequireSize(spiral.wireDiameterCm) + RequireSizeOrZero(spiral.gapCm)) * kMetresPerCm;
-    const double height = RequireFinite(spiral.heightCm) * kMetresPerCm;
-    return Open(Role::Grounded, Part::Primary, {inner, height}, {inner + turns * pitch, height});
+    // A solenoid or a cone: the sheet from the first turn's centre line to
+    // the last's; a single turn as a band one pitch long.
+    const double span = std::max(turns - 1.0, 1.0);
+    const Point first{rings.radiusCm * kMetresPerCm, rings.heightCm * kMetresPerCm};
+    const Point last{first.r + span * (rings.stepRadiusCm * kMetresPerCm),
+                     first.z + span * (rings.stepHeightCm * kMetresPerCm)};
+    return Open(Role::Grounded, Part::Primary, first, last);
+}
+
+// The room's wall, from the floor to the ceiling, and its ceiling, from the
+// axis to the wall.
+void AddRoom(std::vector<Conductor>& conductors, const Room& room) {
+    const double radius = RequireSize(room.diameterCm) / 2.0 * kMetresPerCm;
+    const double ceiling = RequireSize(room.ceilingCm) * kMetresPerCm;
+    conductors.push_back(Open(Role::Grounded, Part::Room, {radius, 0.0}, {radius, ceiling}));
+    conductors.push_back(Open(Role::Grounded, Part::Room, {0.0, ceiling}, {radius, ceiling}));
 }
 
 // Sizes so large that the squares of the kernel's distances would leave the
@@ -175,6 +185,7 @@ std::vector<Conductor> BuildConductors(const CoilField& coil) {
         conductors.push_back(Torus(Role::Grounded, Part::StrikeRing, ring.diameterCm, ring.tubeCm,
                                    RequireFinite(ring.heightCm) * kMetresPerCm));
     }
+    if (coil.room) AddRoom(conductors, *coil.room);
     RequireWithinReach(conductors);
     return conductors;
 }
@@ -183,9 +194,16 @@ std::optional<Clash> FindClash(const std::vector<Conductor>& conductors) {
     // Parts closer than a thousandth of the winding's radius touch: no
     // air gap that thin holds, and no mesh resolves it.
     const double margin = 1e-3 * conductors.front().curve.from.r;
+    // The room stands on the floor, its wall meets its ceiling, and every
+    // part of the coil must stand clear inside it.
+    const Point room = RoomInside(conductors);
     for (std::size_t i = 0; i < conductors.size(); ++i) {
+        if (IsRoom(conductors[i])) continue;
         if (!(LowestZ(conductors[i]) > 0.0)) return Clash{conductors[i].part, Part::Other};
+        const Point reach = ReachOf(conductors[i]);
+        if (!(reach.r < room.r - margin && reach.z < room.z - margin)) return Clash{conductors[i].part, Part::Room};
         for (std::size_t j = i + 1; j < conductors.size(); ++j) {
+            if (IsRoom(conductors[j])) continue;
             const bool topOnWinding = conductors[i].role == Role::Winding && conductors[j].role == Role::TopLoad;
             if (Overlap(conductors[i], conductors[j], topOnWinding, margin)) {
                 return Clash{conductors[i].part, conductors[j].part};
@@ -227,6 +245,11 @@ double PotentialAt(const std::vector<Panel>& panels, const std::vector<double>& 
 }  // namespace vantrelo::field
 
 namespace vantrelo {
+
+Room RoomFromFloor(double widthCm, double lengthCm, double ceilingCm) {
+    const double area = RequireSize(widthCm) * RequireSize(lengthCm);
+    return {RequireFiniteResult(std::sqrt(4.0 * area / std::numbers::pi)), RequireSize(ceilingCm)};
+}
 
 FieldResult SolveCoilField(const CoilField& field) {
     return field::SolveCoilField(field, field::MeshOptions{});

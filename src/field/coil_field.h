@@ -8,9 +8,10 @@
 namespace vantrelo {
 
 // The secondary as it stands: an axisymmetric electrostatic field solve of
-// the winding, its top load, the grounded floor (z = 0), the primary and a
-// strike ring, and on it the distributed model of the winding. Lengths in cm
-// above the floor; results in kHz, pF, kV/cm per kV and kV.
+// the winding, its top load, the grounded floor (z = 0), the primary, a
+// strike ring and the room's wall and ceiling, and on it the distributed
+// model of the winding. Lengths in cm above the floor; results in kHz, pF,
+// kV/cm per kV and kV.
 
 struct StrikeRing {           // a grounded torus around the top
     double diameterCm = 0.0;  // outer diameter
@@ -18,6 +19,19 @@ struct StrikeRing {           // a grounded torus around the top
     double heightCm = 0.0;  // its centre plane above the floor
     bool operator==(const StrikeRing&) const = default;
 };
+
+// A room around the coil, as the solve takes it: a grounded cylindrical wall
+// standing on the floor, the coil on its axis, and a grounded flat ceiling.
+struct Room {
+    double diameterCm = 0.0;  // of the wall
+    double ceilingCm = 0.0;   // the ceiling's height above the floor
+    bool operator==(const Room&) const = default;
+};
+
+// The cylindrical room of the same floor area as a rectangular one of the
+// given width and length: diameter sqrt(4 W L / pi). Sizes not finite and
+// above zero throw CalcFault (invalid argument).
+Room RoomFromFloor(double widthCm, double lengthCm, double ceilingCm);
 
 struct CoilField {
     SecondaryWinding secondary;                 // heightCm = the winding's base above the floor
@@ -27,6 +41,7 @@ struct CoilField {
     double topCentreAboveWindingCm = 0.0;       // the sphere's centre / the torus's centre plane above the winding's top
     std::optional<PrimaryCoil> primary;         // its heightCm above the floor; grounded
     std::optional<StrikeRing> strikeRing;
+    std::optional<Room> room;                   // none: the coil stands on an open floor
     bool operator==(const CoilField&) const = default;
 };
 
@@ -43,7 +58,8 @@ struct FieldResult {
 
 // CalcFault (invalid argument) for shapes that make no coil: non-finite or
 // non-positive sizes, a top load, strike ring or primary that cuts the
-// winding or the floor (or each other).
+// winding or the floor (or each other), a room whose wall or ceiling cuts a
+// part of the coil or leaves it outside.
 FieldResult SolveCoilField(const CoilField& field);
 
 }  // namespace vantrelo

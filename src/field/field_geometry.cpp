@@ -99,6 +99,26 @@ double LowestZ(const Conductor& conductor) {
     return std::min(curve.from.z, curve.to.z);
 }
 
+Point ReachOf(const Conductor& conductor) {
+    const Curve& curve = conductor.curve;
+    if (conductor.closed) return {curve.centre.r + curve.radius, curve.centre.z + curve.radius};
+    return {std::max(curve.from.r, curve.to.r), std::max(curve.from.z, curve.to.z)};
+}
+
+bool IsRoom(const Conductor& conductor) {
+    return conductor.part == Part::Room;
+}
+
+Point RoomInside(const std::vector<Conductor>& conductors) {
+    Point inside{HUGE_VAL, HUGE_VAL};
+    for (const Conductor& c : conductors) {
+        if (!IsRoom(c)) continue;
+        const Point reach = ReachOf(c);
+        inside = {std::min(inside.r, reach.r), std::min(inside.z, reach.z)};
+    }
+    return inside;
+}
+
 bool Overlap(const Conductor& one, const Conductor& other, bool touchingAllowed, double margin) {
     double gap = 0.0;
     if (one.closed) {

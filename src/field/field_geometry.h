@@ -34,7 +34,8 @@ struct Curve {
 enum class Role { Winding, TopLoad, Grounded };
 
 // Which part of the coil a conductor is.
-enum class Part { Winding, TopLoad, Primary, StrikeRing, Other };
+// The room's wall and ceiling stand on the floor and meet each other.
+enum class Part { Winding, TopLoad, Primary, StrikeRing, Room, Other };
 
 // A conductor: one generating curve. A closed conductor (a sphere or a torus)
 // is the solid disc of its arc's circle in the half-plane; an open one (a
@@ -46,8 +47,16 @@ struct Conductor {
     Part part = Part::Other;
 };
 
-// The highest and lowest points of a conductor.
+// The lowest point of a conductor, and the largest radius and height it
+// reaches.
 double LowestZ(const Conductor& conductor);
+Point ReachOf(const Conductor& conductor);
+
+// Whether a conductor is the room's wall or ceiling; the inside of the
+// room, its wall's radius and its ceiling's height (both infinite without a
+// room).
+bool IsRoom(const Conductor& conductor);
+Point RoomInside(const std::vector<Conductor>& conductors);
 
 // Whether two conductors overlap. With `touchingAllowed` they may meet at a
 // point (the top load resting on the winding); otherwise meeting, or coming

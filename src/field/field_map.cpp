@@ -9,12 +9,15 @@ FieldMap SampleFieldMap(const SolvedField& solved, double rMax, double zMax, int
                         const std::function<bool()>& stale) {
     FieldMap map{rMax, zMax, columns, rows, {}};
     map.potential.resize(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
+    const Point room = RoomInside(solved.conductors);
     for (int row = 0; row < rows; ++row) {
         if (stale && stale()) return {};
         for (int column = 0; column < columns; ++column) {
             const Point p = map.point(column, row);
-            // The floor is grounded; elsewhere the panels' charges say.
-            const double v = row == 0 ? 0.0 : PotentialAt(solved.panels, solved.charges, p);
+            // The floor, and the room's wall and ceiling with all beyond
+            // them, are grounded; elsewhere the panels' charges say.
+            const bool grounded = row == 0 || p.r >= room.r || p.z >= room.z;
+            const double v = grounded ? 0.0 : PotentialAt(solved.panels, solved.charges, p);
             map.potential[static_cast<std::size_t>(row * columns + column)] = std::clamp(v, -1.0, 2.0);
         }
     }
@@ -58,14 +61,9 @@ std::vector<std::pair<Point, Point>> Equipotential(const FieldMap& map, double l
 Point Reach(const std::vector<Conductor>& conductors) {
     Point reach;
     for (const Conductor& c : conductors) {
-        const Curve& curve = c.curve;
-        if (c.closed) {
-            reach.r = std::max(reach.r, curve.centre.r + curve.radius);
-            reach.z = std::max(reach.z, curve.centre.z + curve.radius);
-        } else {
-            reach.r = std::max({reach.r, curve.from.r, curve.to.r});
-            reach.z = std::max({reach.z, curve.from.z, curve.to.z});
-        }
+        if (IsRoom(c)) continue;
+        const Point own = ReachOf(c);
+        reach = {std::max(reach.r, own.r), std::max(reach.z, own.z)};
     }
     return reach;
 }

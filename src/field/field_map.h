@@ -8,7 +8,8 @@
 namespace vantrelo::field {
 
 // The potential of a solved coil sampled on a grid over the half-plane, as a
-// fraction of the top voltage, for a picture of the field.
+// fraction of the top voltage, for a picture of the field; nothing on the
+// floor, on the room's wall and ceiling and beyond them.
 struct FieldMap {
     double rMax = 0.0;  // metres; the grid runs from the axis to rMax
     double zMax = 0.0;  // and from the floor to zMax
@@ -31,7 +32,9 @@ FieldMap SampleFieldMap(const SolvedField& solved, double rMax, double zMax, int
 // squares with linear interpolation along the cell edges.
 std::vector<std::pair<Point, Point>> Equipotential(const FieldMap& map, double level);
 
-// The reach of a coil's conductors: the largest radius and height (metres).
+// The reach of a coil's conductors: the largest radius and height (metres)
+// of its own parts, the room's wall and ceiling left out (a picture of the
+// coil shows them where they fall within it).
 Point Reach(const std::vector<Conductor>& conductors);
 
 }  // namespace vantrelo::field

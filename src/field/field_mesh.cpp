@@ -18,6 +18,11 @@ constexpr double kEdgeSectionPanels = 6.0; // an end section, graded to its edge
 constexpr double kOpenPanels = 24.0;       // an annulus or a solenoid primary
 constexpr double kClosedPanels = 24.0;     // a torus
 constexpr double kSpherePanels = 16.0;     // a sphere's half circle
+// The room's wall and ceiling are far from the coil and carry a charge that
+// varies slowly: each starts as a few even panels, split until a panel is no
+// longer than this share of its distance from the coil.
+constexpr double kRoomPanels = 4.0;
+constexpr double kRoomPanelToDistance = 0.5;
 constexpr int kDeepestSplit = 10;
 // The most panels a mesh may have at fineness 1: where conductors come so
 // close along so much of their length that cutting to the clearance would
@@ -64,7 +69,11 @@ std::vector<double> WindingCuts(const MeshOptions& options) {
 
 std::vector<double> ConductorCuts(const Conductor& conductor, const MeshOptions& options) {
     std::vector<double> cuts{0.0};
-    if (!conductor.closed) {
+    if (IsRoom(conductor)) {
+        // The wall's foot meets its image in the floor and the wall meets the
+        // ceiling in an inside corner: no edges, the charge fades there.
+        AddStretch(cuts, 0.0, 1.0, Count(kRoomPanels, options.fineness), false, false);
+    } else if (!conductor.closed) {
         // An end on the axis (a disc's centre) is no edge.
         const Curve& curve = conductor.curve;
         AddStretch(cuts, 0.0, 1.0, Count(kOpenPanels, options.fineness), curve.from.r > 0.0, curve.to.r > 0.0);
@@ -77,13 +86,16 @@ std::vector<double> ConductorCuts(const Conductor& conductor, const MeshOptions&
     return cuts;
 }
 
-// How close the nearest other conductor or the floor comes to a point.
+// How close the nearest other conductor or the floor comes to a point; for
+// the room's wall and ceiling, how close the coil comes.
 double Clearance(const std::vector<Conductor>& conductors, int own, Point p) {
-    double clearance = p.z;
+    const bool room = IsRoom(conductors[static_cast<std::size_t>(own)]);
+    double clearance = room ? HUGE_VAL : p.z;
     for (int c = 0; c < static_cast<int>(conductors.size()); ++c) {
-        if (c != own) clearance = std::min(clearance, conductors[c].curve.distanceTo(p));
+        if (c == own || (room && IsRoom(conductors[static_cast<std::size_t>(c)]))) continue;
+        clearance = std::min(clearance, conductors[static_cast<std::size_t>(c)].curve.distanceTo(p));
     }
-    return clearance;
+    return room ? kRoomPanelToDistance * clearance : clearance;
 }
 
 Panel MakePanel(const std::vector<Conductor>& conductors, int c, double u0, double u1) {

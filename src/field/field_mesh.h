@@ -52,7 +52,8 @@ struct WindingSpan {
 
 // Panels of every conductor (at most one of them the winding). Panels are cut
 // finer at open edges (cosine spacing) and wherever another conductor or the
-// floor comes closer than a panel's length.
+// floor comes closer than a panel's length; the room's wall and ceiling, far
+// from the coil, by their distance from it, coarser the farther away.
 std::vector<Panel> MeshConductors(const std::vector<Conductor>& conductors, const WindingSpan& winding,
                                   const MeshOptions& options);
 

@@ -14,8 +14,9 @@ namespace vantrelo::field {
 // each other is not checked.
 std::vector<Conductor> BuildConductors(const CoilField& coil);
 
-// Two parts that cut each other, or a part that cuts the floor (other =
-// Part::Other). The top load may rest on the winding.
+// Two parts that cut each other, a part that cuts the floor (other =
+// Part::Other), or a part that the room's wall or ceiling cuts or leaves
+// outside (other = Part::Room). The top load may rest on the winding.
 struct Clash {
     Part part = Part::Other;
     Part other = Part::Other;

@@ -1,8 +1,12 @@
 #include "forms/font_warm_up.h"
 
+#ifdef VANTRELO_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
 
 namespace vantrelo {
+
+#ifdef VANTRELO_HAVE_FONTCONFIG
 namespace {
 
 void LoadFontConfiguration() {
@@ -22,6 +26,11 @@ void LoadFontConfiguration() {
 }  // namespace
 
 FontWarmUp::FontWarmUp() : thread_(LoadFontConfiguration) {}
+#else
+// Without fontconfig (Windows) Qt asks the system for its fonts once the
+// application object exists: there is nothing to read ahead.
+FontWarmUp::FontWarmUp() = default;
+#endif
 
 FontWarmUp::~FontWarmUp() { wait(); }
 

@@ -8,7 +8,8 @@ namespace vantrelo {
 // second thread while the application object connects to the display, so
 // that the splash window's first text finds them ready. Start it before the
 // QApplication and wait for it right after: the windows use the fonts only
-// once the application object exists.
+// once the application object exists. Where fonts come without fontconfig
+// (Windows) it does nothing.
 class FontWarmUp {
 public:
     FontWarmUp();

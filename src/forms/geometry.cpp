@@ -20,10 +20,13 @@ namespace {
 
 // Installed families for each design family, in order of preference, all
 // with Simplified Chinese glyph shapes (without them the fallback would pick
-// Japanese ones). The windows were laid out for faces whose line is about
-// one em high, 12 pixels at 9 points; the faces chosen come closest to that,
-// so that texts fit their boxes at their own sizes. The Noto faces, whose
-// lines are nearly half as high again, only stand in when these are missing.
+// Japanese ones); the first one installed is used. The windows were laid out
+// for faces whose line is about one em high, 12 pixels at 9 points; the faces
+// chosen come closest to that, so that texts fit their boxes at their own
+// sizes. Linux's come first, then the faces Windows has (each by its English
+// and its Chinese name): SimSun, SimHei, then Microsoft YaHei, whose lines
+// are a third higher, and KaiTi. The Noto faces, whose lines are nearly half
+// as high again, only stand in when these are missing.
 const QString kSong = QStringLiteral("AR PL UMing CN");
 const QString kHei = QStringLiteral("WenQuanYi Micro Hei");
 const QString kKai = QStringLiteral("AR PL UKai CN");
@@ -42,13 +45,20 @@ Faces& CurrentFaces() {
 
 QStringList ChineseFamilies(const QString& family) {
     if (family == QStringLiteral("黑体")) {
-        return {kHei, QStringLiteral("Noto Sans CJK SC")};
+        return {kHei,
+                QStringLiteral("SimHei"),
+                QStringLiteral("黑体"),
+                QStringLiteral("Microsoft YaHei"),
+                QStringLiteral("微软雅黑"),
+                QStringLiteral("Noto Sans CJK SC")};
     }
     if (family == QStringLiteral("楷体_GB2312")) {
-        return {kKai, QStringLiteral("Noto Serif CJK SC")};
+        return {kKai, QStringLiteral("KaiTi"), QStringLiteral("楷体"),
+                QStringLiteral("Noto Serif CJK SC")};
     }
     // 宋体, 仿宋_GB2312 and the default font of the windows.
-    return {kSong, QStringLiteral("Noto Serif CJK SC")};
+    return {kSong, QStringLiteral("SimSun"), QStringLiteral("宋体"),
+            QStringLiteral("Noto Serif CJK SC")};
 }
 
 QStringList Families(const QString& family) {

@@ -1,10 +1,7 @@
 #include "numeric/number_text.h"
 
+#include <algorithm>
 #include <charconv>
-#include <clocale>
-#include <cmath>
-#include <cstdlib>
-#include <locale.h>
 
 #include "numeric/calc_fault.h"
 
@@ -121,21 +118,46 @@ Run NumberRun(std::string_view text) {
     return ascii;
 }
 
-// Converts a run of ASCII characters that NumberRun accepted. Too large is an
-// overflow; too small becomes 0 or a subnormal without a fault.
+// Whether a number beyond the double range lies above it rather than below:
+// whether its first significant digit stands at or left of the units place,
+// counting the exponent. The exponent is read up to a bound far beyond any
+// text's length, so that one too long for an integer still counts right.
+bool AboveOne(std::string_view body) {
+    const std::size_t mark = body.find_first_of("eE");
+    const std::string_view digits = body.substr(0, mark);
+    const std::size_t point = std::min(digits.find('.'), digits.size());
+    const std::size_t first = digits.find_first_not_of("-0.");
+    if (first == std::string_view::npos) return false;  // zero, which is no overflow
+    // Decimal exponent of the first significant digit.
+    long long place = first < point ? static_cast<long long>(point - first - 1)
+                                    : -static_cast<long long>(first - point);
+    if (mark != std::string_view::npos) {
+        constexpr long long kBound = 1'000'000'000'000'000LL;
+        std::string_view exponent = body.substr(mark + 1);
+        const bool negative = !exponent.empty() && exponent.front() == '-';
+        if (!exponent.empty() && (exponent.front() == '-' || exponent.front() == '+')) {
+            exponent.remove_prefix(1);
+        }
+        long long magnitude = 0;
+        for (char c : exponent) magnitude = std::min(kBound, magnitude * 10 + (c - '0'));
+        place += negative ? -magnitude : magnitude;
+    }
+    return place >= 0;
+}
+
+// Converts a run of ASCII characters that NumberRun accepted, rounding to
+// nearest as strtod does in the "C" locale. Too large is an overflow; too
+// small becomes a subnormal, or 0 with the number's sign, without a fault.
 double ConvertAscii(std::string_view run) {
     std::string_view body = run;
     if (!body.empty() && body.front() == '+') body.remove_prefix(1);
+    // Every run NumberRun accepts is a whole number in from_chars' grammar.
     double value = 0.0;
-    const auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), value);
-    if (ec == std::errc() && end == body.data() + body.size()) return value;
-    // Out of range (or a form from_chars declines): ask the C library under
-    // the "C" locale, which rounds overflow to infinity and underflow to 0
-    // or a subnormal.
-    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    const std::string copy(body);
-    value = strtod_l(copy.c_str(), nullptr, c_locale);
-    if (std::isinf(value)) throw CalcFault(FaultKind::Overflow);
+    if (std::from_chars(body.data(), body.data() + body.size(), value).ec ==
+        std::errc::result_out_of_range) {
+        if (AboveOne(body)) throw CalcFault(FaultKind::Overflow);
+        return body.front() == '-' ? -0.0 : 0.0;
+    }
     return value;
 }
 

@@ -45,6 +45,20 @@ void SetRange(QValueAxis* axis, double low, double high) {
     if (axis->min() != low || axis->max() != high) axis->setRange(low, high);
 }
 
+// The time scale from 0 to `high` in steps of `step`. The axis lays out a
+// tick for every step at once: a wide range must never meet a tiny step,
+// not even between the two settings (a millisecond with the steps of a
+// microsecond stalls the window for a minute).
+void SetTimeScale(QValueAxis* axis, double high, double step) {
+    if (axis->tickInterval() < step) {
+        axis->setTickInterval(step);
+        SetRange(axis, 0.0, high);
+    } else {
+        SetRange(axis, 0.0, high);
+        if (axis->tickInterval() != step) axis->setTickInterval(step);
+    }
+}
+
 // A scale symmetric about zero that holds the largest swing closely, in
 // four round steps; a little room is left for the peaks between samples.
 void Symmetric(QValueAxis* axis, const std::vector<double>& values) {
@@ -155,15 +169,14 @@ void BangChart::showBang(const std::optional<BangResult>& bang) {
         top_->clear();
         notch_->clear();
         notchUs_.reset();
-        SetRange(timeAxis_, 0.0, 100.0);
+        SetTimeScale(timeAxis_, 100.0, 20.0);
         SetRange(bankAxis_, -1.0, 1.0);
         SetRange(topAxis_, -1.0, 1.0);
     } else {
         const BangTrace& t = bang->trace;
         // The scales first, so that each curve works out its geometry once.
         const double step = NiceStep(t.us.back() / 6.0);
-        SetRange(timeAxis_, 0.0, std::ceil(t.us.back() / step - 1e-9) * step);
-        if (timeAxis_->tickInterval() != step) timeAxis_->setTickInterval(step);
+        SetTimeScale(timeAxis_, std::ceil(t.us.back() / step - 1e-9) * step, step);
         Symmetric(bankAxis_, t.primaryKV);
         Symmetric(topAxis_, t.secondaryKV);
         bank_->replace(Points(t.us, t.primaryKV));

@@ -11,6 +11,7 @@
 #include "numeric/tr_mark.h"
 #include "operation/operation_notes.h"
 #include "resonance/resonant_frequency.h"
+#include "tuning/refusal.h"
 #include "tuning/tuning_check.h"
 
 namespace vantrelo {
@@ -23,33 +24,73 @@ constexpr const char* kMustBePositive = VANTRELO_TR("OperationEstimate", "必须
 
 class Estimate {
 public:
-    explicit Estimate(const OperationInputs& in) : in_(in) {}
-
-    OperationResults run() {
-        stage(&Estimate::supply, In::SupplyVolts);
-        stage(&Estimate::bangs, In::BankPf);
-        stage(&Estimate::tank, In::PrimaryUh);
-        stage(&Estimate::oneBang, In::PrimaryUh);
-        stage(&Estimate::capacitors, In::UnitPf);
-        stage(&Estimate::sparks, In::SecondaryPf);
-        AddNotes(in_, r_);
-        return std::move(r_);
+    Estimate(const OperationInputs& in, std::vector<OperationFault> refused) : in_(in) {
+        r_.faults = std::move(refused);
+        refusedBefore_ = r_.faults.size();
     }
 
+    // Works the figures out in the order they build on each other; false as
+    // soon as a step refuses another box.
+    bool run() {
+        const In firing = firingBox();
+        const std::pair<void (Estimate::*)(), std::vector<In>> stages[] = {
+            {&Estimate::supply, {In::SupplyVolts, In::SupplyMilliamps, In::BankPf}},
+            {&Estimate::bangs, {firing, In::BankPf, In::BreaksPerSecond}},
+            {&Estimate::tank, {In::PrimaryUh, In::BankPf, In::SecondaryUh, In::SecondaryPf}},
+            {&Estimate::oneBang, bangBoxes()},
+            {&Estimate::capacitors, {In::UnitPf, In::SeriesCount, In::ParallelCount, firing, In::BankPf}},
+            {&Estimate::sparks, {firing, In::BankPf, In::BreaksPerSecond, In::SupplyMilliamps, In::SecondaryUh,
+                                 In::SecondaryPf, In::BreakoutKV}},
+        };
+        for (const auto& [step, boxes] : stages) {
+            stage(step, boxes);
+            if (r_.faults.size() > refusedBefore_) return false;
+        }
+        AddNotes(in_, r_);
+        return true;
+    }
+
+    OperationResults take() { return std::move(r_); }
+
 private:
-    // A figure beyond the double range (from numbers near its limits) is
-    // marked on the stage's first box; the later stages go on without it.
-    void stage(void (Estimate::*step)(), In blamed) {
+    // A calculation fault in a step (numbers near the limits of a double) is
+    // marked on the box among `boxes` that drove it there.
+    void stage(void (Estimate::*step)(), const std::vector<In>& boxes) {
         try {
             (this->*step)();
         } catch (const CalcFault& failure) {
-            fault(blamed, failure.kind());
+            outOfRange(boxes, failure.kind());
         }
     }
 
-    void fault(In input, FaultKind kind, std::string reason = {}) {
+    void fault(In input, FaultKind kind, Sentence reason) {
         if (!r_.hasFault(input)) r_.faults.push_back({input, kind, std::move(reason)});
     }
+    void fault(In input, FaultKind kind, const char* reason) { fault(input, kind, Say(reason)); }
+
+    // Of boxes that make a fault together, the one to blame.
+    In culprit(std::vector<In> boxes) const {
+        std::erase_if(boxes, [this](In box) { return !UsesInput(in_, box); });
+        return CulpritAmong(in_, boxes);
+    }
+    void outOfRange(const std::vector<In>& boxes, FaultKind kind) {
+        const In blamed = culprit(boxes);
+        fault(blamed, kind, OutOfRangeReason(in_[blamed], kind));
+    }
+    // A figure as worked out, or none (and its culprit refused) where it
+    // cannot be shown.
+    std::optional<double> figure(double value, const std::vector<In>& boxes) {
+        if (Showable(value)) return value;
+        outOfRange(boxes, FaultKind::Overflow);
+        return std::nullopt;
+    }
+    // A verdict whose ratio can be shown, else none.
+    std::optional<Checked> verdict(Checked checked, const std::vector<In>& boxes) {
+        if (checked.ratio && !figure(*checked.ratio, boxes)) return std::nullopt;
+        return checked;
+    }
+
+    static Sentence Say(const char* pattern) { return {kOperationContext, pattern, {}}; }
 
     // A box's number when the estimate uses it, it is filled in and it
     // passes `valid`; else none (and a fault for a number that does not pass).
@@ -69,22 +110,34 @@ private:
     }
     std::optional<double> count(In input) {
         return read(input, [](double v) { return v >= 1.0 && v == std::floor(v) && v < 1e9; },
-                    VANTRELO_TR("OperationEstimate", "必须是 1 以上的整数。"));
+                    VANTRELO_TR("OperationEstimate", "必须是 1 或更大的整数。"));
+    }
+
+    // The box the firing voltage comes from.
+    In firingBox() const { return in_.gap == GapKind::Static ? In::SupplyVolts : In::FiringVolts; }
+    // The boxes one bang is worked out from, the likeliest culprit of a
+    // failed simulation (a damped mode) first.
+    std::vector<In> bangBoxes() const {
+        const bool lossy = in_[In::PrimaryOhms].value_or(0.0) > 0.0;
+        return {lossy ? In::PrimaryOhms : In::SecondaryQ, lossy ? In::SecondaryQ : In::PrimaryOhms,
+                In::Coupling, In::PrimaryUh, In::BankPf, In::SecondaryUh, In::SecondaryPf, firingBox()};
     }
 
     void supply() {
         const auto volts = size(In::SupplyVolts), milliamps = size(In::SupplyMilliamps);
         const auto bank = size(In::BankPf);
         if (!volts || !milliamps) return;
-        r_.resonantPf = ResonantCapacitancePf(*volts, *milliamps, in_.mainsHz);
-        r_.largerThanResonantPf = kLargerThanResonant * *r_.resonantPf;
-        r_.supplyVA = *volts * *milliamps * 1e-3;
-        if (bank) r_.bankRatio = *bank / *r_.resonantPf;
+        const std::vector<In> boxes = {In::SupplyVolts, In::SupplyMilliamps};
+        r_.resonantPf = figure(ResonantCapacitancePf(*volts, *milliamps, in_.mainsHz), boxes);
+        r_.supplyVA = figure(*volts * *milliamps * 1e-3, boxes);
+        if (!r_.resonantPf) return;
+        r_.largerThanResonantPf = figure(kLargerThanResonant * *r_.resonantPf, boxes);
+        if (bank) r_.bankRatio = figure(*bank / *r_.resonantPf, {In::BankPf, In::SupplyVolts, In::SupplyMilliamps});
     }
 
     void bangs() {
         if (in_.gap == GapKind::Static) {
-            if (const auto volts = size(In::SupplyVolts)) r_.firingVolts = std::sqrt(2.0) * *volts;
+            if (const auto volts = size(In::SupplyVolts)) r_.firingVolts = figure(std::sqrt(2.0) * *volts, {In::SupplyVolts});
             r_.breaksPerSecond = 2.0 * in_.mainsHz;
         } else {
             r_.firingVolts = size(In::FiringVolts);
@@ -92,18 +145,20 @@ private:
         }
         const auto bank = size(In::BankPf);
         if (!bank || !r_.firingVolts) return;
-        r_.bangJoules = BangEnergyJoules(*bank, *r_.firingVolts);
-        if (r_.breaksPerSecond) r_.bangWatts = *r_.bangJoules * *r_.breaksPerSecond;
+        r_.bangJoules = figure(BangEnergyJoules(*bank, *r_.firingVolts), {In::BankPf, firingBox()});
+        if (r_.bangJoules && r_.breaksPerSecond) {
+            r_.bangWatts = figure(*r_.bangJoules * *r_.breaksPerSecond, {In::BankPf, firingBox(), In::BreaksPerSecond});
+        }
     }
 
     void tank() {
         const auto lp = size(In::PrimaryUh), cp = size(In::BankPf);
         const auto ls = size(In::SecondaryUh), cs = size(In::SecondaryPf);
         if (lp && cp) {
-            r_.surgeOhms = std::sqrt(*lp * 1e-6) / std::sqrt(*cp * 1e-12);
-            r_.primaryKHz = ResonantFrequency(*lp, *cp);
+            r_.surgeOhms = figure(std::sqrt(*lp * 1e-6) / std::sqrt(*cp * 1e-12), {In::PrimaryUh, In::BankPf});
+            r_.primaryKHz = figure(ResonantFrequency(*lp, *cp), {In::PrimaryUh, In::BankPf});
         }
-        if (ls && cs) r_.secondaryKHz = ResonantFrequency(*ls, *cs);
+        if (ls && cs) r_.secondaryKHz = figure(ResonantFrequency(*ls, *cs), {In::SecondaryUh, In::SecondaryPf});
     }
 
     void oneBang() {
@@ -114,21 +169,29 @@ private:
         const auto k = read(In::Coupling, [](double v) { return v >= 0.0 && v < 1.0; },
                             VANTRELO_TR("OperationEstimate", "必须不小于 0、小于 1。"));
         if (k) r_.idealCouplings = IdealCouplingsAround(*k);
-        if (ohms && r_.surgeOhms && *ohms >= 2.0 * *r_.surgeOhms)
-            fault(In::PrimaryOhms, FaultKind::InvalidArgument,
-                  VANTRELO_TR("OperationEstimate", "不小于 2√(Lp/Cp)：初级过阻尼，不会振荡。"));
+        if (ohms && r_.surgeOhms && *ohms >= 2.0 * *r_.surgeOhms) {
+            fault(culprit({In::PrimaryOhms, In::PrimaryUh, In::BankPf}), FaultKind::InvalidArgument,
+                  VANTRELO_TR("OperationEstimate", "初级电阻达到了 2√(Lp/Cp)：初级过阻尼，不会振荡。"));
+            return;
+        }
         const auto lp = size(In::PrimaryUh), cp = size(In::BankPf);
         const auto ls = size(In::SecondaryUh), cs = size(In::SecondaryPf);
-        if (!lp || !cp || !ls || !cs || !k || !ohms || !q || !r_.firingVolts ||
-            r_.hasFault(In::PrimaryOhms))
-            return;
+        if (!lp || !cp || !ls || !cs || !k || !ohms || !q || !r_.firingVolts) return;
         const BangCircuit circuit{*lp, *cp, *ohms, *ls, *cs, *q, *k, *r_.firingVolts};
+        BangResult bang;
         try {
-            r_.bang = SimulateBang(circuit);
+            bang = SimulateBang(circuit);
         } catch (const CalcFault& failure) {
-            fault(*ohms > 0.0 ? In::PrimaryOhms : In::SecondaryQ, failure.kind(),
+            if (failure.kind() != FaultKind::InvalidArgument) throw;
+            fault(culprit(bangBoxes()), failure.kind(),
                   VANTRELO_TR("OperationEstimate", "耦合后有一个振荡模式被阻尼掉了：减小电阻或提高 Q。"));
+            return;
         }
+        for (double shown : {bang.primaryPeakAmps, bang.secondaryPeakKV, bang.energyBoundKV,
+                             bang.hasNotch() ? bang.firstNotchUs : 0.0}) {
+            if (!figure(shown, bangBoxes())) return;
+        }
+        r_.bang = std::move(bang);
     }
 
     void capacitors() {
@@ -141,10 +204,15 @@ private:
         const double charge = r_.bang ? r_.bang->primaryChargeSquared : 0.0;
         const CapacitorStress stress = PerCapacitorStress(s, p, *unit, *r_.firingVolts, peak,
                                                           charge, r_.breaksPerSecond.value_or(0));
-        r_.unitVolts = CheckVolts(stress.volts, rating);
+        const std::vector<In> boxes = {In::UnitPf, In::SeriesCount, In::ParallelCount, firingBox(),
+                                       In::BreaksPerSecond};
+        for (double shown : {stress.volts, stress.peakAmps, stress.voltsPerUs, stress.rmsAmps}) {
+            if (!figure(shown, boxes)) return;
+        }
+        r_.unitVolts = verdict(CheckVolts(stress.volts, rating), {In::UnitRatingVolts});
         if (!r_.bang) return;
-        r_.unitPeakAmps = CheckAgainstRating(stress.peakAmps, peakRating);
-        r_.unitVoltsPerUs = CheckAgainstRating(stress.voltsPerUs, slopeRating);
+        r_.unitPeakAmps = verdict(CheckAgainstRating(stress.peakAmps, peakRating), {In::UnitPeakAmps});
+        r_.unitVoltsPerUs = verdict(CheckAgainstRating(stress.voltsPerUs, slopeRating), {In::UnitVoltsPerUs});
         if (r_.breaksPerSecond) r_.unitRmsAmps = stress.rmsAmps;
     }
 
@@ -152,17 +220,22 @@ private:
         if (r_.bangWatts) {
             // The bangs cannot carry more than the supply gives.
             const double watts = r_.supplyVA ? std::min(*r_.bangWatts, *r_.supplyVA) : *r_.bangWatts;
-            r_.sparkCm = FreauSparkLengthCm(watts);
-            r_.streamerPf = StreamerCapacitancePf(*r_.sparkCm);
+            const std::vector<In> boxes = {firingBox(), In::BankPf, In::BreaksPerSecond, In::SupplyMilliamps};
+            r_.sparkCm = figure(FreauSparkLengthCm(watts), boxes);
+            if (r_.sparkCm) r_.streamerPf = figure(StreamerCapacitancePf(*r_.sparkCm), boxes);
             const auto ls = size(In::SecondaryUh), cs = size(In::SecondaryPf);
-            if (ls && cs) r_.runningKHz = RunningFrequencyKHz(*ls, *cs, *r_.streamerPf);
+            if (ls && cs && r_.streamerPf) {
+                r_.runningKHz = figure(RunningFrequencyKHz(*ls, *cs, *r_.streamerPf),
+                                       {In::SecondaryUh, In::SecondaryPf, firingBox(), In::BankPf});
+            }
         }
         const auto breakout = size(In::BreakoutKV);
-        if (breakout && r_.bang) r_.breakout = CheckBreakout(r_.bang->secondaryPeakKV, *breakout);
+        if (breakout && r_.bang) r_.breakout = verdict(CheckBreakout(r_.bang->secondaryPeakKV, *breakout), {In::BreakoutKV});
     }
 
     const OperationInputs& in_;
     OperationResults r_;
+    std::size_t refusedBefore_ = 0;
 };
 
 }  // namespace
@@ -177,32 +250,48 @@ bool UsesInput(const OperationInputs& inputs, OperationInput input) {
     return !rotaryOnly || inputs.gap == GapKind::Rotary;
 }
 
+std::vector<OperationInput> MissingForBang(const OperationInputs& inputs) {
+    std::vector<In> missing;
+    for (In box : {In::SupplyVolts, In::FiringVolts, In::BankPf, In::PrimaryUh, In::SecondaryUh,
+                   In::SecondaryPf, In::Coupling, In::PrimaryOhms, In::SecondaryQ}) {
+        if (box == In::SupplyVolts && inputs.gap != GapKind::Static) continue;
+        const bool refused = std::any_of(inputs.refused.begin(), inputs.refused.end(),
+                                         [box](const OperationFault& fault) { return fault.input == box; });
+        if (UsesInput(inputs, box) && !inputs[box] && !refused) missing.push_back(box);
+    }
+    return missing;
+}
+
+// The estimate runs again whenever a step refuses a box, with that box
+// refused from the start: nothing worked out from it stays.
 OperationResults EstimateOperation(const OperationInputs& inputs) {
-    return Estimate(inputs).run();
+    std::vector<OperationFault> refused = inputs.refused;
+    for (;;) {
+        Estimate estimate(inputs, refused);
+        if (estimate.run()) return estimate.take();
+        refused = estimate.take().faults;
+    }
 }
 
 }  // namespace vantrelo
 
 namespace vantrelo {
 
-OperationResults EstimateOperationTexts(double mainsHz, GapKind gap,
-                                        const std::function<std::string(OperationInput)>& text) {
+OperationInputs ReadOperationInputs(double mainsHz, GapKind gap,
+                                    const std::function<std::string(OperationInput)>& text) {
     OperationInputs in;
     in.mainsHz = mainsHz;
     in.gap = gap;
-    std::vector<OperationFault> unread;
     for (std::size_t i = 0; i < kOperationInputCount; ++i) {
         const auto input = static_cast<OperationInput>(i);
         if (!UsesInput(in, input)) continue;
         try {
             in[input] = ReadTuningBox(text(input));
         } catch (const CalcFault& fault) {
-            unread.push_back({input, fault.kind(), {}});
+            in.refused.push_back({input, fault.kind(), UnreadableReason(fault.kind())});
         }
     }
-    OperationResults results = EstimateOperation(in);
-    results.faults.insert(results.faults.begin(), unread.begin(), unread.end());
-    return results;
+    return in;
 }
 
 const char* OperationInputControl(OperationInput input) {

@@ -58,10 +58,28 @@ inline constexpr double kSafeRatingRatio = 2.0;
 // Far above the breakout voltage streamers come from everywhere.
 inline constexpr double kFarAboveBreakout = 1.5;
 
+// The context of the estimate's texts for translation.
+inline constexpr const char* kOperationContext = "OperationEstimate";
+
+// A box whose number cannot be used, and why, in plain words that say what
+// the box needs.
+struct OperationFault {
+    OperationInput input;
+    FaultKind kind;
+    Sentence reason;
+};
+
 struct OperationInputs {
     double mainsHz = 50.0;
     GapKind gap = GapKind::Static;
     std::array<std::optional<double>, kOperationInputCount> values{};
+    // When the user last changed each box: 0 for never, a later change a
+    // larger number. A fault that boxes make together (a figure out of
+    // range) goes on the one to blame (Culprit in tuning/refusal.h).
+    std::array<unsigned, kOperationInputCount> changed{};
+    // Boxes whose text is no number: refused, and nothing that needs them is
+    // worked out.
+    std::vector<OperationFault> refused;
 
     std::optional<double>& operator[](OperationInput input) {
         return values[static_cast<std::size_t>(input)];
@@ -69,17 +87,6 @@ struct OperationInputs {
     const std::optional<double>& operator[](OperationInput input) const {
         return values[static_cast<std::size_t>(input)];
     }
-};
-
-// The context of the estimate's texts for translation.
-inline constexpr const char* kOperationContext = "OperationEstimate";
-
-// A box whose number cannot be used, and why (Chinese, UTF-8, marked in
-// kOperationContext; may be empty).
-struct OperationFault {
-    OperationInput input;
-    FaultKind kind;
-    std::string reason;
 };
 
 // A stress against a rating, in plain words.
@@ -100,7 +107,11 @@ enum class NoteKind {
     CapacitorAtRisk,   // a stress past a rating
     NoNotch,           // the primary's energy never comes back
     NotchPastChart,    // the notch lies beyond the chart
+    NoBreakout,        // the top stays below its breakout voltage, yet a spark length is given
+    Detuned,           // fp and fs more than 5 % apart: the bang is that of a detuned coil
 };
+// fp and fs further apart than this fraction of fs make a detuned coil.
+inline constexpr double kDetunedFraction = 0.05;
 struct Note {
     NoteKind kind;
     Sentence sentence;  // one line
@@ -146,17 +157,20 @@ struct OperationResults {
 
 OperationResults EstimateOperation(const OperationInputs& inputs);
 
-// The estimate on the boxes as a window or a design holds them, `text`
-// giving each input's text (the boxes the gap chosen does not use are not
-// read): a box that holds no number is a fault of its own, before the
-// estimate's.
-OperationResults EstimateOperationTexts(double mainsHz, GapKind gap,
-                                        const std::function<std::string(OperationInput)>& text);
+// The inputs of the estimate from the boxes as a window or a design holds
+// them, `text` giving each input's text (the boxes the gap chosen does not
+// use are not read): a box that holds no number is refused for it.
+OperationInputs ReadOperationInputs(double mainsHz, GapKind gap,
+                                    const std::function<std::string(OperationInput)>& text);
 
 // The control that holds an input, in the window and in design files ("SupplyVolts").
 const char* OperationInputControl(OperationInput input);
 
 // Whether the estimate reads the box with the gap chosen.
 bool UsesInput(const OperationInputs& inputs, OperationInput input);
+
+// The boxes the bang still waits for: those the simulation needs that are
+// empty and not refused.
+std::vector<OperationInput> MissingForBang(const OperationInputs& inputs);
 
 }  // namespace vantrelo

@@ -165,6 +165,36 @@ void Notch(OperationResults& r) {
     }
 }
 
+// A spark length stands beside a top that never breaks out: it is the
+// length the bangs' power would give once sparks leave the top.
+void NoBreakout(OperationResults& r) {
+    if (!r.sparkCm || !r.breakout || !r.breakout->ratio || *r.breakout->ratio >= 1.0) return;
+    r.notes.emplace_back(NoteKind::NoBreakout,
+                         Say(VANTRELO_TR("OperationEstimate",
+                                         "峰值只有起晕电压的 %1 倍，光滑的顶端电极不会放电："
+                                         "火花长度 %2 cm 是假定火花能从顶端放出时的估计。"
+                                         "在顶端电极上加一个放电尖端，火花就会从那里放出。"),
+                             {Figure(*r.breakout->ratio), Figure(*r.sparkCm)}));
+}
+
+// The notch and the peak of a bang between loops that ring apart.
+void Detuned(OperationResults& r) {
+    if (!r.primaryKHz || !r.secondaryKHz) return;
+    const double apart = (*r.primaryKHz - *r.secondaryKHz) / *r.secondaryKHz;
+    if (std::abs(apart) <= kDetunedFraction) return;
+    r.notes.emplace_back(NoteKind::Detuned,
+                         Say(apart > 0 ? VANTRELO_TR("OperationEstimate",
+                                                     "初级 %1 kHz 比次级 %2 kHz 高 %3%（超过 5%）："
+                                                     "凹口、峰值和火花说的是一个没调谐的线圈。"
+                                                     "先在调谐检查里把抽头调到次级的频率。")
+                                       : VANTRELO_TR("OperationEstimate",
+                                                     "初级 %1 kHz 比次级 %2 kHz 低 %3%（超过 5%）："
+                                                     "凹口、峰值和火花说的是一个没调谐的线圈。"
+                                                     "先在调谐检查里把抽头调到次级的频率。"),
+                             // The frequencies as their boxes show them.
+                             {Figure(*r.primaryKHz, 5), Figure(*r.secondaryKHz, 5), Percent(std::abs(apart))}));
+}
+
 }  // namespace
 
 void AddNotes(const OperationInputs& inputs, OperationResults& results) {
@@ -172,7 +202,9 @@ void AddNotes(const OperationInputs& inputs, OperationResults& results) {
     SupplyShort(results);
     BankMismatch(inputs, results);
     CapacitorAtRisk(results);
+    Detuned(results);
     Notch(results);
+    NoBreakout(results);
 }
 
 }  // namespace vantrelo

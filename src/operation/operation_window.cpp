@@ -9,6 +9,7 @@
 #include "forms/geometry.h"
 #include "forms/translated.h"
 #include "operation/operation_chart.h"
+#include "tuning/refusal.h"
 #include "tuning/tuning_window_sentence.h"
 #include "tuning/tuning_check.h"
 
@@ -37,6 +38,8 @@ void OperationWindow::translateControls(OperationControls& ui) {
 }
 
 void OperationWindow::onLoad() {
+    changed_ = {};
+    changes_ = 0;
     auto& u = ui();
     u.Mains.button(0)->setChecked(true);
     chooseGap(0);
@@ -148,7 +151,16 @@ void OperationWindow::recompute() {
     auto& u = ui();
     const double mainsHz = u.Mains.selected() == 1 ? 60.0 : 50.0;
     const GapKind gap = u.Gap.selected() == 1 ? GapKind::Rotary : GapKind::Static;
-    results_ = EstimateOperationTexts(mainsHz, gap, [this](OperationInput input) { return box(input)->textUtf8(); });
+    // What the user types here changes the box now: a fault it makes with
+    // other boxes is this box's.
+    for (std::size_t i = 0; i < kOperationInputCount; ++i) {
+        if (box(static_cast<In>(i)) == TextBox::typingInto()) changed_[i] = ++changes_;
+    }
+    OperationInputs in =
+        ReadOperationInputs(mainsHz, gap, [this](OperationInput input) { return box(input)->textUtf8(); });
+    in.changed = changed_;
+    results_ = EstimateOperation(in);
+    inputs_ = std::move(in);
     showResults();
     // The boxes that carry these figures (the tuning window's spark length) follow them.
     ScheduleCarriedRefresh();
@@ -156,10 +168,9 @@ void OperationWindow::recompute() {
 
 namespace {
 
+// A refused box and why, as its tooltip and the notes say it.
 QString Describe(const OperationFault& fault) {
-    if (fault.reason.empty()) return FaultNameText(fault.kind) + u'\n' + FaultHintText(fault.kind);
-    return OperationWindow::tr("%1：%2\n%3")
-        .arg(FaultNameText(fault.kind), Translated(kOperationContext, fault.reason), FaultHintText(fault.kind));
+    return RefusalLine(InputName(fault.input), fault.reason);
 }
 
 void Show(QLineEdit* field, const QString& text) {
@@ -177,7 +188,7 @@ void OperationWindow::showResults() {
         const auto input = static_cast<In>(i);
         const auto fault = std::find_if(r.faults.begin(), r.faults.end(),
                                         [input](const OperationFault& f) { return f.input == input; });
-        box(input)->showFault(fault == r.faults.end() ? QString() : Describe(*fault));
+        box(input)->showFault(fault == r.faults.end() ? QString() : WrapForTip(Describe(*fault)));
     }
     for (const OperationFigure figure : kOperationFigures) {
         Show(this->figure(figure), SentenceText(OperationFigureText(r, figure)));
@@ -187,17 +198,23 @@ void OperationWindow::showResults() {
     showVerdict(u.VerdictDvDt, r.unitVoltsPerUs);
     showVerdict(u.VerdictBreakout, r.breakout);
 
-    u.Notes->setText(NoteLines(r, true).join(u'\n'));
+    u.Notes->setText(NoteLines(r, inputs_, true).join(u'\n'));
     u.Chart->showBang(r.bang);
 }
 
-QStringList OperationWindow::NoteLines(const OperationResults& r, bool onScreen) {
+QStringList OperationWindow::NoteLines(const OperationResults& r, const OperationInputs& inputs, bool onScreen) {
     QStringList lines;
+    for (const OperationFault& fault : r.faults) lines << Describe(fault);
     for (const Note& note : r.notes) lines << SentenceText(note.sentence);
-    if (!r.faults.empty()) lines << tr("标红的输入框有误：鼠标停在框上可以看到原因。");
-    if (!r.bang) lines << tr("填好电源、电容组和线圈（Lp、Ls、Cs、k），这里就给出一次放电的模拟。");
-    if (lines.isEmpty() && onScreen) lines << tr("没有要提醒的。每个数字的来历见鼠标停在它上面时的提示。");
-    if (lines.isEmpty()) lines << tr("没有要提醒的。");
+    const std::vector<In> missing = MissingForBang(inputs);
+    if (!r.bang && !missing.empty()) {
+        QStringList names;
+        for (In input : missing) names << InputName(input);
+        lines << tr("还要填：%1。填好了这里就给出一次放电的模拟。").arg(NameList(names));
+    }
+    if (lines.isEmpty()) {
+        lines << (onScreen ? tr("没有要提醒的。每个数字的来历见鼠标停在它上面时的提示。") : tr("没有要提醒的。"));
+    }
     return lines;
 }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <map>
 #include <optional>
 #include <utility>
@@ -117,8 +118,9 @@ public:
 
     const OperationResults& results() const { return results_; }
     // The notes as the window shows them (on screen) or as print has them,
-    // a line each, in the language in use.
-    static QStringList NoteLines(const OperationResults& results, bool onScreen);
+    // a line each, in the language in use: each refused box and why, the
+    // notes, what the bang still waits for.
+    static QStringList NoteLines(const OperationResults& results, const OperationInputs& inputs, bool onScreen);
 
     // The boxes that follow another window's number (by name, for a design
     // file), and back, the others that hold a text being the user's (all of
@@ -151,6 +153,12 @@ private:
 
     OperationResults results_;
     CarriedBoxes carried_{QStringLiteral("OperationWindow")};
+    // The inputs the results were worked out from: which boxes are empty.
+    OperationInputs inputs_;
+    // When the user last changed each box (OperationInputs::changed),
+    // counted since the window was loaded.
+    std::array<unsigned, kOperationInputCount> changed_{};
+    unsigned changes_ = 0;
 };
 
 }  // namespace vantrelo

@@ -28,7 +28,22 @@ struct FlatSpiralPrimary {
     bool operator==(const FlatSpiralPrimary&) const = default;
 };
 
-using PrimaryCoil = std::variant<SolenoidPrimary, FlatSpiralPrimary>;
+// A conical primary: turns climbing outward along a slope from the first
+// (innermost, lowest) turn, one wire plus one gap apart along the slope. At
+// 0 degrees it is a flat spiral, at 90 a solenoid. Its inner diameter is
+// that of the first turn's centre line, where a flat spiral's is the
+// winding's inner edge, half a wire plus gap inside its first turn.
+struct ConicalPrimary {
+    double innerDiameterCm = 0.0;  // of the first (innermost, lowest) turn's centre line
+    double turns = 0.0;
+    double wireDiameterCm = 0.0;
+    double gapCm = 0.0;            // between neighbouring turns, along the slope
+    double angleDeg = 0.0;         // the slope above the horizontal, 0 to 90
+    double heightCm = 0.0;         // the first turn's centre
+    bool operator==(const ConicalPrimary&) const = default;
+};
+
+using PrimaryCoil = std::variant<SolenoidPrimary, FlatSpiralPrimary, ConicalPrimary>;
 
 // The top load on the secondary's top.
 enum class TopLoadShape { None, Sphere, Toroid };

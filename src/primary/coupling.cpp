@@ -1,10 +1,10 @@
 #include "primary/coupling.h"
 
 #include <cmath>
-#include <variant>
 #include <vector>
 
 #include "numeric/dimension_check.h"
+#include "primary/primary_rings.h"
 #include "primary/ring_chain_sum.h"
 #include "secondary/current_sheet_inductance.h"
 
@@ -40,26 +40,12 @@ Coil TurnsAsChains(double turns, RingChain first, double wireRadiusCm) {
     return coil;
 }
 
-double PrimaryTurns(double turns) {
-    if (RequireSize(turns) > kMostPrimaryTurns) throw CalcFault(FaultKind::InvalidArgument);
-    return turns;
-}
-
 Coil PrimaryRings(const PrimaryCoil& primary) {
-    if (const auto* solenoid = std::get_if<SolenoidPrimary>(&primary)) {
-        const double radius = RequireSize(solenoid->diameterCm) / 2.0;
-        const double turns = PrimaryTurns(solenoid->turns);
-        const double pitch = RequireSize(solenoid->pitchCm);
-        const double height = RequireFinite(solenoid->heightCm);
-        return TurnsAsChains(turns, {radius, height, 0.0, pitch}, pitch / 4.0);
-    }
-    const auto& spiral = std::get<FlatSpiralPrimary>(primary);
-    const double inner = RequireSizeOrZero(spiral.innerDiameterCm) / 2.0;
-    const double turns = PrimaryTurns(spiral.turns);
-    const double wire = RequireSize(spiral.wireDiameterCm);
-    const double pitch = wire + RequireSizeOrZero(spiral.gapCm);
-    const double height = RequireFinite(spiral.heightCm);
-    return TurnsAsChains(turns, {inner + 0.5 * pitch, height, pitch, 0.0}, wire / 2.0);
+    const PrimaryTurnRings rings = TurnRingsOf(primary);
+    const double turns = TurnsOf(primary);
+    if (RequireSize(turns) > kMostPrimaryTurns) throw CalcFault(FaultKind::InvalidArgument);
+    return TurnsAsChains(turns, {rings.radiusCm, rings.heightCm, rings.stepRadiusCm, rings.stepHeightCm},
+                         rings.wireRadiusCm);
 }
 
 Coil SecondaryRings(const SecondaryWinding& secondary) {

@@ -236,7 +236,7 @@ double ToroidOuterDiameterFor(double capacitancePf, double tubeDiameterCm) {
     // The capacitance grows with the outer diameter: bracket the wanted value
     // between the fattest torus computed and one doubled until it is enough.
     double low = tubeDiameterCm / kFattestTube;
-    if (ToroidFromSizes(low, tubeDiameterCm) > capacitancePf) {
+    if (ToroidLeastCapacitance(tubeDiameterCm) > capacitancePf) {
         throw CalcFault(FaultKind::InvalidArgument);
     }
     double high = 2.0 * low;
@@ -257,6 +257,11 @@ double ToroidOuterDiameterFor(double capacitancePf, double tubeDiameterCm) {
         }
     }
     return 0.5 * (low + high);
+}
+
+double ToroidLeastCapacitance(double tubeDiameterCm) {
+    RequireSize(tubeDiameterCm);
+    return ToroidFromSizes(tubeDiameterCm / kFattestTube, tubeDiameterCm);
 }
 
 }  // namespace vantrelo

@@ -22,4 +22,8 @@ double ToroidCapacitance(double outerDiameterCm, double tubeDiameterCm);
 // zero.
 double ToroidOuterDiameterFor(double capacitancePf, double tubeDiameterCm);
 
+// The least capacitance in pF ToroidOuterDiameterFor reaches with a tube:
+// that of the torus whose hole has all but closed.
+double ToroidLeastCapacitance(double tubeDiameterCm);
+
 }  // namespace vantrelo

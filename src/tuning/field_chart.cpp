@@ -1,10 +1,12 @@
 #include "tuning/field_chart.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
 #include <QThreadPool>
+#include <algorithm>
 #include <cmath>
 
 #include "field/field_map.h"
@@ -17,31 +19,47 @@ namespace vantrelo {
 namespace {
 
 using field::Point;
+using field_picture::Bands;
 
-constexpr int kColumns = 48;
-constexpr int kRows = 96;
+// About as many samples of the potential as before the section filled the
+// panel, in cells about as wide as they are high.
+constexpr double kSamples = 48 * 96;
+
+std::pair<int, int> Grid(Point shown) {
+    const int columns = std::clamp(static_cast<int>(std::lround(std::sqrt(kSamples * shown.r / shown.z))), 16, 192);
+    const int rows = std::clamp(static_cast<int>(std::lround(kSamples / columns)), 16, 192);
+    return {columns, rows};
+}
 
 const QColor kCopper(184, 102, 40);
 const QColor kMetal(150, 155, 165);
 const QColor kProfile(230, 120, 0);
 const QColor kPeak(210, 30, 30);
 
-// The field of the coil, sampled and cut into equipotentials.
-std::shared_ptr<const FieldChart::Picture> WorkOut(const CoilField& coil, const std::function<bool()>& stale) {
+field_picture::Texts PictureTexts() {
+    return {FieldChart::tr("电场（半剖面，按比例）"), FieldChart::tr("等势线：每 10 % 顶端电压"),
+            FieldChart::tr("绕线电压"), FieldChart::tr("最强场强")};
+}
+
+// The field of the coil, solved unless it is given, sampled over all the
+// section shows on the panel and cut into equipotentials.
+std::shared_ptr<const FieldChart::Picture> WorkOut(const CoilField& coil, const Bands& bands,
+                                                   std::shared_ptr<const field::SolvedField> solved,
+                                                   const std::function<bool()>& stale) {
     auto picture = std::make_shared<FieldChart::Picture>();
+    picture->bands = bands;
     try {
-        const field::SolvedField solved = field::SolveCoilFieldWithCharges(coil);
-        picture->conductors = solved.conductors;
-        picture->profile = solved.result.voltageProfile;
-        const field::Curve& winding = solved.conductors.front().curve;
-        picture->windingRadius = winding.from.r;
-        picture->windingBase = winding.from.z;
-        picture->windingTop = winding.to.z;
-        if (coil.topLoad != TopLoadShape::None) picture->peak = solved.peakFieldAt;
-        const Point reach = field::Reach(solved.conductors);
+        if (!solved) solved = std::make_shared<const field::SolvedField>(field::SolveCoilFieldWithCharges(coil));
+        picture->solved = solved;
+        picture->conductors = solved->conductors;
+        picture->profile = solved->result.voltageProfile;
+        if (coil.topLoad != TopLoadShape::None) picture->peak = solved->peakFieldAt;
+        const Point reach = field::Reach(solved->conductors);
         picture->extent = {reach.r * 1.25 + 0.02, reach.z * 1.12 + 0.02};
-        const field::FieldMap map =
-            field::SampleFieldMap(solved, picture->extent.r, picture->extent.z, kColumns, kRows, stale);
+        picture->drawing = field_picture::PlaceDrawing(bands, picture->conductors, picture->extent);
+        const Point shown = picture->drawing.shown;
+        const auto [columns, rows] = Grid(shown);
+        const field::FieldMap map = field::SampleFieldMap(*solved, shown.r, shown.z, columns, rows, stale);
         if (map.potential.empty()) return nullptr;
         for (int level = 1; level <= 9; ++level) {
             picture->equipotentials.push_back(field::Equipotential(map, level / 10.0));
@@ -50,6 +68,11 @@ std::shared_ptr<const FieldChart::Picture> WorkOut(const CoilField& coil, const 
         picture->failed = true;
     }
     return picture;
+}
+
+field_picture::Layout LayOutPicture(const FieldChart::Picture& p, const Bands& bands, const QFontMetricsF& metrics) {
+    return field_picture::LayOut(bands, p.bands == bands ? std::optional(p.drawing) : std::nullopt, p.conductors,
+                                 p.extent, p.peak, metrics, PictureTexts());
 }
 
 }  // namespace
@@ -63,13 +86,19 @@ FieldChart::FieldChart(QWidget* parent)
 
 void FieldChart::changeEvent(QEvent* event) {
     if (event) QWidget::changeEvent(event);
-    if (event && event->type() != QEvent::LanguageChange) return;
+    if (event && event->type() != QEvent::LanguageChange && event->type() != QEvent::FontChange) return;
     setToolTip(
         tr("场解的半剖面，按比例：左边是线圈轴线，底边是地面。\n"
            "细线是等势线，每 10 % 顶端电压一条；橙线是次级绕线上的电压分布（基频）；\n"
            "红点是顶端电极表面场强最强处，起晕先从那里开始。\n"
            "方法：轴对称边界元静电场解（环形面元，地面用镜像），次级按分布参数模型。"));
+    followPanel();
     update();
+}
+
+void FieldChart::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    followPanel();
 }
 
 FieldChart::~FieldChart() {
@@ -77,18 +106,26 @@ FieldChart::~FieldChart() {
     generation_->fetch_add(1);
 }
 
+Bands FieldChart::bands() const {
+    return field_picture::MeasureBands(QRectF(rect()), QFontMetricsF(DefaultFont(), this), PictureTexts());
+}
+
 void FieldChart::showCoil(const std::optional<CoilField>& coil) {
     if (coil == coil_ && (picture_ || !coil)) return;
     coil_ = coil;
-    const int generation = generation_->fetch_add(1) + 1;
     picture_.reset();
+    start(nullptr);
+}
+
+void FieldChart::start(std::shared_ptr<const field::SolvedField> solved) {
+    const int generation = generation_->fetch_add(1) + 1;
     update();
-    if (!coil) return;
+    if (!coil_) return;
     const auto counter = generation_;
     QPointer<FieldChart> self(this);
-    QThreadPool::globalInstance()->start([counter, generation, self, coil = *coil] {
+    QThreadPool::globalInstance()->start([counter, generation, self, coil = *coil_, bands = bands(), solved] {
         const auto stale = [counter, generation] { return counter->load() != generation; };
-        auto picture = WorkOut(coil, stale);
+        auto picture = WorkOut(coil, bands, solved, stale);
         if (!picture || stale()) return;
         QMetaObject::invokeMethod(
             qApp, [self, generation, picture] { if (self) self->accept(generation, picture); },
@@ -96,15 +133,24 @@ void FieldChart::showCoil(const std::optional<CoilField>& coil) {
     });
 }
 
+void FieldChart::followPanel() {
+    // A picture on its way is looked at again when it arrives.
+    if (!coil_ || !picture_ || pictureGeneration_ != generation_->load()) return;
+    if (picture_->failed || picture_->bands == bands()) return;
+    start(picture_->solved);
+}
+
 void FieldChart::accept(int generation, std::shared_ptr<const Picture> picture) {
     if (generation != generation_->load()) return;  // a newer coil is on its way
     picture_ = std::move(picture);
     pictureGeneration_ = generation;
     update();
+    followPanel();
 }
 
 bool FieldChart::isDrawn() const {
-    return coil_ && picture_ && pictureGeneration_ == generation_->load();
+    return coil_ && picture_ && pictureGeneration_ == generation_->load() &&
+           (picture_->failed || picture_->bands == bands());
 }
 
 std::size_t FieldChart::equipotentialPieces() const {
@@ -115,18 +161,35 @@ std::size_t FieldChart::equipotentialPieces() const {
     return pieces;
 }
 
+std::optional<field_picture::Layout> FieldChart::layout() const {
+    if (!picture_ || picture_->failed) return std::nullopt;
+    return LayOutPicture(*picture_, bands(), QFontMetricsF(DefaultFont(), this));
+}
+
 }  // namespace vantrelo
 
 namespace vantrelo {
 
 namespace {
 
-// Where a point of the half-plane lands on the widget.
-struct Frame {
-    QPointF origin;  // the axis at the floor
-    double scale = 1.0;  // pixels a metre
-    QPointF at(Point p) const { return {origin.x() + p.r * scale, origin.y() - p.z * scale}; }
-};
+using field_picture::Layout;
+
+void DrawLabel(QPainter& painter, const QRectF& place, int flags, const QString& text, QStringList* texts) {
+    painter.drawText(place, flags, text);
+    if (texts) texts->append(text);
+}
+
+// The floor with the ground's hatching under it, and the axis.
+void DrawFloorAndAxis(QPainter& painter, const QRectF& area) {
+    painter.setPen(QPen(QColor(90, 90, 90), 1.5));
+    painter.drawLine(area.bottomLeft(), area.bottomRight());
+    painter.setPen(QPen(QColor(150, 150, 150), 1));
+    for (double x = area.left() + 6; x <= area.right(); x += 8) {
+        painter.drawLine(QPointF(x, area.bottom() + 1), QPointF(x - 6, area.bottom() + 7));
+    }
+    painter.setPen(QPen(QColor(120, 120, 120), 1, Qt::DashDotLine));
+    painter.drawLine(area.bottomLeft(), area.topLeft());
+}
 
 QColor LevelColour(int level) {
     // From blue at a tenth of the top voltage to red at nine tenths.
@@ -134,99 +197,91 @@ QColor LevelColour(int level) {
     return QColor::fromRgbF(0.15 + 0.75 * t, 0.35 - 0.15 * t, 0.85 - 0.7 * t);
 }
 
-void DrawConductors(QPainter& painter, const Frame& frame, const std::vector<field::Conductor>& conductors) {
-    for (const field::Conductor& c : conductors) {
-        const field::Curve& curve = c.curve;
+void DrawEquipotentials(QPainter& painter, const field_picture::Drawing& d, const FieldChart::Picture& p) {
+    painter.save();
+    painter.setClipRect(d.area);
+    for (std::size_t i = 0; i < p.equipotentials.size(); ++i) {
+        painter.setPen(QPen(LevelColour(static_cast<int>(i) + 1), 1.0));
+        for (const auto& [a, b] : p.equipotentials[i]) painter.drawLine(d.frame.at(a), d.frame.at(b));
+    }
+    painter.restore();
+}
+
+void DrawConductors(QPainter& painter, const Layout& l, const std::vector<field::Conductor>& conductors) {
+    for (std::size_t i = 0; i < conductors.size(); ++i) {
+        const field::Conductor& c = conductors[i];
         if (c.closed) {
-            const QPointF centre = frame.at(curve.centre);
-            const double radius = curve.radius * frame.scale;
-            QPainterPath path;
-            if (curve.centre.r == 0.0) {  // a sphere: the half disc right of the axis
-                path.moveTo(centre + QPointF(0, radius));
-                path.arcTo(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), -90, 180);
-                path.closeSubpath();
-            } else {
-                path.addEllipse(centre, radius, radius);
-            }
             painter.setPen(QPen(kMetal.darker(150), 1.2));
             painter.setBrush(kMetal.lighter(130));
-            painter.drawPath(path);
+            painter.drawPath(l.shapes[i]);
         } else {
-            const bool winding = c.part == field::Part::Winding;
-            painter.setPen(QPen(winding ? kCopper : QColor(60, 60, 70), winding ? 3.0 : 3.5, Qt::SolidLine,
-                                Qt::FlatCap));
-            painter.drawLine(frame.at(curve.from), frame.at(curve.to));
+            painter.fillPath(l.shapes[i], c.part == field::Part::Winding ? kCopper : QColor(60, 60, 70));
         }
     }
 }
 
-// The voltage along the winding in a small plot of its own, beside the
-// winding and as tall as it: the voltage across, the height up, and the
-// straight line from base to top for comparison.
-// Draws a text and notes it among the texts drawn.
-void DrawLabel(QPainter& painter, const QRectF& place, int flags, const QString& text, QStringList* texts) {
-    painter.drawText(place, flags, text);
-    if (texts) texts->append(text);
-}
-
-void DrawProfile(QPainter& painter, const Frame& frame, const FieldChart::Picture& p, const QRectF& area,
-                 QStringList* texts) {
-    if (p.profile.size() < 2) return;
-    const QPointF base = frame.at({p.windingRadius, p.windingBase});
-    const QPointF top = frame.at({p.windingRadius, p.windingTop});
-    const double width = std::min(0.3 * area.width(), area.right() - base.x() - 12);
-    if (width < 30) return;
-    const QRectF box(area.right() - width - 4, top.y(), width, base.y() - top.y());
-    painter.setPen(QPen(QColor(170, 170, 170), 1));
+// The voltage along the winding in a plot of its own: the voltage across,
+// the height up, and the straight line from base to top for comparison.
+void DrawInset(QPainter& painter, const field_picture::Drawing& d, const std::vector<double>& profile,
+               const QString& caption, QStringList* texts) {
+    if (profile.size() < 2) return;
+    const QRectF& box = d.insetBox;
+    painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 225));
+    painter.drawRect(d.inset());
+    painter.setPen(QPen(QColor(170, 170, 170), 1));
+    painter.setBrush(Qt::NoBrush);
     painter.drawRect(box);
     painter.setPen(QPen(QColor(160, 160, 160), 1, Qt::DashLine));
     painter.drawLine(box.bottomLeft(), box.topRight());
     QPolygonF line;
-    const auto n = static_cast<double>(p.profile.size() - 1);
-    for (std::size_t i = 0; i < p.profile.size(); ++i) {
-        line << QPointF(box.left() + box.width() * p.profile[i], box.bottom() - box.height() * static_cast<double>(i) / n);
+    const auto n = static_cast<double>(profile.size() - 1);
+    for (std::size_t i = 0; i < profile.size(); ++i) {
+        line << QPointF(box.left() + box.width() * profile[i], box.bottom() - box.height() * static_cast<double>(i) / n);
     }
     painter.setPen(QPen(kProfile, 1.8));
-    painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(line);
     painter.setPen(kProfile.darker(130));
-    DrawLabel(painter, QRectF(box.left(), box.bottom() + 2, box.width(), painter.fontMetrics().lineSpacing()),
-              Qt::AlignCenter, FieldChart::tr("绕线电压"), texts);
+    DrawLabel(painter, d.insetCaption, Qt::AlignCenter, caption, texts);
 }
 
-void DrawFloorAndAxis(QPainter& painter, const Frame& frame, const QRectF& area) {
-    painter.setPen(QPen(QColor(90, 90, 90), 1.5));
-    painter.drawLine(QPointF(area.left(), frame.origin.y()), QPointF(area.right(), frame.origin.y()));
-    painter.setPen(QPen(QColor(150, 150, 150), 1));
-    for (double x = area.left(); x < area.right(); x += 8) {
-        painter.drawLine(QPointF(x, frame.origin.y() + 1), QPointF(x - 6, frame.origin.y() + 7));
+// The point of the highest field, its label on a light halo over the
+// equipotentials, and a line to it where the label had to stand off.
+void DrawPeak(QPainter& painter, const Layout& l, const QString& label, QStringList* texts) {
+    if (!l.peak) return;
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(kPeak);
+    painter.drawEllipse(*l.peak, field_picture::kPeakDot, field_picture::kPeakDot);
+    if (!l.labels.leader.isNull()) {
+        painter.setPen(QPen(kPeak, 1));
+        painter.drawLine(l.labels.leader);
     }
-    painter.setPen(QPen(QColor(120, 120, 120), 1, Qt::DashDotLine));
-    painter.drawLine(frame.origin, QPointF(frame.origin.x(), area.top()));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 215));
+    painter.drawRoundedRect(l.labels.peak, 3, 3);
+    painter.setPen(kPeak);
+    DrawLabel(painter, l.labels.peak, Qt::AlignCenter, label, texts);
 }
 
-// A bar of a round length near a fifth of the picture's width.
-void DrawScaleBar(QPainter& painter, const Frame& frame, const QRectF& area, QStringList* texts) {
-    const double wanted = area.width() / 5.0 / frame.scale;  // metres
-    const double decade = std::pow(10.0, std::floor(std::log10(wanted)));
-    const double length = wanted >= 5 * decade ? 5 * decade : wanted >= 2 * decade ? 2 * decade : decade;
-    const QPointF right(area.right() - 6, frame.origin.y() - 10);
-    const QPointF left = right - QPointF(length * frame.scale, 0);
+void DrawScaleBar(QPainter& painter, const field_picture::Labels& labels, QStringList* texts) {
+    const QLineF& bar = labels.scaleBar;
     painter.setPen(QPen(Qt::black, 1.5));
-    painter.drawLine(left, right);
-    painter.drawLine(left + QPointF(0, -3), left + QPointF(0, 3));
-    painter.drawLine(right + QPointF(0, -3), right + QPointF(0, 3));
-    const double cm = length * 100.0;
-    const QString text = cm >= 100 ? QStringLiteral("%1 m").arg(cm / 100.0) : QStringLiteral("%1 cm").arg(cm);
-    DrawLabel(painter, QRectF(left.x() - 20, left.y() - 20, right.x() - left.x() + 40, 16), Qt::AlignCenter, text,
-              texts);
+    painter.drawLine(bar);
+    for (const QPointF& end : {bar.p1(), bar.p2()}) painter.drawLine(end + QPointF(0, -3), end + QPointF(0, 3));
+    DrawLabel(painter, labels.scaleLabel, Qt::AlignRight | Qt::AlignVCenter, labels.scaleText, texts);
 }
 
 }  // namespace
 
+void FieldChart::setNote(const QString& note) {
+    if (note == waiting_) return;
+    waiting_ = note;
+    if (!coil_) update();
+}
+
 QString FieldChart::note() const {
-    return !coil_ ? tr("填好次级，\n这里画出线圈的电场") : !picture_ ? tr("正在算电场…") : tr("算不出这个线圈的电场");
+    if (!coil_) return waiting_.isEmpty() ? tr("填好次级，\n这里画出线圈的电场") : waiting_;
+    return !picture_ ? tr("正在算电场…") : tr("算不出这个线圈的电场");
 }
 
 void FieldChart::paintEvent(QPaintEvent*) {
@@ -236,6 +291,9 @@ void FieldChart::paintEvent(QPaintEvent*) {
 
 QStringList FieldChart::texts() const {
     QImage image(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    // Measured as on the widget.
+    image.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+    image.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
     QPainter painter(&image);
     QStringList drawn;
     Paint(painter, image.rect(), picture_.get(), note(), &drawn);
@@ -249,49 +307,38 @@ void FieldChart::Paint(QPainter& painter, const QRect& bounds, const Picture* pi
     painter.setPen(QColor(160, 160, 160));
     painter.drawRect(bounds.adjusted(0, 0, -1, -1));
     painter.setFont(DefaultFont());
-    const int line = painter.fontMetrics().lineSpacing();
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const field_picture::Texts words = PictureTexts();
+    const Bands bands = field_picture::MeasureBands(QRectF(bounds), metrics, words);
+    const field_picture::Labels titles = field_picture::Titles(bands);
     painter.setPen(Qt::black);
-    DrawLabel(painter, QRectF(bounds.left() + 6, bounds.top() + 4, bounds.width() - 12, line), Qt::AlignLeft,
-              tr("电场（半剖面，按比例）"), texts);
-    const QRectF area = QRectF(bounds).adjusted(8, line + 10, -8, -14);
+    DrawLabel(painter, titles.title, Qt::AlignLeft | Qt::TextWordWrap, words.title, texts);
     if (!picture || picture->failed) {
         painter.setPen(QColor(110, 110, 110));
-        DrawLabel(painter, area, Qt::AlignCenter, note, texts);
+        DrawLabel(painter, QRectF(bounds).adjusted(8, titles.title.bottom() + 6, -8, -14),
+                  Qt::AlignCenter | Qt::TextWordWrap, note, texts);
         return;
     }
-    const Picture& p = *picture;
-    Frame frame;
-    frame.scale = std::min(area.width() / p.extent.r, area.height() / p.extent.z);
-    frame.origin = QPointF(area.left(), area.bottom());
-    DrawFloorAndAxis(painter, frame, area);
-    for (std::size_t i = 0; i < p.equipotentials.size(); ++i) {
-        painter.setPen(QPen(LevelColour(static_cast<int>(i) + 1), 1.0));
-        for (const auto& [a, b] : p.equipotentials[i]) painter.drawLine(frame.at(a), frame.at(b));
-    }
-    DrawConductors(painter, frame, p.conductors);
-    DrawProfile(painter, frame, p, area, texts);
-    if (p.peak) {
-        const QPointF peak = frame.at(*p.peak);
-        painter.setPen(QPen(Qt::white, 1));
-        painter.setBrush(kPeak);
-        painter.drawEllipse(peak, 4.5, 4.5);
-        painter.setPen(kPeak);
-        const QString label = tr("最强场强");
-        painter.drawText(peak + QPointF(7, -6), label);
-        if (texts) texts->append(label);
-    }
-    DrawScaleBar(painter, frame, area, texts);
+    const Layout l = LayOutPicture(*picture, bands, metrics);
     painter.setPen(QColor(90, 90, 90));
-    DrawLabel(painter, QRectF(area.left() + 6, area.top(), area.width(), line), Qt::AlignLeft,
-              tr("等势线：每 10 % 顶端电压"), texts);
+    DrawLabel(painter, l.labels.caption, Qt::AlignLeft | Qt::TextWordWrap, words.caption, texts);
+    DrawFloorAndAxis(painter, l.drawing.area);
+    DrawEquipotentials(painter, l.drawing, *picture);
+    DrawConductors(painter, l, picture->conductors);
+    DrawInset(painter, l.drawing, picture->profile, words.inset, texts);
+    DrawPeak(painter, l, words.peak, texts);
+    DrawScaleBar(painter, l.labels, texts);
 }
 
 QImage FieldChart::Render(const CoilField& coil, QSize size, qreal pixelRatio) {
-    const std::shared_ptr<const Picture> picture = WorkOut(coil, {});
     QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(pixelRatio);
+    const QRect bounds(QPoint(), size);
+    const Bands bands =
+        field_picture::MeasureBands(QRectF(bounds), QFontMetricsF(DefaultFont(), &image), PictureTexts());
+    const std::shared_ptr<const Picture> picture = WorkOut(coil, bands, nullptr, {});
     QPainter painter(&image);
-    Paint(painter, QRect(QPoint(), size), picture.get(), tr("算不出这个线圈的电场"));
+    Paint(painter, bounds, picture.get(), tr("算不出这个线圈的电场"));
     return image;
 }
 

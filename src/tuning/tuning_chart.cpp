@@ -20,9 +20,13 @@
 namespace vantrelo {
 namespace {
 
+// A colour a series: the primary's curve (solid up to its last turn,
+// dashed past it), the secondary's level, the tuning point, the tap and the
+// tuning point while sparks grow.
 const QColor kPrimaryColour(0, 90, 200);
 const QColor kSecondaryColour(200, 40, 40);
 const QColor kTuningColour(0, 150, 60);
+const QColor kTapColour(130, 40, 160);
 const QColor kRunningColour(230, 120, 0);
 
 QString Figure(double value, int significant) {
@@ -93,13 +97,15 @@ TuningChart::TuningChart(QWidget* parent)
     primary_->setPen(QPen(kPrimaryColour, 2));
     beyond_->setPen(QPen(kPrimaryColour, 2, Qt::DashLine));
     secondary_->setPen(QPen(kSecondaryColour, 2));
+    // The tap is drawn over the tuning point, smaller and of another shape,
+    // so that a tap on the tuning point leaves a ring of it round the tap.
     tuning_->setColor(kTuningColour);
     tuning_->setBorderColor(Qt::white);
-    tuning_->setMarkerSize(11);
-    tap_->setColor(kPrimaryColour);
+    tuning_->setMarkerSize(15);
+    tap_->setColor(kTapColour);
     tap_->setBorderColor(Qt::white);
-    tap_->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-    tap_->setMarkerSize(9);
+    tap_->setMarkerShape(QScatterSeries::MarkerShapeRotatedRectangle);
+    tap_->setMarkerSize(10);
     running_->setColor(kRunningColour);
     running_->setBorderColor(Qt::white);
     running_->setMarkerShape(QScatterSeries::MarkerShapeTriangle);
@@ -226,8 +232,9 @@ void TuningChart::showResults(const TuningResults& r) {
     placeReadOut();
 }
 
+// In the order drawn, the last on top: the tap over the tuning point.
 std::vector<QXYSeries*> TuningChart::allSeries() const {
-    return {primary_, beyond_, secondary_, tap_, tuning_, running_};
+    return {primary_, beyond_, secondary_, running_, tuning_, tap_};
 }
 
 // Worked out afresh for the turns, not read off the drawn curve.

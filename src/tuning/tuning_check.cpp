@@ -27,8 +27,12 @@ bool TuningResults::hasFault(TuningInput input) const {
 
 namespace tuning {
 
+std::optional<double> Check::value(In input) const {
+    return results_.hasFault(input) ? std::nullopt : inputs_[input];
+}
+
 std::optional<double> Check::size(In input, bool zeroAllowed) {
-    const std::optional<double> value = inputs_[input];
+    const std::optional<double> value = this->value(input);
     if (!value) return std::nullopt;
     const bool fine = std::isfinite(*value) && (zeroAllowed ? *value >= 0.0 : *value > 0.0);
     if (!fine) {
@@ -39,7 +43,7 @@ std::optional<double> Check::size(In input, bool zeroAllowed) {
 }
 
 std::optional<double> Check::turns(In input, bool primary) {
-    const std::optional<double> value = inputs_[input];
+    const std::optional<double> value = this->value(input);
     if (!value) return std::nullopt;
     if (!(std::isfinite(*value) && *value > 0.0)) {
         fault(input, FaultKind::InvalidArgument, VANTRELO_TR("TuningCheck", "匝数必须大于 0。"));
@@ -53,7 +57,7 @@ std::optional<double> Check::turns(In input, bool primary) {
 }
 
 std::optional<double> Check::position(In input) {
-    const std::optional<double> value = inputs_[input];
+    const std::optional<double> value = this->value(input);
     if (value && !std::isfinite(*value)) {
         fault(input, FaultKind::InvalidArgument, VANTRELO_TR("TuningCheck", "请填写一个有限的高度。"));
         return std::nullopt;
@@ -61,23 +65,21 @@ std::optional<double> Check::position(In input) {
     return value;
 }
 
-void Check::fault(In input, FaultKind kind, std::string reason) {
+void Check::fault(In input, FaultKind kind, const char* reason) {
+    fault(input, kind, Sentence{kTuningCheckContext, reason, {}});
+}
+
+void Check::fault(In input, FaultKind kind, Sentence reason) {
     if (!results_.hasFault(input)) results_.faults.push_back({input, kind, std::move(reason)});
 }
 
-void Check::blameExtreme(const std::vector<In>& blame, FaultKind kind, std::string reason) {
-    // How far a box's number lies from 1, in decades; a zero is an ordinary
-    // value of the boxes that allow it.
-    const auto extremeness = [this](In input) {
-        const std::optional<double> value = inputs_[input];
-        if (!value || *value == 0.0) return -1.0;
-        return std::isfinite(*value) ? std::abs(std::log10(std::abs(*value))) : HUGE_VAL;
-    };
-    double most = -1.0;
-    for (In input : blame) most = std::max(most, extremeness(input));
-    for (In input : blame) {
-        if (extremeness(input) >= most) fault(input, kind, reason);
-    }
+void Check::blame(const std::vector<In>& boxes, FaultKind kind, const char* reason) {
+    fault(CulpritAmong(inputs_, boxes), kind, reason);
+}
+
+void Check::outOfRange(const std::vector<In>& boxes, FaultKind kind) {
+    const In culprit = CulpritAmong(inputs_, boxes);
+    fault(culprit, kind, OutOfRangeReason(inputs_[culprit], kind));
 }
 
 PrimaryCoil WithTurns(PrimaryCoil coil, double turns) {
@@ -106,6 +108,9 @@ std::string PrimaryWindowText(const PrimaryCoil& tapped) {
         return PrimarySolenoidInductance(FormatDouble(s->diameterCm), FormatDouble(s->turns),
                                          FormatDouble(s->pitchCm));
     }
+    if (const auto* c = std::get_if<ConicalPrimary>(&tapped)) {
+        return FormatDouble(PrimaryRingInductance(*c));  // a cone has no window of its own
+    }
     const auto& f = std::get<FlatSpiralPrimary>(tapped);
     return FlatSpiralInductance(FormatDouble(f.turns), FormatDouble(f.gapCm), FormatDouble(f.wireDiameterCm),
                                 FormatDouble(f.innerDiameterCm));
@@ -122,8 +127,11 @@ void CheckSecondary(Check& check) {
     const auto height = check.size(In::WindingHeight);
     const auto turns = check.turns(In::SecondaryTurns, false);
     if (Known(diameter, height, turns)) {
-        if (const auto text = check.attempt(
-                kSecondaryBoxes, [&] { return WheelerAsSecondaryWindow(*diameter, *height, *turns); })) {
+        if (const auto text = check.attempt(kSecondaryBoxes, [&] {
+                std::string wheeler = WheelerAsSecondaryWindow(*diameter, *height, *turns);
+                if (!Showable(ReadNumber(wheeler))) throw CalcFault(FaultKind::Overflow);
+                return wheeler;
+            })) {
             r.lsWheelerText = *text;
             r.lsWheelerUh = ReadNumber(*text);
         }
@@ -152,10 +160,9 @@ void CheckTopLoad(Check& check) {
             const auto outer = check.size(In::ToroidOuter);
             auto tube = check.size(In::ToroidTube);
             if (Known(outer, tube) && !(*tube < *outer / 2.0)) {
-                check.fault(In::ToroidTube, FaultKind::InvalidArgument, VANTRELO_TR("TuningCheck", "管径必须小于外径的一半。"));
-                tube.reset();
+                check.blame({In::ToroidTube, In::ToroidOuter}, FaultKind::InvalidArgument, kTubeTooThick);
             }
-            if (Known(outer, tube)) {
+            if (Known(outer, tube) && !r.hasFault(In::ToroidTube) && !r.hasFault(In::ToroidOuter)) {
                 r.topCapacitancePf = check.attempt({In::ToroidOuter, In::ToroidTube},
                                                    [&] { return ToroidCapacitance(*outer, *tube); });
             }
@@ -194,10 +201,17 @@ PrimaryParts CheckPrimary(Check& check) {
     }
     std::optional<double> tap = check.turns(In::PrimaryTap, true);
     if (p.whole) {
-        r.primaryTurns = std::visit([](const auto& coil) { return coil.turns; }, *p.whole);
-        if (tap && *tap > *r.primaryTurns) {
-            check.fault(In::PrimaryTap, FaultKind::InvalidArgument, VANTRELO_TR("TuningCheck", "抽头不能超出初级的最后一匝。"));
+        const double turns = std::visit([](const auto& coil) { return coil.turns; }, *p.whole);
+        if (tap && *tap > turns) {
+            const In turnsBox =
+                check.inputs().primary == PrimaryShape::Solenoid ? In::SolenoidTurns : In::SpiralTurns;
+            check.blame({In::PrimaryTap, turnsBox}, FaultKind::InvalidArgument,
+                        VANTRELO_TR("TuningCheck", "抽头不能超出初级的最后一匝。"));
+            if (r.hasFault(turnsBox)) p.whole.reset();
         }
+    }
+    if (p.whole) {
+        r.primaryTurns = std::visit([](const auto& coil) { return coil.turns; }, *p.whole);
         if (!check.inputs()[In::PrimaryTap]) tap = r.primaryTurns;
     }
     if (!p.whole || !tap || r.hasFault(In::PrimaryTap)) return p;
@@ -205,7 +219,7 @@ PrimaryParts CheckPrimary(Check& check) {
     r.tapTurns = tap;
     std::vector<In> blame(p.boxes);
     blame.push_back(In::PrimaryTap);
-    r.lpUh = check.attempt(blame, [&] { return WheelerInductance(*p.tapped); });
+    r.lpUh = check.attempt(blame, [&] { return PrimaryInductance(*p.tapped); });
     if (r.lpUh) r.lpText = check.attempt(blame, [&] { return PrimaryWindowText(*p.tapped); }).value_or(std::string());
     const auto bank = check.size(In::BankCapacitance);
     if (r.lpUh && bank) {
@@ -252,35 +266,65 @@ void CheckTuningPoint(Check& check, const PrimaryParts& primary) {
     const auto spark = check.size(In::SparkLength, true);
     if (!r.primaryKHz || !r.loadedKHz) return;
     const double bank = *check.inputs()[In::BankCapacitance];
-    r.detuningPercent = (*r.primaryKHz - *r.loadedKHz) / *r.loadedKHz * 100.0;
+    std::vector<In> both(primary.boxes);
+    both.insert(both.end(), {In::PrimaryTap, In::BankCapacitance});
+    both.insert(both.end(), kSecondaryBoxes.begin(), kSecondaryBoxes.end());
+    r.detuningPercent = check.attempt(both, [&] { return (*r.primaryKHz - *r.loadedKHz) / *r.loadedKHz * 100.0; });
+    if (!r.detuningPercent) return;
     r.tuningTurns = TurnsFor(*primary.whole, *r.loadedKHz, bank);
     r.tuningOutOfReach = !r.tuningTurns;
     if (!spark || !r.field) return;
     r.streamerPf = check.attempt({In::SparkLength}, [&] { return StreamerCapacitancePf(*spark); });
     if (!r.streamerPf) return;
     const double inPlace = r.field->equivalentPf;
-    r.runningKHz = *r.loadedKHz * std::sqrt(inPlace / (inPlace + *r.streamerPf));
+    r.runningKHz = check.attempt({In::SparkLength},
+                                 [&] { return *r.loadedKHz * std::sqrt(inPlace / (inPlace + *r.streamerPf)); });
+    if (!r.runningKHz) return;
     r.runningTurns = TurnsFor(*primary.whole, *r.runningKHz, bank);
 }
 
 }  // namespace tuning
 
-TuningResults CheckTuning(const TuningInputs& in) {
-    TuningResults r;
+namespace {
+
+// One pass of the check, the boxes refused so far taken as refused from the
+// start. It stops as soon as a step refuses another box, and the check runs
+// again without that box: nothing worked out from a box refused later on
+// stays (k from a primary that, the field step finds, touches the winding).
+bool CheckOnce(const TuningInputs& in, TuningResults& r, tuning::PrimaryParts& primary) {
     tuning::Check check(in, r);
     tuning::CheckSecondary(check);
     tuning::CheckTopLoad(check);
-    const tuning::PrimaryParts primary = tuning::CheckPrimary(check);
+    if (check.refusedMore()) return false;
+    primary = tuning::CheckPrimary(check);
+    if (check.refusedMore()) return false;
     tuning::CheckTogether(check, primary);
+    if (check.refusedMore()) return false;
     tuning::CheckField(check, primary);
+    if (check.refusedMore()) return false;
     tuning::CheckTuningPoint(check, primary);
-    tuning::Advise(r);
-    if (r.primaryKHz) tuning::DrawCurve(r, *primary.whole, *in[TuningInput::BankCapacitance]);
-    return r;
+    return !check.refusedMore();
+}
+
+}  // namespace
+
+TuningResults CheckTuning(const TuningInputs& in) {
+    std::vector<InputFault> refused = in.refused;
+    for (;;) {
+        TuningResults r;
+        r.faults = refused;
+        tuning::PrimaryParts primary;
+        if (CheckOnce(in, r, primary)) {
+            tuning::Advise(r);
+            if (r.primaryKHz) tuning::DrawCurve(r, *primary.whole, *in[TuningInput::BankCapacitance]);
+            return r;
+        }
+        refused = std::move(r.faults);
+    }
 }
 
 double PrimaryFrequencyAt(const PrimaryCoil& primary, double turns, double bankPf) {
-    return ResonantFrequency(WheelerInductance(tuning::WithTurns(primary, turns)), bankPf);
+    return ResonantFrequency(PrimaryInductance(tuning::WithTurns(primary, turns)), bankPf);
 }
 
 }  // namespace vantrelo

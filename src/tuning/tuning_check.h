@@ -22,9 +22,10 @@ namespace vantrelo {
 //   Ls     Wheeler's formula in single precision, the way the secondary
 //          window writes it (and so the text T1 gets), and beside it the
 //          current-sheet (Nagaoka) value, which the frequencies and k use;
-//   Cself  Medhurst; Ctop the isolated sphere or torus (an upper bound: on a
-//          coil a top load adds less than its isolated value); their sum
-//          gives the old estimate 1 / (2 pi sqrt(Ls (Cself + Ctop)));
+//   Cself  Medhurst; Ctop the isolated sphere or torus (on an open bench a
+//          top load adds less than that in place, near the floor or a
+//          strike ring it can add more); their sum gives the old estimate
+//          1 / (2 pi sqrt(Ls (Cself + Ctop)));
 //   fs     the field solve of the coil as it stands over the floor, with its
 //          top load, primary and strike ring, bare and loaded;
 //   Lp     Wheeler's formulas of the primary up to its tap (the last turn
@@ -66,12 +67,27 @@ enum class TuningInput {
 };
 inline constexpr std::size_t kTuningInputCount = static_cast<std::size_t>(TuningInput::Count);
 
+// A box whose number the check cannot use: the fault and why, in plain
+// words that say what the box needs.
+struct InputFault {
+    TuningInput input;
+    FaultKind kind;
+    Sentence reason;
+};
+
 struct TuningInputs {
     TopLoadShape topLoad = TopLoadShape::None;
     PrimaryShape primary = PrimaryShape::Solenoid;
     // Each box's number; none for a box left empty (an empty winding base
     // counts as 0).
     std::array<std::optional<double>, kTuningInputCount> values{};
+    // When the user last changed each box: 0 for never, a later change a
+    // larger number. A fault that two boxes make together goes on the one
+    // changed last (see Culprit in tuning/refusal.h).
+    std::array<unsigned, kTuningInputCount> changed{};
+    // Boxes whose text is no number: the check takes them as refused, and
+    // nothing that needs them is worked out.
+    std::vector<InputFault> refused;
 
     std::optional<double>& operator[](TuningInput input) {
         return values[static_cast<std::size_t>(input)];
@@ -79,14 +95,6 @@ struct TuningInputs {
     const std::optional<double>& operator[](TuningInput input) const {
         return values[static_cast<std::size_t>(input)];
     }
-};
-
-// A box whose number the check cannot use: the fault and, where the fault's
-// own name says too little, why.
-struct InputFault {
-    TuningInput input;
-    FaultKind kind;
-    std::string reason;  // Chinese, UTF-8, marked in kTuningCheckContext; may be empty
 };
 
 // The context of the check's texts for translation.
@@ -161,6 +169,11 @@ struct TuningResults {
     bool hasFault(TuningInput input) const;
 };
 
+// The boxes the advice still waits for: those it needs (the secondary, the
+// top load chosen, the primary chosen and the bank) that are empty and not
+// refused.
+std::vector<TuningInput> MissingForAdvice(const TuningInputs& inputs);
+
 // Limits of the advice.
 inline constexpr double kInTunePercent = 3.0;
 inline constexpr double kTightestCoupling = 0.2;
@@ -168,17 +181,18 @@ inline constexpr int kCurvePoints = 161;
 
 TuningResults CheckTuning(const TuningInputs& inputs);
 
-// The check on the boxes as a window or a design holds them, `text` giving
-// each input's text (the boxes the shapes chosen do not use are not read):
-// a box that holds no number is a fault of its own, before the check's.
-TuningResults CheckTuningTexts(TopLoadShape topLoad, PrimaryShape primary,
-                               const std::function<std::string(TuningInput)>& text);
+// The inputs of the check from the boxes as a window or a design holds
+// them, `text` giving each input's text (the boxes the shapes chosen do not
+// use are not read): a box that holds no number is refused for it.
+TuningInputs ReadTuningInputs(TopLoadShape topLoad, PrimaryShape primary,
+                              const std::function<std::string(TuningInput)>& text);
 
 // The control that holds an input, in the window and in design files ("SecDiameter").
 const char* TuningInputControl(TuningInput input);
 
 // The primary's resonant frequency in kHz with the bank when it is tapped at
-// the given turns (Wheeler's inductance of its first `turns` turns).
+// the given turns (the inductance of its first `turns` turns as
+// PrimaryInductance takes it: Wheeler's, or a cone's rings).
 double PrimaryFrequencyAt(const PrimaryCoil& primary, double turns, double bankPf);
 
 // Whether the check reads the input with the shapes chosen (a sphere's

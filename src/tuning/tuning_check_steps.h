@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "numeric/tr_mark.h"
+#include "tuning/refusal.h"
 #include "tuning/tuning_check.h"
 
 namespace vantrelo::tuning {
@@ -19,6 +20,7 @@ using In = TuningInput;
 
 inline constexpr const char* kMustBePositive = VANTRELO_TR("TuningCheck", "必须大于 0。");
 inline constexpr const char* kMayBeZero = VANTRELO_TR("TuningCheck", "不能小于 0。");
+inline constexpr const char* kTubeTooThick = VANTRELO_TR("TuningCheck", "管径必须小于外径的一半。");
 
 class Check {
 public:
@@ -28,38 +30,49 @@ public:
     TuningResults& results() { return results_; }
 
     // The number of a box that must be above zero (or, with zeroAllowed,
-    // not below it), noting a fault against the box.
+    // not below it), noting a fault against the box. A refused box has none.
     std::optional<double> size(In input, bool zeroAllowed = false);
     // A number of turns: above zero, and for a primary at most 1000.
     std::optional<double> turns(In input, bool primary);
     // A position (a height, an offset): any finite number.
     std::optional<double> position(In input);
 
-    void fault(In input, FaultKind kind, std::string reason = {});
+    void fault(In input, FaultKind kind, const char* reason);
+    void fault(In input, FaultKind kind, Sentence reason);
+    // A fault the boxes make together, on the one to blame (Culprit): the
+    // likeliest first.
+    void blame(const std::vector<In>& boxes, FaultKind kind, const char* reason);
 
-    // Runs one step. A calculation fault in it (sizes near the limits of a
-    // double, say) is noted against the box among `blame` whose number lies
-    // farthest from 1 in either direction: the one that drove the step out
-    // of range.
+    // Runs one step and checks what it gives: a calculation fault in it, or
+    // a number it gives that cannot be shown (sizes near the limits of a
+    // double, say), is noted against the box among `boxes` that drove it
+    // there, and the figure is none.
     template <class Step>
-    auto attempt(const std::vector<In>& blame, Step step) -> std::optional<decltype(step())> {
+    auto attempt(const std::vector<In>& boxes, Step step) -> std::optional<decltype(step())> {
         try {
             auto value = step();
             if constexpr (std::is_same_v<decltype(value), double>) {
-                if (!std::isfinite(value)) throw CalcFault(FaultKind::Overflow);
+                if (!Showable(value)) throw CalcFault(FaultKind::Overflow);
             }
             return value;
         } catch (const CalcFault& failure) {
-            blameExtreme(blame, failure.kind());
+            outOfRange(boxes, failure.kind());
             return std::nullopt;
         }
     }
+    void outOfRange(const std::vector<In>& boxes, FaultKind kind);
 
-    void blameExtreme(const std::vector<In>& blame, FaultKind kind, std::string reason = {});
+    // Whether a fault has been noted since the check began (beyond the boxes
+    // refused before it).
+    bool refusedMore() const { return results_.faults.size() > refusedBefore_; }
 
 private:
+    // The box's number, none for a refused one.
+    std::optional<double> value(In input) const;
+
     const TuningInputs& inputs_;
     TuningResults& results_;
+    std::size_t refusedBefore_ = results_.faults.size();
 };
 
 template <class... T>

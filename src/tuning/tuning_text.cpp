@@ -2,11 +2,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "numeric/number_text.h"
 #include "tuning/sentence.h"
+#include "tuning/refusal.h"
 #include "tuning/tuning_check.h"
 
 namespace vantrelo {
@@ -37,24 +39,21 @@ bool UsesInput(const TuningInputs& inputs, TuningInput input) {
     }
 }
 
-TuningResults CheckTuningTexts(TopLoadShape topLoad, PrimaryShape primary,
-                               const std::function<std::string(TuningInput)>& text) {
+TuningInputs ReadTuningInputs(TopLoadShape topLoad, PrimaryShape primary,
+                              const std::function<std::string(TuningInput)>& text) {
     TuningInputs in;
     in.topLoad = topLoad;
     in.primary = primary;
-    std::vector<InputFault> unread;
     for (std::size_t i = 0; i < kTuningInputCount; ++i) {
         const auto input = static_cast<TuningInput>(i);
         if (!UsesInput(in, input)) continue;
         try {
             in[input] = ReadTuningBox(text(input));
         } catch (const CalcFault& fault) {
-            unread.push_back({input, fault.kind(), {}});
+            in.refused.push_back({input, fault.kind(), UnreadableReason(fault.kind())});
         }
     }
-    TuningResults results = CheckTuning(in);
-    results.faults.insert(results.faults.begin(), unread.begin(), unread.end());
-    return results;
+    return in;
 }
 
 const char* TuningInputControl(TuningInput input) {
@@ -85,6 +84,29 @@ const char* TuningInputControl(TuningInput input) {
         case In::Count: break;
     }
     return "";
+}
+
+namespace {
+
+// The boxes among `boxes` that are empty and were not refused for their text.
+std::vector<TuningInput> Missing(const TuningInputs& in, std::initializer_list<TuningInput> boxes) {
+    std::vector<TuningInput> missing;
+    for (TuningInput box : boxes) {
+        const bool refused = std::any_of(in.refused.begin(), in.refused.end(),
+                                         [box](const InputFault& fault) { return fault.input == box; });
+        if (UsesInput(in, box) && !in[box] && !refused) missing.push_back(box);
+    }
+    return missing;
+}
+
+}  // namespace
+
+std::vector<TuningInput> MissingForAdvice(const TuningInputs& in) {
+    using In = TuningInput;
+    return Missing(in, {In::SecondaryDiameter, In::WindingHeight, In::SecondaryTurns, In::SphereDiameter,
+                        In::ToroidOuter, In::ToroidTube, In::SolenoidDiameter, In::SolenoidTurns,
+                        In::SolenoidPitch, In::SpiralInner, In::SpiralTurns, In::SpiralWire, In::SpiralGap,
+                        In::BankCapacitance});
 }
 
 std::optional<double> ReadTuningBox(std::string_view text) {

@@ -11,6 +11,7 @@
 #include "resonance/resonant_frequency.h"
 #include "secondary/toroid_capacitance.h"
 #include "tuning/field_chart.h"
+#include "tuning/refusal.h"
 #include "tuning/tuning_window_sentence.h"
 #include "tuning/tuning_chart.h"
 #include "tuning/tuning_figures.h"
@@ -50,6 +51,8 @@ void TuningWindow::translateControls(TuningControls& ui) {
 }
 
 void TuningWindow::onLoad() {
+    changed_ = {};
+    changes_ = 0;
     findOuterFault_.reset();
     topKindChosen_ = false;
     primaryKindChosen_ = false;
@@ -155,37 +158,73 @@ void TuningWindow::choosePrimaryKind(int index) {
 }
 
 // "求外径": the outer diameter that gives the wanted capacitance with the
-// tube as it stands. A wanted value or a tube it cannot work with is marked
-// like any other fault, and the outer diameter is left alone.
+// tube as it stands. A wanted value it cannot work with, or one no outer
+// diameter gives with this tube, is said on the wanted capacitance, and the
+// outer diameter is left alone.
 void TuningWindow::onFindOuterClick() {
     auto& u = ui();
+    const auto say = [](const char* text, std::vector<std::string> args = {}) {
+        return Sentence{"TuningWindow", text, std::move(args)};
+    };
     std::optional<double> wanted;
-    std::optional<double> tube;
     try {
         wanted = ReadTuningBox(u.ToroidWanted->textUtf8());
-        tube = ReadTuningBox(u.ToroidTube->textUtf8());
-        if (!wanted || !tube) return;
-        const double outer = ToroidOuterDiameterFor(*wanted, *tube);
-        findOuterFault_.reset();
-        u.ToroidOuter->setText(Text(FormatFigure(outer, 6)));
     } catch (const CalcFault& fault) {
-        findOuterFault_ = fault.kind();
+        findOuterFault_ = UnreadableReason(fault.kind());
+        showFindOuterFault();
+        return;
+    }
+    const std::optional<double> tube = inputs_[TuningInput::ToroidTube];
+    if (!wanted) return;
+    if (!(*wanted > 0.0)) {
+        findOuterFault_ = say(QT_TRANSLATE_NOOP("TuningWindow", "必须大于 0。"));
+    } else if (!tube || results_.hasFault(TuningInput::ToroidTube) || !(*tube > 0.0)) {
+        findOuterFault_ = say(QT_TRANSLATE_NOOP("TuningWindow", "先填好管径，才能求外径。"));
+    } else {
+        try {
+            const double outer = ToroidOuterDiameterFor(*wanted, *tube);
+            findOuterFault_.reset();
+            noteChange(TuningInput::ToroidOuter);
+            u.ToroidOuter->setText(Text(FormatFigure(outer, 6)));
+        } catch (const CalcFault&) {
+            const double least = ToroidLeastCapacitance(*tube);
+            findOuterFault_ =
+                *wanted < least
+                    ? say(QT_TRANSLATE_NOOP("TuningWindow",
+                                            "这个管径下，没有哪个外径能得到这么小的电容：环的中孔合拢时也有 %1 pF。"
+                                            "请减小管径，或加大想要的电容。"),
+                          {FormatFigure(least, 4)})
+                    : say(QT_TRANSLATE_NOOP("TuningWindow",
+                                            "这个管径下，没有哪个外径能得到这么大的电容：外径要超过管径的一千万倍。"
+                                            "请加大管径。"));
+        }
     }
     showFindOuterFault();
 }
 
 void TuningWindow::showFindOuterFault() {
     ui().ToroidWanted->showFault(
-        findOuterFault_ ? tr("%1\n求不出外径：这个管径下得不到这个电容，请检查想要的电容和管径。\n%2")
-                              .arg(FaultNameText(*findOuterFault_), FaultHintText(*findOuterFault_))
-                        : QString());
+        findOuterFault_ ? WrapForTip(RefusalLine(tr("想要的电容"), *findOuterFault_)) : QString());
+}
+
+void TuningWindow::noteChange(TuningInput input) {
+    changed_[static_cast<std::size_t>(input)] = ++changes_;
 }
 
 void TuningWindow::recompute() {
     auto& u = ui();
     const auto topLoad = static_cast<TopLoadShape>(std::max(0, u.TopKind.selected()));
     const auto primary = u.PrimaryKind.selected() == 1 ? PrimaryShape::FlatSpiral : PrimaryShape::Solenoid;
-    results_ = CheckTuningTexts(topLoad, primary, [this](TuningInput input) { return box(input)->textUtf8(); });
+    // What the user types here changes the box now: a fault it makes with
+    // another box is this box's.
+    for (std::size_t i = 0; i < kTuningInputCount; ++i) {
+        const auto input = static_cast<TuningInput>(i);
+        if (box(input) == TextBox::typingInto()) noteChange(input);
+    }
+    TuningInputs in = ReadTuningInputs(topLoad, primary, [this](TuningInput input) { return box(input)->textUtf8(); });
+    in.changed = changed_;
+    results_ = CheckTuning(in);
+    inputs_ = std::move(in);
     showResults();
     // The boxes that carry these figures follow them.
     ScheduleCarriedRefresh();
@@ -193,19 +232,45 @@ void TuningWindow::recompute() {
 
 namespace {
 
-// The fault's name and what to mend: the check's own reason where it gives
-// one, else the fault's general hint.
+// A refused box and why, as the box's tooltip, the advice and the field
+// picture say it.
 QString Describe(const InputFault& fault) {
-    if (!fault.reason.empty()) {
-        return TuningWindow::tr("%1：%2").arg(FaultNameText(fault.kind), Translated(kTuningCheckContext, fault.reason));
-    }
-    return FaultNameText(fault.kind) + u'\n' + FaultHintText(fault.kind);
+    return RefusalLine(InputName(fault.input), fault.reason);
+}
+
+// Whether the field picture draws on the box.
+bool FieldReads(TuningInput input) {
+    return input != TuningInput::PrimaryTap && input != TuningInput::BankCapacitance &&
+           input != TuningInput::SparkLength;
+}
+
+QStringList Names(const std::vector<TuningInput>& inputs) {
+    QStringList names;
+    for (TuningInput input : inputs) names << InputName(input);
+    return names;
 }
 
 void Show(QLineEdit* field, const QString& text) {
     if (field->text() == text) return;
     field->setText(text);
     field->setCursorPosition(0);
+}
+
+// In green when in tune, in rust when something should change.
+void ShowAdvice(TuningControls& u, const TuningResults& r, const TuningInputs& inputs) {
+    u.Advice->setText(TuningWindow::AdviceLines(r, inputs).join(u'\n'));
+    const bool allWell = !r.advice.empty() && r.faults.empty() &&
+                         std::all_of(r.advice.begin(), r.advice.end(),
+                                     [](const Advice& a) {
+                                         return a.kind == AdviceKind::InTune || a.kind == AdviceKind::TapBand;
+                                     });
+    const bool change = (!r.advice.empty() && !allWell) || !r.faults.empty();
+    QPalette palette = u.Advice->palette();
+    palette.setColor(QPalette::WindowText,
+                     allWell  ? QColor(0, 120, 40)
+                     : change ? QColor(170, 60, 0)
+                              : QApplication::palette().color(QPalette::WindowText));
+    u.Advice->setPalette(palette);
 }
 
 }  // namespace
@@ -217,7 +282,7 @@ void TuningWindow::showResults() {
         const auto input = static_cast<TuningInput>(i);
         const auto fault = std::find_if(r.faults.begin(), r.faults.end(),
                                         [input](const InputFault& f) { return f.input == input; });
-        box(input)->showFault(fault == r.faults.end() ? QString() : Describe(*fault));
+        box(input)->showFault(fault == r.faults.end() ? QString() : WrapForTip(Describe(*fault)));
     }
 
     for (std::size_t i = 0; i < kTuningFigureCount; ++i) {
@@ -226,21 +291,16 @@ void TuningWindow::showResults() {
     }
     ShowRangeNotes(u, r);
 
-    u.Advice->setText(AdviceLines(r).join(u'\n'));
-    // Green when in tune, rust when something should change.
-    const bool allWell = !r.advice.empty() && r.faults.empty() &&
-                         std::all_of(r.advice.begin(), r.advice.end(),
-                                     [](const Advice& a) {
-                                         return a.kind == AdviceKind::InTune || a.kind == AdviceKind::TapBand;
-                                     });
-    const bool change = !r.advice.empty() && !allWell;
-    QPalette palette = u.Advice->palette();
-    palette.setColor(QPalette::WindowText,
-                     allWell  ? QColor(0, 120, 40)
-                     : change ? QColor(170, 60, 0)
-                              : QApplication::palette().color(QPalette::WindowText));
-    u.Advice->setPalette(palette);
+    ShowAdvice(u, r, inputs_);
     u.Chart->showResults(r);
+    // The picture says what keeps it from being drawn: a refused box it
+    // reads, or the secondary still to fill in (its own prompt).
+    QStringList fieldLines;
+    for (const InputFault& fault : r.faults) {
+        if (FieldReads(fault.input)) fieldLines << Describe(fault);
+    }
+    if (!fieldLines.isEmpty()) fieldLines << tr("改好了这里就画出线圈的电场。");
+    u.Field->setNote(fieldLines.join(u'\n'));
     u.Field->showCoil(r.fieldCoil);
     u.FillMain->setEnabled(!r.lsWheelerText.empty() || (r.loadedKHz && r.lsWheelerUh) || !r.lpText.empty());
 }
@@ -269,11 +329,14 @@ QLineEdit* TuningWindow::figure(TuningFigure figure) {
     return nullptr;
 }
 
-QStringList TuningWindow::AdviceLines(const TuningResults& r) {
+QStringList TuningWindow::AdviceLines(const TuningResults& r, const TuningInputs& inputs) {
     QStringList lines;
+    for (const InputFault& fault : r.faults) lines << Describe(fault);
     for (const Advice& advice : r.advice) lines << SentenceText(advice.sentence);
-    if (!r.faults.empty()) lines << tr("标红的输入框有误：鼠标停在框上可以看到原因。");
-    if (!r.detuningPercent) lines << tr("填好次级、顶端电极、初级和电容组，这里就给出调谐建议。");
+    const std::vector<TuningInput> missing = MissingForAdvice(inputs);
+    if (!r.detuningPercent && !missing.empty()) {
+        lines << tr("还要填：%1。填好了这里就给出调谐建议。").arg(NameList(Names(missing)));
+    }
     return lines;
 }
 

@@ -96,8 +96,9 @@ public:
     void onFillMainClick();
 
     const TuningResults& results() const { return results_; }
-    // The advice as the window shows it, a line each, in the language in use.
-    static QStringList AdviceLines(const TuningResults& results);
+    // The advice as the window shows it, a line each, in the language in
+    // use: each refused box and why, the advice, what is still empty.
+    static QStringList AdviceLines(const TuningResults& results, const TuningInputs& inputs);
 
     // The boxes that follow another window's number (by name, for a design
     // file), and back, the others that hold a text being the user's (all of
@@ -134,8 +135,16 @@ private:
 
     TuningResults results_;
     CarriedBoxes carried_{QStringLiteral("TuningWindow")};
-    // The fault "求外径" last marked on the wanted capacitance, if it still shows.
-    std::optional<FaultKind> findOuterFault_;
+    // The inputs the results were worked out from: which boxes are empty.
+    TuningInputs inputs_;
+    // When the user last changed each box (TuningInputs::changed), counted
+    // since the window was loaded.
+    std::array<unsigned, kTuningInputCount> changed_{};
+    unsigned changes_ = 0;
+    void noteChange(TuningInput input);
+    // Why "求外径" last found no outer diameter, if the mark still shows on
+    // the wanted capacitance.
+    std::optional<Sentence> findOuterFault_;
     void showFindOuterFault();
     bool topKindChosen_ = false;
     bool primaryKindChosen_ = false;

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -224,7 +225,8 @@ void TuningWindow::buildControls(TuningControls& ui, QWidget* w) {
     }
     auto* note = new QLabel;
     SetSourceText(note, VANTRELO_TR_TEXT("TuningWindow", "次级频率由电场解算出：顶端电极、地面、初级和防击环都在原位。"
-                           "Ctop 是孤立值，只是上限；“孤立值相加估算”是旧算法，供对比。"));
+                           "Ctop 是孤立值：在空旷的台面上，顶端电极装上后增加得比它少；"
+                           "离地面或防击环很近时可能比它多。“孤立值相加估算”是旧算法，供对比。"));
     note->setWordWrap(true);
     note->setStyleSheet(QStringLiteral("color: #555;"));
     fg->addWidget(note, fg->rowCount(), 0, 1, 3);
@@ -235,9 +237,24 @@ void TuningWindow::buildControls(TuningControls& ui, QWidget* w) {
     ui.Advice = new QLabel;
     ui.Advice->setObjectName(QStringLiteral("Advice"));
     ui.Advice->setWordWrap(true);
+    // The advice wraps in the width its column has; however long it is, it
+    // never widens the column.
+    QSizePolicy wraps = ui.Advice->sizePolicy();
+    wraps.setHorizontalPolicy(QSizePolicy::Ignored);
+    ui.Advice->setSizePolicy(wraps);
     ui.Advice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ui.Advice->setMinimumHeight(QFontMetrics(DefaultFont()).lineSpacing() * 3);
-    al->addWidget(ui.Advice);
+    // More advice than the frame holds scrolls; nothing of it is cut off.
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("AdviceScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(ui.Advice);
+    scroll->viewport()->setAutoFillBackground(false);
+    ui.Advice->setAutoFillBackground(false);
+    scroll->setMinimumHeight(QFontMetrics(DefaultFont()).lineSpacing() * 3);
+    al->addWidget(scroll);
 
     ui.Chart = new TuningChart(w);
     ui.Chart->setObjectName(QStringLiteral("Chart"));

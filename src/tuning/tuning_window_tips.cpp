@@ -32,10 +32,12 @@ void SetTuningTips(TuningControls& ui) {
         "只用于下面的“孤立值相加估算”；调谐用场解。"));
     Tip(ui.ResCtop,
         QT_TRANSLATE_NOOP("TuningWindow", "顶端电极孤立时（远离一切物体）的电容。球：C = 4π ε0 r；环：环形坐标下的精确级数。\n"
-        "来源：A. C. M. de Queiroz，“Capacitance calculations”。装到线圈上后实际增加得更少：这是上限。单位 pF。"));
+        "来源：A. C. M. de Queiroz，“Capacitance calculations”。装到线圈上后增加的不是这个值：\n"
+        "在空旷的台面上增加得更少；离地面或防击环很近时可能更多（见“顶端实际增加”）。单位 pF。"));
     Tip(ui.ResTopAdds,
         QT_TRANSLATE_NOOP("TuningWindow", "顶端电极装在线圈上、地面和初级都在时实际增加的电容：场解的等效电容，带顶端减去不带顶端。\n"
-        "它挡住了顶部几匝，地面、初级和防击环又分走了电力线，所以比孤立值小得多。单位 pF。"));
+        "它挡住了顶部几匝，初级又分走了电力线，所以在空旷的台面上比孤立值小；\n"
+        "离地面或防击环很近时，它对地的电容增大，可能比孤立值还大。单位 pF。"));
     Tip(ui.ResEquivalent,
         QT_TRANSLATE_NOOP("TuningWindow", "次级在原位的等效电容：Ceq = 1 / ((2π fs)² Ls)，fs 为场解的带顶端基频，Ls 为电流片电感。\n"
         "“填入主界面”按 T1 的电感换算后填入 T2；运行估算用它作次级电容。单位 pF。"));
@@ -83,6 +85,37 @@ void SetTuningTips(TuningControls& ui) {
             QT_TRANSLATE_NOOP("TuningWindow", "防击环：套在顶端外面的接地圆环，接住打偏的火花。\n"
             "填外径、管径（cm）和它的中心平面离地的高度（cm）；不装就三个都留空。"));
     }
+}
+
+QString InputName(TuningInput input) {
+    using In = TuningInput;
+    const auto name = [](const char* text) { return QCoreApplication::translate("TuningWindow", text); };
+    switch (input) {
+        case In::SecondaryDiameter: return name(QT_TRANSLATE_NOOP("TuningWindow", "次级直径"));
+        case In::WindingHeight: return name(QT_TRANSLATE_NOOP("TuningWindow", "绕线高度"));
+        case In::SecondaryTurns: return name(QT_TRANSLATE_NOOP("TuningWindow", "次级匝数"));
+        case In::WindingBase: return name(QT_TRANSLATE_NOOP("TuningWindow", "底端高出初级"));
+        case In::SphereDiameter: return name(QT_TRANSLATE_NOOP("TuningWindow", "球直径"));
+        case In::ToroidOuter: return name(QT_TRANSLATE_NOOP("TuningWindow", "环外径"));
+        case In::ToroidTube: return name(QT_TRANSLATE_NOOP("TuningWindow", "环管径"));
+        case In::SolenoidDiameter: return name(QT_TRANSLATE_NOOP("TuningWindow", "初级直径"));
+        case In::SolenoidTurns:
+        case In::SpiralTurns: return name(QT_TRANSLATE_NOOP("TuningWindow", "初级匝数"));
+        case In::SolenoidPitch: return name(QT_TRANSLATE_NOOP("TuningWindow", "初级匝间距+线径"));
+        case In::SpiralInner: return name(QT_TRANSLATE_NOOP("TuningWindow", "初级内径"));
+        case In::SpiralWire: return name(QT_TRANSLATE_NOOP("TuningWindow", "初级线径"));
+        case In::SpiralGap: return name(QT_TRANSLATE_NOOP("TuningWindow", "初级匝间距"));
+        case In::PrimaryTap: return name(QT_TRANSLATE_NOOP("TuningWindow", "抽头"));
+        case In::BankCapacitance: return name(QT_TRANSLATE_NOOP("TuningWindow", "电容组"));
+        case In::FloorHeight: return name(QT_TRANSLATE_NOOP("TuningWindow", "离地高度"));
+        case In::TopCentreAbove: return name(QT_TRANSLATE_NOOP("TuningWindow", "顶端电极中心高度"));
+        case In::StrikeDiameter: return name(QT_TRANSLATE_NOOP("TuningWindow", "防击环外径"));
+        case In::StrikeTube: return name(QT_TRANSLATE_NOOP("TuningWindow", "防击环管径"));
+        case In::StrikeHeight: return name(QT_TRANSLATE_NOOP("TuningWindow", "防击环离地高度"));
+        case In::SparkLength: return name(QT_TRANSLATE_NOOP("TuningWindow", "预计火花长度"));
+        case In::Count: break;
+    }
+    return QString();
 }
 
 }  // namespace vantrelo

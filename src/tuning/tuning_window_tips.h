@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include "tuning/tuning_check.h"
+
 namespace vantrelo {
 
 struct TuningControls;
@@ -8,5 +12,9 @@ struct TuningControls;
 // or method, its source, its unit and where it stops being valid; the boxes
 // beyond the first glance say what they take.
 void SetTuningTips(TuningControls& ui);
+
+// An input as the user knows it outside its frame ("初级直径"): for the
+// advice and the field picture when they name a box.
+QString InputName(TuningInput input);
 
 }  // namespace vantrelo

@@ -100,8 +100,8 @@ protected:
     static void ExpectFreshFigures() {
         const double mains = O().Mains.selected() == 1 ? 60.0 : 50.0;
         const GapKind gap = O().Gap.selected() == 1 ? GapKind::Rotary : GapKind::Static;
-        const OperationResults fresh = EstimateOperationTexts(
-            mains, gap, [](OperationInput input) { return Operation().box(input)->textUtf8(); });
+        const OperationResults fresh = EstimateOperation(ReadOperationInputs(
+            mains, gap, [](OperationInput input) { return Operation().box(input)->textUtf8(); }));
         for (const OperationFigure figure : kOperationFigures) {
             EXPECT_EQ(Operation().figure(figure)->text(), SentenceText(OperationFigureText(fresh, figure)))
                 << static_cast<int>(figure);

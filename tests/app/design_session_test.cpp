@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QSettings>
 #include <functional>
+#include <limits>
 
 #include <cerrno>
 
@@ -254,6 +255,15 @@ TEST(FileProblem, SystemErrorsHaveChineseReasons) {
     EXPECT_TRUE(SystemErrorReason(0).isEmpty());
     EXPECT_EQ(WhyNotSaved(QDir::tempPath() + QStringLiteral("/x.vantrelo"), 10, 0),
               QStringLiteral("写入文件时出错。"));
+}
+
+// The room left where the file goes is asked for before a save: more bytes
+// than any disk holds are a full disk; a few bytes are no problem.
+TEST(FileProblem, ASaveLargerThanTheRoomLeftIsAFullDisk) {
+    const QString file = QDir::temp().filePath(QStringLiteral("x.vantrelo"));
+    EXPECT_EQ(SaveProblem(file, std::numeric_limits<qint64>::max() / 2),
+              QStringLiteral("磁盘空间不足。"));
+    EXPECT_EQ(SaveProblem(file, 10), QString());
 }
 
 // The open dialog starts in the folder last used while it is there, else

@@ -37,8 +37,8 @@ foreach(path IN LISTS sources)
     endif()
     # Calculations use the standard library only: no Qt, no forms. Windows
     # (*_window, with parts of one in *_window_*) and the charts drawn in
-    # them (*_chart) are no calculations.
-    if(folder IN_LIST calculation_folders AND NOT name MATCHES "(_window|_window_[a-z_]+|_chart)$")
+    # them (*_chart, with parts of one in *_chart_*) are no calculations.
+    if(folder IN_LIST calculation_folders AND NOT name MATCHES "(_window|_window_[a-z_]+|_chart|_chart_[a-z_]+)$")
       if(target MATCHES "^Q" OR target_folder STREQUAL "forms")
         list(APPEND wrong "src/${path}: ${target} (a calculation must not include Qt or forms/)")
       endif()

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "coil_examples.h"
 #include "field/coil_field.h"
 #include "field/field_solve.h"
 #include "invalid_argument.h"
@@ -14,30 +15,8 @@
 namespace vantrelo {
 namespace {
 
-// 20 x 70 cm, 1000 turns, base 40 cm over the floor, a 60 x 15 cm torus whose
-// centre plane is 8.5 cm above the winding's top.
-CoilField WorkedExample() {
-    CoilField coil;
-    coil.secondary = {20.0, 70.0, 1000.0, 40.0};
-    coil.topLoad = TopLoadShape::Toroid;
-    coil.topOuterCm = 60.0;
-    coil.topTubeCm = 15.0;
-    coil.topCentreAboveWindingCm = 8.5;
-    return coil;
-}
-
-// The tuning window's own coil: 10 x 36.2 cm, 1000 turns, base 30 cm up, a
-// 30 x 7.5 cm toroid resting on the winding, a flat spiral level with the base.
-CoilField TuningExample() {
-    CoilField coil;
-    coil.secondary = {10.0, 36.2, 1000.0, 30.0};
-    coil.topLoad = TopLoadShape::Toroid;
-    coil.topOuterCm = 30.0;
-    coil.topTubeCm = 7.5;
-    coil.topCentreAboveWindingCm = 3.75;
-    coil.primary = FlatSpiralPrimary{15.0, 12.0, 0.6, 0.6, 30.0};
-    return coil;
-}
+using testing::TuningExample;
+using testing::WorkedExample;
 
 TEST(CoilFieldTest, WorkedExampleWithinOnePercent) {
     const FieldResult r = SolveCoilField(WorkedExample());

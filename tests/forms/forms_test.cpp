@@ -182,13 +182,17 @@ TEST_F(FormsTest, WindowsAppearCentredAtTheSizeTheirLoadLeavesThem) {
 }
 
 TEST_F(FormsTest, DesignFontsMapToSimplifiedChineseFamilies) {
-    // Every family, the fallback included, has Simplified Chinese glyph shapes.
+    // Every family, the fallback included, has Simplified Chinese glyph shapes:
+    // Linux's, then Windows' (by their English and their Chinese names).
+    const QStringList song = {"AR PL UMing CN", "SimSun", "宋体", "Noto Serif CJK SC"};
     const std::pair<QString, QStringList> map[] = {
-        {QStringLiteral("宋体"), {"AR PL UMing CN", "Noto Serif CJK SC"}},
-        {QStringLiteral("仿宋_GB2312"), {"AR PL UMing CN", "Noto Serif CJK SC"}},
-        {QString(), {"AR PL UMing CN", "Noto Serif CJK SC"}},
-        {QStringLiteral("黑体"), {"WenQuanYi Micro Hei", "Noto Sans CJK SC"}},
-        {QStringLiteral("楷体_GB2312"), {"AR PL UKai CN", "Noto Serif CJK SC"}},
+        {QStringLiteral("宋体"), song},
+        {QStringLiteral("仿宋_GB2312"), song},
+        {QString(), song},
+        {QStringLiteral("黑体"),
+         {"WenQuanYi Micro Hei", "SimHei", "黑体", "Microsoft YaHei", "微软雅黑",
+          "Noto Sans CJK SC"}},
+        {QStringLiteral("楷体_GB2312"), {"AR PL UKai CN", "KaiTi", "楷体", "Noto Serif CJK SC"}},
     };
     for (const auto& [design, families] : map) {
         const QFont font = NamedFont(design, 15, true);

@@ -68,13 +68,38 @@ TEST(ReadNumber, ReadsFullWidthFormsAsTheirAsciiForms) {
     EXPECT_EQ(FormatDouble(ReadNumber("－５．５ｅ２pF")), "-550");  // written back in ASCII
 }
 
-TEST(ReadNumber, KeepsSubnormalsAndTheSignOfZero) {
-    EXPECT_EQ(ReadNumber("4.9e-324"), std::numeric_limits<double>::denorm_min());
-    EXPECT_TRUE(std::signbit(ReadNumber("-0")));
+TEST(ReadNumber, BelowTheDoubleRangeIsASubnormalOrZeroWithItsSign) {
+    const double tiniest = std::numeric_limits<double>::denorm_min();
+    const struct {
+        const char* text;
+        double value;  // compared with its sign
+    } cases[] = {
+        {"4.9e-324", tiniest},
+        {"2.5e-324", tiniest},  // just above half the tiniest: rounds up
+        {"2.4e-324", 0.0},      // just below: rounds to zero
+        {"-2.4e-324", -0.0},
+        {"1e-400", 0.0},
+        {"-1e-400", -0.0},
+        {"1000e-327", 0.0},  // digits left of the point, far below all the same
+        {"-0.000001e-319", -0.0},
+        {"1e-99999999999999999999", 0.0},  // an exponent too long for any integer
+        {"１ｅ－４００", 0.0},
+        {"－１ｅ－４００", -0.0},
+        {"2.2250738585072014e-308", std::numeric_limits<double>::min()},
+        {"-0", -0.0},
+        {"0e999999", 0.0},
+    };
+    for (const auto& c : cases) {
+        const double got = ReadNumber(c.text);
+        EXPECT_EQ(got, c.value) << c.text;
+        EXPECT_EQ(std::signbit(got), std::signbit(c.value)) << c.text;
+    }
 }
 
 TEST(ReadNumber, NumberBeyondTheDoubleRangeIsAnOverflow) {
-    for (const char* text : {"1e999", "-1e999", "  2e308abc", "１ｅ９９９", "−2Ｅ308"}) {
+    for (const char* text :
+         {"1e999", "-1e999", "  2e308abc", "１ｅ９９９", "−2Ｅ308", "0.001e312", "1.8e308",
+          "-123456e99999999999999999999", "0.0000000000000000000000001e99999999999999999999"}) {
         try {
             ReadNumber(text);
             ADD_FAILURE() << text << " did not fault";

@@ -11,25 +11,15 @@
 #include "invalid_argument.h"
 #include "operation/bang_modes.h"
 #include "operation/one_bang.h"
+#include "worked_bang.h"
 
 namespace vantrelo {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-// The worked example: Lp 20 uH, Cp 20 nF, Ls 20 mH, Cs 20 pF, no losses,
-// fired at 10 kV; both loops ring at 251.6 kHz.
-BangCircuit Tuned(double k) {
-    BangCircuit c;
-    c.primaryUh = 20.0;
-    c.bankPf = 20000.0;
-    c.secondaryUh = 20000.0;
-    c.secondaryPf = 20.0;
-    c.secondaryQ = kLosslessQ;
-    c.coupling = k;
-    c.firingVolts = 10000.0;
-    return c;
-}
+// The worked example without losses.
+BangCircuit Tuned(double k) { return testing::WorkedBang(k); }
 
 const double kOmega0 = 1.0 / std::sqrt(20e-6 * 20e-9);  // rad/s
 const double kBoundKV = 10.0 * std::sqrt(20e-9 / 20e-12);

@@ -32,7 +32,8 @@ protected:
         if (!text.isEmpty()) Type(box, text);
     }
     // A bank the supply cannot keep up with, its capacitors not adding up to
-    // it, one past its peak-current rating: three notes, every verdict.
+    // it, one past its peak-current rating, the primary 18 % below the
+    // secondary: four notes, every verdict.
     static void TypeStrainedCoil() {
         Operation().show();
         const std::pair<TextBox*, const char*> boxes[] = {
@@ -70,9 +71,10 @@ TEST_F(OperationEnglishTest, NotesAndVerdictsFollowTheLanguageAndTheFiguresStay)
     std::vector<NoteKind> kinds;
     for (const Note& note : r.notes) kinds.push_back(note.kind);
     ASSERT_EQ(kinds, (std::vector<NoteKind>{NoteKind::SupplyShort, NoteKind::BankMismatch,
-                                            NoteKind::CapacitorAtRisk}));
+                                            NoteKind::CapacitorAtRisk, NoteKind::Detuned}));
     const QString chinese = O().Notes->text();
-    EXPECT_EQ(chinese, QString::fromStdString(r.notes[0].text + '\n' + r.notes[1].text + '\n' + r.notes[2].text));
+    EXPECT_EQ(chinese, QString::fromStdString(r.notes[0].text + '\n' + r.notes[1].text + '\n' + r.notes[2].text +
+                                              '\n' + r.notes[3].text));
     const std::vector<QString> figures = Figures();
     std::vector<QString> words, reasons;
     for (QLabel* verdict : Verdicts()) {
@@ -83,7 +85,7 @@ TEST_F(OperationEnglishTest, NotesAndVerdictsFollowTheLanguageAndTheFiguresStay)
 
     InstallTranslations(Language::English);
     const QStringList lines = O().Notes->text().split(u'\n');
-    ASSERT_EQ(lines.size(), 3);
+    ASSERT_EQ(lines.size(), 4);
     EXPECT_FALSE(HasChinese(O().Notes->text())) << O().Notes->text().toStdString();
     for (std::size_t i = 0; i < r.notes.size(); ++i) {
         for (const std::string& figure : r.notes[i].sentence.args) {
@@ -112,13 +114,13 @@ TEST_F(OperationEnglishTest, NotesAndVerdictsFollowTheLanguageAndTheFiguresStay)
 }
 
 // A reason the estimate gives for a box it cannot use is told again in the
-// new language, with the fault's name and hint.
+// new language, with the box's name.
 TEST_F(OperationEnglishTest, FaultReasonsFollowTheLanguage) {
     TypeStrainedCoil();
     Retype(O().Coupling, QStringLiteral("1.5"));
     ASSERT_TRUE(O().Coupling->fault().contains(QStringLiteral("必须不小于 0、小于 1。")));
     InstallTranslations(Language::English);
-    EXPECT_TRUE(O().Coupling->fault().contains(QStringLiteral("Must be at least 0 and below 1.")))
+    EXPECT_EQ(O().Coupling->fault(), QStringLiteral("Coupling: Must be at least 0 and below 1."))
         << O().Coupling->fault().toStdString();
     EXPECT_FALSE(HasChinese(O().Coupling->fault())) << O().Coupling->fault().toStdString();
 }

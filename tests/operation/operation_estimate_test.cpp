@@ -8,6 +8,8 @@
 #include <cmath>
 
 #include "operation/operation_notes.h"
+#include "tuning/refusal.h"
+#include "tuning/tuning_check.h"
 
 namespace vantrelo {
 namespace {
@@ -123,6 +125,16 @@ TEST(EstimateOperation, NotesComeWithTheirCases) {
              in[In::Coupling] = 0.05;
          },
          NoteKind::NoNotch, true},
+        {"a top below its breakout beside a spark length",
+         [](OperationInputs& in) { in[In::BreakoutKV] = 1000.0; }, NoteKind::NoBreakout, true},
+        {"a top past its breakout", [](OperationInputs& in) { in[In::BreakoutKV] = 100.0; },
+         NoteKind::NoBreakout, false},
+        {"fp 6 % above fs", [](OperationInputs& in) { in[In::PrimaryUh] = 20.0 / (1.06 * 1.06); },
+         NoteKind::Detuned, true},
+        {"fp 6 % below fs", [](OperationInputs& in) { in[In::PrimaryUh] = 20.0 / (0.94 * 0.94); },
+         NoteKind::Detuned, true},
+        {"fp 4 % below fs", [](OperationInputs& in) { in[In::PrimaryUh] = 20.0 / (0.96 * 0.96); },
+         NoteKind::Detuned, false},
         {"a notch past the chart",
          [](OperationInputs& in) {
              in[In::Coupling] = 0.002;  // some 250 cycles to the notch
@@ -171,7 +183,7 @@ TEST(EstimateOperation, BoxesItCannotUseAreMarkedAndTheirFiguresMissing) {
         ASSERT_EQ(r.faults.size(), 1u) << int(c.input) << " = " << c.value;
         EXPECT_EQ(r.faults[0].input, c.input);
         EXPECT_EQ(r.faults[0].kind, FaultKind::InvalidArgument);
-        EXPECT_FALSE(r.faults[0].reason.empty());
+        EXPECT_STRNE(r.faults[0].reason.pattern, "");
     }
     // The rotary gap's boxes are not read with a static gap.
     OperationInputs in = Sample();
@@ -184,6 +196,124 @@ TEST(EstimateOperation, BoxesItCannotUseAreMarkedAndTheirFiguresMissing) {
     EXPECT_FALSE(r.unitPeakAmps);
     EXPECT_TRUE(r.unitVolts);
     EXPECT_TRUE(r.bangWatts);
+}
+
+// What the two notes on the figures say: the spark length beside a top
+// that stays below its breakout, and how far apart fp and fs are.
+TEST(EstimateOperation, NotesSayWhatTheFiguresAssume) {
+    OperationInputs in = Sample();
+    in[In::BreakoutKV] = 1000.0;
+    OperationResults r = EstimateOperation(in);
+    ASSERT_TRUE(r.sparkCm && r.breakout);
+    ASSERT_EQ(r.notes.size(), 1u);
+    const std::string& quiet = r.notes[0].text;
+    EXPECT_NE(quiet.find("峰值只有起晕电压的 " + FormatFigure(*r.breakout->ratio, 3) + " 倍"), std::string::npos) << quiet;
+    EXPECT_NE(quiet.find("火花长度 " + FormatFigure(*r.sparkCm, 3) + " cm 是假定"), std::string::npos) << quiet;
+    EXPECT_NE(quiet.find("放电尖端"), std::string::npos) << quiet;
+    // A primary at 237 kHz under a secondary at 335 kHz: 29 % apart.
+    in = Sample();
+    in[In::PrimaryUh] = 1.0 / (std::pow(2.0 * M_PI * 237e3, 2) * 20000e-12) * 1e6;
+    in[In::SecondaryUh] = 1.0 / (std::pow(2.0 * M_PI * 335e3, 2) * 20e-12) * 1e6;
+    r = EstimateOperation(in);
+    ASSERT_EQ(r.notes.size(), 1u);
+    EXPECT_EQ(r.notes[0].kind, NoteKind::Detuned);
+    EXPECT_EQ(r.notes[0].text, "初级 237 kHz 比次级 335 kHz 低 29%（超过 5%）：凹口、峰值和火花说的是一个没调谐的线圈。"
+                               "先在调谐检查里把抽头调到次级的频率。");
+}
+
+// Every figure the window shows is unknown or a plain number.
+void ExpectEveryFigureShowable(const OperationResults& r, const std::string& what) {
+    std::vector<std::optional<double>> figures = {
+        r.resonantPf, r.bankRatio, r.largerThanResonantPf, r.firingVolts, r.breaksPerSecond, r.bangJoules,
+        r.bangWatts,  r.supplyVA,  r.surgeOhms,            r.primaryKHz,  r.secondaryKHz,    r.unitRmsAmps,
+        r.sparkCm,    r.streamerPf, r.runningKHz};
+    if (r.bang) {
+        for (double f : {r.bang->primaryPeakAmps, r.bang->secondaryPeakKV, r.bang->energyBoundKV}) {
+            figures.push_back(f);
+        }
+    }
+    for (const auto* checked : {&r.unitVolts, &r.unitPeakAmps, &r.unitVoltsPerUs, &r.breakout}) {
+        if (*checked) figures.insert(figures.end(), {(*checked)->value, (*checked)->ratio});
+    }
+    for (const auto& figure : figures) {
+        if (figure) {
+            EXPECT_TRUE(Showable(*figure)) << what << ": " << *figure;
+        }
+    }
+}
+
+// A number that drives a figure beyond what can be shown is refused, even
+// when an ordinary box was changed after it, and nothing worked out from it
+// is left: no "0 VA" or "0 nF" standing for a supply of 1e308 V.
+TEST(EstimateOperation, FiguresOutOfRangeAreRefusedOnTheBoxThatMadeThem) {
+    const std::pair<In, double> cases[] = {
+        {In::SupplyVolts, 1e308},    {In::SupplyVolts, 1e300}, {In::SupplyMilliamps, 1e-300},
+        {In::BankPf, 1e300},         {In::BankPf, 1e-300},     {In::PrimaryUh, 1e300},
+        {In::SecondaryPf, 1e-300},   {In::UnitPf, 1e-300},     {In::BreakoutKV, 1e-300},
+        {In::UnitRatingVolts, 1e300},
+    };
+    for (const auto& [input, value] : cases) {
+        OperationInputs in = Sample();
+        in[In::BreakoutKV] = 300.0;
+        in[input] = value;
+        in.changed[static_cast<std::size_t>(input)] = 1;
+        const In later = input == In::BankPf ? In::SupplyVolts : In::BankPf;
+        in.changed[static_cast<std::size_t>(later)] = 2;  // an ordinary box, changed after it
+        const std::string what = "box " + std::to_string(static_cast<int>(input)) + " = " + testing::PrintToString(value);
+        const OperationResults r = EstimateOperation(in);
+        ASSERT_EQ(r.faults.size(), 1u) << what;
+        EXPECT_EQ(r.faults[0].input, input) << what;
+        EXPECT_EQ(r.faults[0].kind, FaultKind::Overflow) << what;
+        ExpectEveryFigureShowable(r, what);
+    }
+    OperationInputs in = Sample();
+    in[In::SupplyVolts] = 1e308;
+    const OperationResults r = EstimateOperation(in);
+    EXPECT_STREQ(r.faults[0].reason.pattern, "数太大了：由它算出的结果超出了能显示的范围。");
+    EXPECT_FALSE(r.resonantPf || r.supplyVA || r.bankRatio || r.firingVolts || r.bangJoules || r.bang || r.sparkCm);
+    EXPECT_TRUE(r.surgeOhms && r.primaryKHz);  // from Lp and the bank alone
+}
+
+// An overdamped primary goes on the box changed last of the three that make
+// it; unchanged, on the resistance.
+TEST(EstimateOperation, AFaultOfSeveralBoxesGoesOnTheOneChangedLast) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<In, double>> changes;
+        In framed;
+    } cases[] = {
+        {"resistance typed", {{In::PrimaryOhms, 80.0}}, In::PrimaryOhms},
+        {"then a tiny Lp", {{In::PrimaryOhms, 5.0}, {In::PrimaryUh, 0.001}}, In::PrimaryUh},
+        {"then a large bank", {{In::PrimaryOhms, 5.0}, {In::BankPf, 1e7}}, In::BankPf},
+    };
+    for (const auto& c : cases) {
+        OperationInputs in = Sample();
+        unsigned order = 0;
+        for (const auto& [box, value] : c.changes) {
+            in[box] = value;
+            in.changed[static_cast<std::size_t>(box)] = ++order;
+        }
+        OperationResults r = EstimateOperation(in);
+        ASSERT_EQ(r.faults.size(), 1u) << c.what;
+        EXPECT_EQ(r.faults[0].input, c.framed) << c.what;
+        EXPECT_STREQ(r.faults[0].reason.pattern, "初级电阻达到了 2√(Lp/Cp)：初级过阻尼，不会振荡。") << c.what;
+        EXPECT_FALSE(r.bang) << c.what;
+        in.changed = {};
+        r = EstimateOperation(in);
+        EXPECT_EQ(r.faults[0].input, In::PrimaryOhms) << c.what;
+    }
+}
+
+TEST(MissingForBang, TheEmptyBoxesTheSimulationNeeds) {
+    OperationInputs in;
+    in[In::PrimaryOhms] = 1.0;
+    in[In::SecondaryQ] = 100.0;
+    in.refused.push_back({In::BankPf, FaultKind::TypeMismatch, UnreadableReason(FaultKind::TypeMismatch)});
+    EXPECT_EQ(MissingForBang(in),
+              (std::vector<In>{In::SupplyVolts, In::PrimaryUh, In::SecondaryUh, In::SecondaryPf, In::Coupling}));
+    in.gap = GapKind::Rotary;
+    EXPECT_EQ(MissingForBang(in).front(), In::FiringVolts);
+    EXPECT_TRUE(MissingForBang(Sample()).empty());
 }
 
 TEST(OperationVerdicts, Thresholds) {

@@ -15,6 +15,7 @@
 #include "numeric/number_text.h"
 #include "operation/operation_chart.h"
 #include "tuning/tuning_window.h"
+#include "tuning/tuning_window_sentence.h"
 
 namespace vantrelo {
 namespace {
@@ -74,7 +75,9 @@ TEST_F(OperationWindowTest, MenuOpensTheWindowWithItsShortcut) {
     EXPECT_EQ(O().SecondaryQ->text(), "100");
     for (std::size_t i = 0; i < kOperationInputCount; ++i)
         EXPECT_TRUE(Operation().box(static_cast<OperationInput>(i))) << i;
-    EXPECT_TRUE(O().Notes->text().contains(QStringLiteral("填好电源")));
+    // What the bang still waits for, box by box; the defaults are in.
+    EXPECT_EQ(O().Notes->text(), QStringLiteral("还要填：电源电压、电容组、初级电感、次级电感、次级等效电容、耦合系数。"
+                                                "填好了这里就给出一次放电的模拟。"));
 }
 
 // T1-T4, the bank designer and the sizing window come in; the tuning
@@ -208,7 +211,8 @@ TEST_F(OperationWindowTest, FaultsShowInPlaceAndGoWhenMended) {
         Retype(box, QString::fromUtf8(c.text));
         EXPECT_FALSE(box->fault().isEmpty()) << c.text;
         EXPECT_TRUE(c.figure->text().isEmpty()) << c.text;
-        EXPECT_TRUE(Notes("标红的输入框有误")) << c.text;
+        // The notes name the box and why, first.
+        EXPECT_EQ(box->fault(), WrapForTip(O().Notes->text().section(u'\n', 0, 0))) << c.text;
         Retype(box, good);
         EXPECT_TRUE(box->fault().isEmpty()) << c.text;
         EXPECT_FALSE(c.figure->text().isEmpty()) << c.text;
@@ -297,6 +301,26 @@ TEST_F(OperationWindowTest, KeyboardTabsThroughTheInputsOneStopAGroup) {
     u.BreakoutKV->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(tab(), u.ResResonant);
     EXPECT_EQ(Forms::get<Form4>().ui().T1->text(), "");  // no stray keys elsewhere
+}
+
+// A bang of nanoseconds, then a box emptied: the empty chart takes its own
+// scale with its own steps at once, never a hundred microseconds in steps
+// of nanoseconds (which stalled the window).
+TEST_F(OperationWindowTest, AnEmptiedChartNeverKeepsTheStepsOfATinyBang) {
+    OpenFromMenu();
+    TypeSample();
+    Retype(O().PrimaryOhms, QStringLiteral("0.001"));
+    Retype(O().PrimaryUh, QStringLiteral("0.0001"));
+    Retype(O().SecondaryUh, QStringLiteral("0.1"));
+    Retype(O().SecondaryPf, QStringLiteral("20"));
+    ASSERT_TRUE(Operation().results().bang) << O().Notes->text().toStdString();
+    const QValueAxis* time = O().Chart->timeAxis();
+    ASSERT_LT(time->max(), 5.0);
+    EXPECT_LE(time->max() / time->tickInterval(), 12.0);
+    Retype(O().Coupling, QString());
+    ASSERT_FALSE(Operation().results().bang);
+    EXPECT_LE(time->max() / time->tickInterval(), 12.0);
+    EXPECT_GT(time->max(), 1.0);
 }
 
 }  // namespace

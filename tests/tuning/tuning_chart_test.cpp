@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QChart>
+#include <QLineSeries>
 #include <QGraphicsLayout>
 #include <QLegend>
 #include <QScatterSeries>
@@ -22,8 +23,8 @@ using In = TuningInput;
 // A 10 cm x 1000-turn secondary under a 30 x 7.5 cm toroid, a solenoid
 // primary of 30 cm with `turns` turns at 1.2 cm, tapped at its last turn
 // unless a tap is given.
-TuningResults Coil(double turns, std::optional<double> tap = std::nullopt,
-                   double bankPf = 28571.4285714286) {
+TuningInputs CoilInputs(double turns, std::optional<double> tap = std::nullopt,
+                        double bankPf = 28571.4285714286) {
     TuningInputs in;
     in.topLoad = TopLoadShape::Toroid;
     in.primary = PrimaryShape::Solenoid;
@@ -37,7 +38,11 @@ TuningResults Coil(double turns, std::optional<double> tap = std::nullopt,
     in[In::SolenoidPitch] = 1.2;
     in[In::PrimaryTap] = tap;
     in[In::BankCapacitance] = bankPf;
-    return CheckTuning(in);
+    return in;
+}
+TuningResults Coil(double turns, std::optional<double> tap = std::nullopt,
+                   double bankPf = 28571.4285714286) {
+    return CheckTuning(CoilInputs(turns, tap, bankPf));
 }
 
 struct Range {
@@ -96,6 +101,61 @@ TEST_F(TuningChartTest, TheTapMarkerAtTheLastTurnLiesInsideThePlot) {
                 << ": the plot ends at " << chart.chart()->plotArea().right() << ", the marker at "
                 << marker.right();
         }
+    }
+}
+
+int Apart(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+// Every series the legend can name has a colour of its own, and a tap right
+// on the tuning point is drawn over it: the tap's colour at its centre, the
+// tuning point's round it.
+TEST_F(TuningChartTest, EverySeriesHasItsOwnColourAndTheTapShowsOnTheTuningPoint) {
+    TuningChart chart(nullptr);
+    chart.setAttribute(Qt::WA_DontShowOnScreen);
+    chart.resize(600, 360);
+    chart.show();
+    const std::optional<double> tuningTurns = Coil(15.0).tuningTurns;
+    ASSERT_TRUE(tuningTurns);
+    TuningInputs in = CoilInputs(15.0, tuningTurns);
+    in[In::SparkLength] = 90.0;
+    chart.showResults(CheckTuning(in));
+    const std::vector<std::pair<const char*, QColor>> colours = {
+        {"primary", chart.primarySeries()->pen().color()},
+        {"secondary", chart.secondarySeries()->pen().color()},
+        {"tuning point", chart.tuningSeries()->color()},
+        {"tap", chart.tapSeries()->color()},
+        {"running", chart.runningSeries()->color()}};
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        for (std::size_t j = i + 1; j < colours.size(); ++j) {
+            EXPECT_GT(Apart(colours[i].second, colours[j].second), 120)
+                << colours[i].first << " and " << colours[j].first << " look alike";
+        }
+    }
+    // Each of them drawn, the tap where the tuning point is.
+    for (const QXYSeries* series : {static_cast<const QXYSeries*>(chart.primarySeries()), static_cast<const QXYSeries*>(chart.secondarySeries()),
+                                    static_cast<const QXYSeries*>(chart.tuningSeries()), static_cast<const QXYSeries*>(chart.tapSeries()),
+                                    static_cast<const QXYSeries*>(chart.runningSeries())}) {
+        EXPECT_GT(series->count(), 0) << series->name().toStdString();
+    }
+    ASSERT_EQ(chart.tapSeries()->count(), 1);
+    ASSERT_EQ(chart.tuningSeries()->count(), 1);
+    EXPECT_NEAR(chart.tapSeries()->at(0).x(), chart.tuningSeries()->at(0).x(), 1e-9);
+    EXPECT_NEAR(chart.tapSeries()->at(0).y(), chart.tuningSeries()->at(0).y(), 0.02 * chart.tuningSeries()->at(0).y());
+
+    chart.chart()->layout()->activate();
+    const QImage picture = chart.grab().toImage();
+    auto* tap = const_cast<QScatterSeries*>(chart.tapSeries());
+    const QPointF inChart = chart.chart()->mapToPosition(tap->at(0), tap);
+    const QPoint centre = chart.mapFromScene(chart.chart()->mapToScene(inChart));
+    EXPECT_LT(Apart(picture.pixelColor(centre), tap->color()), 40)
+        << "at the tap's centre: " << picture.pixelColor(centre).name().toStdString();
+    // Out on the diagonals the tap's diamond ends and the tuning point's
+    // disc shows.
+    for (const QPoint step : {QPoint(4, 4), QPoint(-4, 4), QPoint(4, -4), QPoint(-4, -4)}) {
+        EXPECT_LT(Apart(picture.pixelColor(centre + step), chart.tuningSeries()->color()), 40)
+            << "beside the tap: " << picture.pixelColor(centre + step).name().toStdString();
     }
 }
 

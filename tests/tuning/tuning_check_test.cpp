@@ -16,31 +16,12 @@
 #include "secondary/secondary_coil.h"
 #include "secondary/self_capacitance.h"
 #include "secondary/toroid_capacitance.h"
+#include "tuning/sample_coil.h"
 
 namespace vantrelo {
 namespace {
 
 using In = TuningInput;
-
-// A 10 cm x 1000-turn secondary (36.2 cm of 0.362 mm wire) under a 30 x 7.5
-// cm toroid, a 12-turn flat spiral of 0.6 cm tube with 0.6 cm gaps from a
-// 15 cm inner diameter, level with the winding's base, on a 28571 pF bank.
-TuningInputs SampleCoil() {
-    TuningInputs in;
-    in.topLoad = TopLoadShape::Toroid;
-    in.primary = PrimaryShape::FlatSpiral;
-    in[In::SecondaryDiameter] = 10.0;
-    in[In::WindingHeight] = 36.2;
-    in[In::SecondaryTurns] = 1000.0;
-    in[In::ToroidOuter] = 30.0;
-    in[In::ToroidTube] = 7.5;
-    in[In::SpiralInner] = 15.0;
-    in[In::SpiralTurns] = 12.0;
-    in[In::SpiralWire] = 0.6;
-    in[In::SpiralGap] = 0.6;
-    in[In::BankCapacitance] = 28571.0;
-    return in;
-}
 
 FlatSpiralPrimary SampleSpiral(double turns) {
     return {15.0, turns, 0.6, 0.6, 0.0};
@@ -253,7 +234,7 @@ TEST(CheckTuning, FaultsMarkTheBoxAndEmptyWhatStandsOnIt) {
         ASSERT_EQ(r.faults.size(), 1u) << c.what;
         EXPECT_EQ(r.faults[0].input, c.marked) << c.what;
         EXPECT_EQ(r.faults[0].kind, FaultKind::InvalidArgument) << c.what;
-        EXPECT_FALSE(r.faults[0].reason.empty()) << c.what;
+        EXPECT_STRNE(r.faults[0].reason.pattern, "") << c.what;
     }
     // A secondary fault leaves the primary's figures; a primary fault the
     // secondary's.
@@ -385,6 +366,22 @@ TEST(CheckTuning, CurveFollowsThePrimaryToItsLastTurn) {
         if (i > 0) {
             EXPECT_LT(r.curve[i].frequencyKHz, r.curve[i - 20].frequencyKHz);
         }
+    }
+}
+
+TEST(PrimaryFrequencyAt, WheelerForTheSpiralAndTheSolenoidTheRingsForACone) {
+    struct Case {
+        PrimaryCoil primary;
+        double lpUh;  // of its first 7.5 turns
+    } const cases[] = {
+        {FlatSpiralPrimary{15.0, 12.0, 0.6, 0.6, 0.0}, WheelerInductance(FlatSpiralPrimary{15.0, 7.5, 0.6, 0.6, 0.0})},
+        {SolenoidPrimary{20.0, 12.0, 1.0, 0.0}, WheelerInductance(SolenoidPrimary{20.0, 7.5, 1.0, 0.0})},
+        {ConicalPrimary{16.2, 12.0, 0.6, 0.6, 30.0, 0.0},
+         PrimaryRingInductance(ConicalPrimary{16.2, 7.5, 0.6, 0.6, 30.0, 0.0})},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(PrimaryFrequencyAt(c.primary, 7.5, 28571.0), ResonantFrequency(c.lpUh, 28571.0))
+            << c.primary.index();
     }
 }
 

@@ -111,17 +111,18 @@ TEST_F(TuningEnglishTest, FaultsAreToldAgainInTheNewLanguage) {
     Retype(u.ToroidWanted, QStringLiteral("1"));
     Click(u.FindOuter);
     ASSERT_TRUE(u.StrikeTube->fault().contains(QStringLiteral("防击环的外径、管径和高度要一起填")));
-    ASSERT_TRUE(u.ToroidWanted->fault().contains(QStringLiteral("求不出外径")));
+    ASSERT_TRUE(QString(u.ToroidWanted->fault()).remove(u'\n').contains(QStringLiteral("没有哪个外径能得到这么小的电容")));
 
     InstallTranslations(Language::English);
     EXPECT_TRUE(u.StrikeTube->fault().contains(QStringLiteral("Give the strike ring's outer diameter")))
         << u.StrikeTube->fault().toStdString();
-    EXPECT_TRUE(u.ToroidWanted->fault().contains(QStringLiteral("No outer diameter found")))
+    EXPECT_TRUE(u.ToroidWanted->fault().startsWith(QStringLiteral("Wanted C: No outer diameter gives")))
         << u.ToroidWanted->fault().toStdString();
     for (TextBox* box : {u.StrikeTube, u.StrikeHeight, u.ToroidWanted}) {
         EXPECT_FALSE(HasChinese(box->fault())) << box->fault().toStdString();
     }
-    EXPECT_TRUE(u.Advice->text().startsWith(QStringLiteral("The boxes framed in red")));
+    EXPECT_TRUE(u.Advice->text().startsWith(QStringLiteral("Strike ring tube diameter: Give the strike ring's")))
+        << u.Advice->text().toStdString();
 
     // Mending the wanted capacitance takes its mark away in any language.
     Retype(u.ToroidWanted, QStringLiteral("20"));
@@ -136,6 +137,7 @@ TEST_F(TuningEnglishTest, FaultsAreToldAgainInTheNewLanguage) {
 TEST_F(TuningEnglishTest, RangeNotesFollowTheLanguage) {
     TypeCoilWithSparks();
     auto& u = T();
+    Retype(u.TopCentre, QStringLiteral("30"));  // clear of the primary over a short winding
     Retype(u.SecHeight, QStringLiteral("5"));
     const QString chinese = RangeNoteShown(u.ResCself);
     ASSERT_TRUE(chinese.contains(QStringLiteral("0.5"))) << chinese.toStdString();

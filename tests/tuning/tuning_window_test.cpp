@@ -287,7 +287,7 @@ TEST_F(TuningWindowTest, FaultShowsInPlace) {
     auto& u = T();
     Retype(u.SecDiameter, QStringLiteral("1O"));  // a letter O
     EXPECT_TRUE(recorder.faults.empty());         // no error box
-    EXPECT_TRUE(u.SecDiameter->fault().startsWith(QStringLiteral("类型不匹配")));
+    EXPECT_EQ(u.SecDiameter->fault(), QStringLiteral("次级直径：请输入数字。"));
     EXPECT_EQ(u.SecDiameter->toolTip(), u.SecDiameter->fault());
     for (QLineEdit* figure : {u.ResLsWheeler, u.ResLsSheet, u.ResCself, u.ResLoaded, u.ResCoupling,
                               u.ResTurns, u.ResDetuning}) {
@@ -297,15 +297,14 @@ TEST_F(TuningWindowTest, FaultShowsInPlace) {
         EXPECT_FALSE(figure->text().isEmpty()) << figure->objectName().toStdString();
     }
     EXPECT_TRUE(u.Chart->secondarySeries()->count() == 0);
-    EXPECT_TRUE(u.Advice->text().contains(QStringLiteral("标红")));
+    EXPECT_TRUE(u.Advice->text().startsWith(QStringLiteral("次级直径：请输入数字。")));
     Retype(u.SecDiameter, QStringLiteral("10"));
     EXPECT_TRUE(u.SecDiameter->fault().isEmpty());
     EXPECT_FALSE(u.ResLoaded->text().isEmpty());
 
     // A tube too fat for the outer diameter marks the tube, with why.
     Retype(u.ToroidTube, QStringLiteral("16"));
-    EXPECT_TRUE(
-        u.ToroidTube->fault().startsWith(QStringLiteral("无效的参数：管径必须小于外径的一半")));
+    EXPECT_EQ(u.ToroidTube->fault(), QStringLiteral("环管径：管径必须小于外径的一半。"));
     EXPECT_TRUE(u.ToroidOuter->fault().isEmpty());
     EXPECT_TRUE(u.ResCtop->text().isEmpty());
     // A wider outer diameter mends it.
@@ -451,13 +450,13 @@ TEST_F(TuningWindowTest, ShapesThatMakeNoCoilMarkTheirOwnBox) {
     TypeSampleCoil();
     auto& u = T();
     Retype(u.TopCentre, QStringLiteral("-100"));  // through the floor
-    EXPECT_TRUE(u.TopCentre->fault().contains(QStringLiteral("顶端电极碰到了地面")));
+    EXPECT_EQ(u.TopCentre->fault(), QStringLiteral("顶端电极中心高度：顶端电极碰到地面。"));
     EXPECT_TRUE(u.ResLoaded->text().isEmpty());
     Retype(u.TopCentre, QString());
     EXPECT_FALSE(u.ResLoaded->text().isEmpty());
     // Turns of 0: said so, without the general hint about square roots.
     Retype(u.SecTurns, QStringLiteral("0"));
-    EXPECT_EQ(u.SecTurns->fault(), QStringLiteral("无效的参数：匝数必须大于 0。"));
+    EXPECT_EQ(u.SecTurns->fault(), QStringLiteral("次级匝数：匝数必须大于 0。"));
     EXPECT_TRUE(recorder.faults.empty());
 }
 
