@@ -15,7 +15,6 @@ namespace {
 
 // Freau: 1.7 inches per square root of a watt.
 constexpr double kFreauCmPerRootWatt = 1.7 * 2.54;
-constexpr double kStreamerCmPerPf = 30.0;
 
 }  // namespace
 
@@ -35,10 +34,6 @@ double BangEnergyJoules(double capacitancePf, double firingVolts) {
 
 double FreauSparkLengthCm(double watts) {
     return kFreauCmPerRootWatt * std::sqrt(RequireSizeOrZero(watts));
-}
-
-double StreamerCapacitancePf(double sparkLengthCm) {
-    return RequireSizeOrZero(sparkLengthCm) / kStreamerCmPerPf;
 }
 
 IdealCouplingsNear IdealCouplingsAround(double coupling) {

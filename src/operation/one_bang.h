@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "secondary/streamer.h"
+
 namespace vantrelo {
 
 // What one bang of a spark-gap coil does: the supply that charges the bank,
@@ -29,12 +31,6 @@ double BangEnergyJoules(double capacitancePf, double firingVolts);
 // 4.32 sqrt(P) cm (good to about +-50 %).
 double FreauSparkLengthCm(double watts);
 
-// The capacitance a streamer of this length adds to the top: 1 pF per 30 cm,
-// the rule measured on running coils. T. Fritz's model (0.067 pF per inch,
-// up to 30 inches) gives about a fifth less; the larger figure is kept, so
-// the running frequency derived from it is the lower estimate, the one a
-// tap band must reach.
-double StreamerCapacitancePf(double sparkLengthCm);
 
 struct BangCircuit {
     double primaryUh = 0, bankPf = 0, primaryOhms = 0;  // the tank: Lp, Cp and the gap's and leads' resistance

@@ -6,7 +6,7 @@
 
 #include "numeric/checked.h"
 #include "numeric/number_text.h"
-#include "operation/one_bang.h"
+#include "secondary/streamer.h"
 #include "primary/coupling.h"
 #include "primary/flat_spiral.h"
 #include "primary/primary_solenoid.h"

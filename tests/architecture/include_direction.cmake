@@ -1,5 +1,8 @@
 # Checks that includes under src/ only point down the layers:
 #   app/  ->  calculators (secondary/ primary/ capbank/ field/ tuning/ operation/)  ->  forms/, resonance/, numeric/
+# and, among the calculators, down their own order: operation/ above tuning/
+# above field/ above primary/ above secondary/ and capbank/. A rule that two
+# rooms need lives below both.
 # Usage: cmake -DSOURCE_ROOT=<folder holding src/> -P include_direction.cmake
 # Prints every include that runs the wrong way and fails if there is one.
 cmake_minimum_required(VERSION 3.25)
@@ -10,6 +13,13 @@ endif()
 set(below_app numeric resonance secondary primary capbank field tuning operation forms)
 set(calculators secondary primary capbank field tuning operation)
 set(calculation_folders numeric resonance secondary primary capbank field tuning operation)
+# The order of the calculator rooms: each may use the rooms of a lower rank.
+set(rank_secondary 1)
+set(rank_capbank 1)
+set(rank_primary 2)
+set(rank_field 3)
+set(rank_tuning 4)
+set(rank_operation 5)
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_ROOT}/src"
      "${SOURCE_ROOT}/src/*.h" "${SOURCE_ROOT}/src/*.cpp")
@@ -30,6 +40,12 @@ foreach(path IN LISTS sources)
     # Nothing below the shell reaches up into it.
     if(folder IN_LIST below_app AND target_folder STREQUAL "app")
       list(APPEND wrong "src/${path}: ${target} (${folder}/ must not include app/)")
+    endif()
+    # A calculator room uses only the rooms below it.
+    if(folder IN_LIST calculators AND target_folder IN_LIST calculators AND NOT target_folder STREQUAL folder)
+      if(NOT rank_${target_folder} LESS rank_${folder})
+        list(APPEND wrong "src/${path}: ${target} (${folder}/ must not include ${target_folder}/, which builds on it)")
+      endif()
     endif()
     # The forms layer knows no calculator.
     if(folder STREQUAL "forms" AND target_folder IN_LIST calculators)
