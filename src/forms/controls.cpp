@@ -79,6 +79,10 @@ void TextBox::restoreText(const QString& text) {
 
 TextBox* TextBox::typingInto() { return typing; }
 
+QString TextBox::calcText() const {
+    return sourceText();
+}
+
 void TextBox::setPrompt(const TrText& prompt) {
     promptContext_ = prompt.context;
     promptSource_ = QString::fromUtf8(prompt.source);

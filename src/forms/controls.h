@@ -54,6 +54,16 @@ public:
     // its Chinese source, whatever the language, any other text as it stands.
     QString sourceText() const;
     std::string textUtf8() const { return sourceText().toStdString(); }
+
+    // A box that holds a length (power 1) or an area (power 2) shows and
+    // takes it in the unit in use (forms/length_units.h); 0, the default,
+    // for any other number.
+    void setLengthPower(int power) { lengthPower_ = power; }
+    int lengthPower() const { return lengthPower_; }
+    // The text as the calculations read it: a length box's number in
+    // centimetres whatever the unit in use, any other box's sourceText().
+    QString calcText() const;
+    std::string calcUtf8() const { return calcText().toStdString(); }
     void setText(const std::string& text) { setText(QString::fromStdString(text)); }
     // Puts a text back without a change event: no handler runs.
     void restoreText(const QString& text);
@@ -138,6 +148,7 @@ private:
     QString fault_;
     QString explanation_;
     QString carriedNote_;
+    int lengthPower_ = 0;
     // How many boxes carry a mark, so that clearing costs nothing while none does.
     static int markedBoxes_;
 };

@@ -157,7 +157,7 @@ void OperationWindow::recompute() {
         if (box(static_cast<In>(i)) == TextBox::typingInto()) changed_[i] = ++changes_;
     }
     OperationInputs in =
-        ReadOperationInputs(mainsHz, gap, [this](OperationInput input) { return box(input)->textUtf8(); });
+        ReadOperationInputs(mainsHz, gap, [this](OperationInput input) { return box(input)->calcUtf8(); });
     in.changed = changed_;
     results_ = EstimateOperation(in);
     inputs_ = std::move(in);

@@ -221,7 +221,7 @@ void TuningWindow::recompute() {
         const auto input = static_cast<TuningInput>(i);
         if (box(input) == TextBox::typingInto()) noteChange(input);
     }
-    TuningInputs in = ReadTuningInputs(topLoad, primary, [this](TuningInput input) { return box(input)->textUtf8(); });
+    TuningInputs in = ReadTuningInputs(topLoad, primary, [this](TuningInput input) { return box(input)->calcUtf8(); });
     in.changed = changed_;
     results_ = CheckTuning(in);
     inputs_ = std::move(in);

@@ -286,6 +286,13 @@ void TuningWindow::buildControls(TuningControls& ui, QWidget* w) {
     all->addWidget(ui.Field, 0);
     all->addWidget(ui.Chart, 1);
 
+    // The boxes that hold a length take it in the unit in use.
+    for (TextBox* length : {ui.SecDiameter, ui.SecHeight, ui.SecBase, ui.FloorHeight, ui.SphereDiameter,
+                            ui.ToroidOuter, ui.ToroidTube, ui.TopCentre, ui.StrikeDiameter, ui.StrikeTube,
+                            ui.StrikeHeight, ui.SolDiameter, ui.SolPitch, ui.SpiInner, ui.SpiWire, ui.SpiGap,
+                            ui.SparkLength}) {
+        length->setLengthPower(1);
+    }
     SetTabOrder({ui.SecDiameter,
                  ui.SecHeight,
                  ui.SecTurns,
