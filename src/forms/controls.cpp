@@ -67,6 +67,13 @@ void TextBox::setText(const QString& text) {
     changed();
 }
 
+void TextBox::enterAsTyped(const QString& text) {
+    if (text == QLineEdit::text()) return;
+    restoreText(text);
+    TellChange();
+    typed();
+}
+
 void TextBox::restoreText(const QString& text) {
     {
         const QSignalBlocker blocker(this);

@@ -65,6 +65,9 @@ public:
     QString calcText() const;
     std::string calcUtf8() const { return calcText().toStdString(); }
     void setText(const std::string& text) { setText(QString::fromStdString(text)); }
+    // Puts a text in as if the user had typed it (a size chosen from a list
+    // beside the box): the change handlers run as for typing.
+    void enterAsTyped(const QString& text);
     // Puts a text back without a change event: no handler runs.
     void restoreText(const QString& text);
 
