@@ -35,7 +35,7 @@ TEST_F(GaugeListTest, AChosenSizeIsTypedIntoTheBox) {
         const char* label;
         const char* text;
     };
-    for (const Case c : {Case{"AWG 24", "0.0511"}, Case{"AWG 12", "0.2053"}, Case{"SWG 22", "0.0711"}}) {
+    for (const Case c : {Case{"AWG 24", "0.05106"}, Case{"AWG 12", "0.2053"}, Case{"SWG 22", "0.07112"}}) {
         const int index = IndexOf(wires, QString::fromLatin1(c.label));
         ASSERT_GE(index, 0) << c.label;
         const int before = changes;
