@@ -1085,6 +1085,25 @@ Where the secondary really rings in place: see the tuning check (Ctrl+T).</trans
     </message>
 </context>
 <context>
+    <name>GaugeList</name>
+    <message>
+        <source>AWG（美国线规）</source>
+        <translation>AWG (American)</translation>
+    </message>
+    <message>
+        <source>SWG（英国线规）</source>
+        <translation>SWG (British)</translation>
+    </message>
+    <message>
+        <source>公制线径</source>
+        <translation>Metric wire</translation>
+    </message>
+    <message>
+        <source>铜管外径</source>
+        <translation>Copper tube, outer</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>使用说明</source>
