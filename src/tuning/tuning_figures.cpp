@@ -49,8 +49,10 @@ std::string TuningFigureDigits(const TuningResults& r, TuningFigure figure) {
         case F::SelfPf: return Figure(r.selfCapacitancePf, 4);
         case F::TopPf: return Figure(r.topCapacitancePf, 4);
         case F::TopAddsPf: return Figure(Loaded(r) ? FromField(r, &FieldResult::topAddsPf) : std::nullopt, 4);
+        // Six digits: the operation window carries it, and its secondary
+        // frequency from it must read as the loaded fs here does.
         case F::EquivalentPf:
-            return Figure(r.loadedKHz ? FromField(r, &FieldResult::equivalentPf) : std::nullopt, 4);
+            return Figure(r.loadedKHz ? FromField(r, &FieldResult::equivalentPf) : std::nullopt, 6);
         case F::BareKHz: return Figure(r.bareKHz, 5);
         case F::LoadedKHz: return Figure(r.loadedKHz, 5);
         case F::SumKHz: return Figure(r.sumLoadedKHz, 5);

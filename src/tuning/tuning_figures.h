@@ -17,7 +17,7 @@ enum class TuningFigure {
     SelfPf,      // Cself, 4 digits
     TopPf,       // the top load's isolated capacitance, 4 digits
     TopAddsPf,   // what it adds in place, 4 digits
-    EquivalentPf,  // the loaded secondary's capacitance in place, 4 digits
+    EquivalentPf,  // the loaded secondary's capacitance in place, 6 digits
     BareKHz,     // 5 digits
     LoadedKHz,   // 5 digits
     SumKHz,      // the isolated values added, 5 digits

@@ -155,6 +155,8 @@ TEST_F(CarriedValuesTest, TheOperationWindowFollowsEveryEditOfTheTuningWindow) {
         EXPECT_EQ(O().Coupling->text(), T().ResCoupling->text());
         EXPECT_EQ(O().PrimaryUh->text(), T().ResLp->text());
         EXPECT_EQ(O().BankPf->text(), T().BankPf->text());
+        // One secondary, one frequency, in both windows.
+        EXPECT_EQ(O().ResSecondaryKHz->text(), T().ResLoaded->text());
         EXPECT_EQ(O().PrimaryOhms->text(), "2");
         EXPECT_EQ(O().SecondaryQ->text(), "150");
         ExpectFreshFigures();
