@@ -282,16 +282,7 @@ OperationInputs ReadOperationInputs(double mainsHz, GapKind gap,
     OperationInputs in;
     in.mainsHz = mainsHz;
     in.gap = gap;
-    for (std::size_t i = 0; i < kOperationInputCount; ++i) {
-        const auto input = static_cast<OperationInput>(i);
-        if (!UsesInput(in, input)) continue;
-        try {
-            in[input] = ReadTuningBox(text(input));
-        } catch (const CalcFault& fault) {
-            in.refused.push_back({input, fault.kind(), UnreadableReason(fault.kind())});
-        }
-    }
-    return in;
+    return ReadInputBoxes<OperationInputs, OperationInput>(in, kOperationInputCount, text, ReadTuningBox);
 }
 
 const char* OperationInputControl(OperationInput input) {

@@ -55,6 +55,24 @@ bool Showable(double value);
 // Why a box's text cannot be read: it is no number, or a number beyond the
 // range the calculations work in.
 Sentence UnreadableReason(FaultKind kind);
+
+// Reads the boxes of a window's inputs (the tuning check's or the
+// operation estimate's), `text` giving each box's text: a number into the
+// inputs, a text that is no number refused for it. The boxes the inputs do
+// not use (UsesInput) are not read.
+template <class Inputs, class Input, class Text, class Read>
+Inputs ReadInputBoxes(Inputs in, std::size_t count, const Text& text, const Read& read) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto input = static_cast<Input>(i);
+        if (!UsesInput(in, input)) continue;
+        try {
+            in[input] = read(text(input));
+        } catch (const CalcFault& fault) {
+            in.refused.push_back({input, fault.kind(), UnreadableReason(fault.kind())});
+        }
+    }
+    return in;
+}
 // Why the culprit of a figure that could not be worked out or shown is
 // refused, from its number: too large, too small, or (an ordinary number)
 // no result with the others.

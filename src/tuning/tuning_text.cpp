@@ -44,16 +44,7 @@ TuningInputs ReadTuningInputs(TopLoadShape topLoad, PrimaryShape primary,
     TuningInputs in;
     in.topLoad = topLoad;
     in.primary = primary;
-    for (std::size_t i = 0; i < kTuningInputCount; ++i) {
-        const auto input = static_cast<TuningInput>(i);
-        if (!UsesInput(in, input)) continue;
-        try {
-            in[input] = ReadTuningBox(text(input));
-        } catch (const CalcFault& fault) {
-            in.refused.push_back({input, fault.kind(), UnreadableReason(fault.kind())});
-        }
-    }
-    return in;
+    return ReadInputBoxes<TuningInputs, TuningInput>(in, kTuningInputCount, text, ReadTuningBox);
 }
 
 const char* TuningInputControl(TuningInput input) {
