@@ -18,6 +18,9 @@
 #include "app/main_window.h"
 #include "app/splash_window.h"
 #include "forms/gui_fixture.h"
+#include "capbank/bank_sizing_window.h"
+#include "operation/operation_window.h"
+#include "secondary/secondary_coil_window.h"
 #include "tuning/tuning_window.h"
 
 namespace vantrelo {
@@ -178,6 +181,60 @@ TEST_F(MenuTest, EscapeClosesTheGuideAndAbout) {
         EXPECT_FALSE(form->isVisible()) << form->window()->windowTitle().toStdString();
         EXPECT_TRUE(Forms::get<Form4>().isVisible());
     }
+}
+
+// Esc puts the tuning and the operation window away, from any box in them,
+// and what was typed there is there again when they come back.
+TEST_F(MenuTest, EscapeHidesTheTuningAndOperationWindowsAndKeepsTheirInputs) {
+    TuningWindow& tuning = Forms::get<TuningWindow>();
+    OperationWindow& operation = Forms::get<OperationWindow>();
+    const std::vector<std::pair<Form*, TextBox*>> windows = {{&tuning, tuning.ui().SecTurns},
+                                                             {&operation, operation.ui().SupplyVolts}};
+    for (const auto& [form, box] : windows) {
+        form->show();
+        QApplication::setActiveWindow(form->window());
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("123"));
+        QTest::keyClick(box, Qt::Key_Escape);
+        EXPECT_FALSE(form->isVisible()) << form->caption().toStdString();
+        EXPECT_TRUE(form->isLoaded());
+        form->show();
+        EXPECT_EQ(box->text(), QStringLiteral("123"));
+    }
+}
+
+// Ctrl+T and Ctrl+R open the tuning and the operation window from every
+// window of the program, a text box with the focus included.
+TEST_F(MenuTest, CtrlTAndCtrlRWorkFromEveryWindow) {
+    Forms::get<Form1>().show();
+    Forms::get<Form3>().show();
+    struct From {
+        Form* form;
+        QWidget* focus;
+    };
+    const From windows[] = {{&Forms::get<Form1>(), Forms::get<Form1>().ui().DD},
+                            {&Forms::get<Form3>(), Forms::get<Form3>().ui().Text4},
+                            {&Forms::get<Form4>(), Forms::get<Form4>().ui().T1}};
+    for (const From& from : windows) {
+        for (const auto& [key, target] : {std::pair<Qt::Key, Form*>{Qt::Key_T, &Forms::get<TuningWindow>()},
+                                          std::pair<Qt::Key, Form*>{Qt::Key_R, &Forms::get<OperationWindow>()}}) {
+            target->hide();
+            from.form->show();
+            QApplication::setActiveWindow(from.form->window());
+            from.focus->setFocus();
+            const QString before = qobject_cast<QLineEdit*>(from.focus)->text();
+            QTest::keyClick(from.focus, key, Qt::ControlModifier);
+            EXPECT_TRUE(target->isVisible()) << from.form->caption().toStdString() << " " << key;
+            EXPECT_EQ(qobject_cast<QLineEdit*>(from.focus)->text(), before);  // the key went to no box
+        }
+    }
+    // From the tuning window to the operation window and back.
+    Forms::get<OperationWindow>().hide();
+    QApplication::setActiveWindow(Forms::get<TuningWindow>().window());
+    Forms::get<TuningWindow>().ui().SecDiameter->setFocus();
+    QTest::keyClick(Forms::get<TuningWindow>().ui().SecDiameter, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_TRUE(Forms::get<OperationWindow>().isVisible());
+    EXPECT_TRUE(recorder.faults.empty());
 }
 
 }  // namespace
