@@ -130,7 +130,11 @@ void SwitchLengthUnit(LengthUnit unit) {
     for (Form* form : Forms::all()) {
         QWidget* window = form->loadedWindow();
         if (!window) continue;
-        for (TextBox* box : window->findChildren<TextBox*>()) box->convertLength(toInches);
+        // TextBox has no meta-object of its own: findChildren<TextBox*> would
+        // find every line edit.
+        for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+            if (auto* box = dynamic_cast<TextBox*>(edit)) box->convertLength(toInches);
+        }
     }
     current = unit;
     RetranslateWindows();
