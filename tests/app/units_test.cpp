@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <functional>
 
 #include "app/command_line.h"
 #include "app/design_report.h"
@@ -84,6 +85,7 @@ class UnitsTest : public DesignTest {
 protected:
     static void Settle() { QCoreApplication::processEvents(); }
 
+    // A box emptied and typed anew, and left, as a user corrects it.
     static void Retype(QLineEdit* box, const QString& text) {
         Erase(box);
         if (!text.isEmpty()) QTest::keyClicks(box, text);
@@ -164,6 +166,21 @@ protected:
         Forms::reset();
         UseLengthUnit(unit);
         main().show();
+    }
+
+    // The length a box of the tuning window shows once `act` has run, with
+    // the first coil typed in either unit, in centimetres.
+    std::map<LengthUnit, double> LengthInCm(const std::function<QLineEdit*(TuningWindow&)>& act) {
+        std::map<LengthUnit, double> cm;
+        for (const LengthUnit unit : {LengthUnit::Centimetre, LengthUnit::Inch}) {
+            Restart(unit);
+            Fill(Coils().front(), unit == LengthUnit::Inch);
+            QLineEdit* box = act(Forms::get<TuningWindow>());
+            Settle();
+            EXPECT_FALSE(box->text().isEmpty());
+            cm[unit] = ReadNumber(box->text().toStdString()) * (unit == LengthUnit::Inch ? 2.54 : 1.0);
+        }
+        return cm;
     }
 
     static QAction* UnitEntry(const char* name) {
@@ -382,37 +399,25 @@ TEST_F(UnitsTest, TheProgramsReportOfADesignInInchesWorksInItsUnit) {
 // The secondary's height, worked out in Form1 from the turns, reaches the
 // tuning window in the unit in use.
 TEST_F(UnitsTest, TheHeightFormOneWorksOutIsCarriedInTheUnitInUse) {
-    std::map<LengthUnit, double> heightsCm;
-    for (const LengthUnit unit : {LengthUnit::Centimetre, LengthUnit::Inch}) {
-        Restart(unit);
-        Fill(Coils().front(), unit == LengthUnit::Inch);
-        auto& tuning = Forms::get<TuningWindow>();
+    const auto heightsCm = LengthInCm([](TuningWindow& tuning) {
         Retype(tuning.ui().SecHeight, QString());  // follows Form1 again
-        Settle();
-        const QString height = tuning.ui().SecHeight->text();
-        ASSERT_FALSE(height.isEmpty());
         EXPECT_EQ(tuning.carriedFrom(TuningInput::WindingHeight), "Form1");
-        heightsCm[unit] = ReadNumber(height.toStdString()) * (unit == LengthUnit::Inch ? 2.54 : 1.0);
-    }
+        return tuning.ui().SecHeight;
+    });
     // 1000 turns of 0.362 mm wire: 36.2 cm, 14.25 in.
-    EXPECT_NEAR(heightsCm[LengthUnit::Centimetre], 36.2, 1e-4);
-    EXPECT_NEAR(heightsCm[LengthUnit::Inch], heightsCm[LengthUnit::Centimetre], 1e-4);
+    EXPECT_NEAR(heightsCm.at(LengthUnit::Centimetre), 36.2, 1e-4);
+    EXPECT_NEAR(heightsCm.at(LengthUnit::Inch), heightsCm.at(LengthUnit::Centimetre), 1e-4);
 }
 
 TEST_F(UnitsTest, FindingTheToroidsOuterDiameterGivesItInTheUnitInUse) {
-    std::map<LengthUnit, double> outersCm;
-    for (const LengthUnit unit : {LengthUnit::Centimetre, LengthUnit::Inch}) {
-        Restart(unit);
-        Fill(Coils().front(), unit == LengthUnit::Inch);
-        auto& tuning = Forms::get<TuningWindow>();
+    const auto outersCm = LengthInCm([](TuningWindow& tuning) {
         Retype(tuning.ui().ToroidWanted, QStringLiteral("15"));
         Click(tuning.ui().FindOuter);
-        Settle();
-        outersCm[unit] =
-            ReadNumber(tuning.ui().ToroidOuter->text().toStdString()) * (unit == LengthUnit::Inch ? 2.54 : 1.0);
-    }
-    EXPECT_GT(outersCm[LengthUnit::Centimetre], 7.62);
-    EXPECT_NEAR(outersCm[LengthUnit::Inch], outersCm[LengthUnit::Centimetre], outersCm[LengthUnit::Centimetre] * 1e-5);
+        return tuning.ui().ToroidOuter;
+    });
+    const double cm = outersCm.at(LengthUnit::Centimetre);
+    EXPECT_GT(cm, 7.62);
+    EXPECT_NEAR(outersCm.at(LengthUnit::Inch), cm, cm * 1e-5);
 }
 
 TEST_F(UnitsTest, TheMenuRemembersTheChoiceAndTheCommandLinePicksOneForARun) {

@@ -218,7 +218,9 @@ TEST_F(FieldChartTest, TheScaleBarIsARoundLengthInTheUnitInUse) {
             const double leading = number / std::pow(10.0, std::floor(std::log10(number)));
             EXPECT_TRUE(leading == 1 || leading == 2 || leading == 5) << l->labels.scaleText.toStdString();
             // Inches stop short of a foot; from a foot up the bar is in feet.
-            if (match.captured(2) == QLatin1String("in")) EXPECT_LT(number, 12);
+            if (match.captured(2) == QLatin1String("in")) {
+                EXPECT_LT(number, 12);
+            }
             const double length = number * metres.at(match.captured(2));
             EXPECT_NEAR(l->labels.scaleBar.length(), length * l->drawing.frame.scale, 1e-6) << coil.name;
             const double across = l->drawing.shown.r;
