@@ -88,25 +88,6 @@ void TextBox::restoreText(const QString& text) {
 
 TextBox* TextBox::typingInto() { return typing; }
 
-void TextBox::setLengthPower(int power, LengthReading reading, LengthBase base) {
-    length_ = {power, reading, base};
-    if (CurrentLengthUnit() == LengthUnit::Inch) convertLength(true);
-}
-
-QString TextBox::calcText() const {
-    if (length_.power == 0 || CurrentLengthUnit() == LengthUnit::Centimetre || showsPrompt()) {
-        return sourceText();
-    }
-    return InchesToMetricText(text(), length_);
-}
-
-void TextBox::convertLength(bool toInches) {
-    if (length_.power == 0 || showsPrompt()) return;
-    const QString now = text();
-    const QString converted = toInches ? MetricToInchesText(now, length_) : InchesToMetricText(now, length_);
-    if (converted != now) restoreText(converted);
-}
-
 void TextBox::setPrompt(const TrText& prompt, const TrText& inchPrompt) {
     promptContext_ = prompt.context;
     promptSource_ = QString::fromUtf8(prompt.source);
@@ -390,29 +371,6 @@ QGroupBox* MakeFrame(QWidget* parent, const QRect& geometry, const QString& capt
         "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
         " left: 6px; padding: 0 2px; }"));
     return frame;
-}
-
-namespace {
-
-// The unit's symbol, set again whenever the unit (or the language) changes.
-class LengthUnitLabel final : public QLabel {
-public:
-    LengthUnitLabel(QWidget* parent, int power) : QLabel(LengthUnitSymbol(power), parent), power_(power) {}
-
-protected:
-    void changeEvent(QEvent* event) override {
-        QLabel::changeEvent(event);
-        if (event->type() == QEvent::LanguageChange) setText(LengthUnitSymbol(power_));
-    }
-
-private:
-    int power_;
-};
-
-}  // namespace
-
-QLabel* MakeLengthUnitLabel(QWidget* parent, int power) {
-    return new LengthUnitLabel(parent, power);
 }
 
 ClickLabel::ClickLabel(QWidget* parent, const QRect& geometry, const QString& caption)

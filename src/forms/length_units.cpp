@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 #include <charconv>
 #include <cmath>
@@ -150,6 +152,50 @@ QString InchConversionNote() {
 QString WithInchNote(const QString& tip) {
     const QString note = InchConversionNote();
     return note.isEmpty() ? tip : tip + u'\n' + note;
+}
+
+// The length boxes and labels of the forms layer (forms/controls.h).
+
+void TextBox::setLengthPower(int power, LengthReading reading, LengthBase base) {
+    length_ = {power, reading, base};
+    if (CurrentLengthUnit() == LengthUnit::Inch) convertLength(true);
+}
+
+QString TextBox::calcText() const {
+    if (length_.power == 0 || CurrentLengthUnit() == LengthUnit::Centimetre || showsPrompt()) {
+        return sourceText();
+    }
+    return InchesToMetricText(text(), length_);
+}
+
+void TextBox::convertLength(bool toInches) {
+    if (length_.power == 0 || showsPrompt()) return;
+    const QString now = text();
+    const QString converted = toInches ? MetricToInchesText(now, length_) : InchesToMetricText(now, length_);
+    if (converted != now) restoreText(converted);
+}
+
+namespace {
+
+// The unit's symbol, set again whenever the unit (or the language) changes.
+class LengthUnitLabel final : public QLabel {
+public:
+    LengthUnitLabel(QWidget* parent, int power) : QLabel(LengthUnitSymbol(power), parent), power_(power) {}
+
+protected:
+    void changeEvent(QEvent* event) override {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::LanguageChange) setText(LengthUnitSymbol(power_));
+    }
+
+private:
+    int power_;
+};
+
+}  // namespace
+
+QLabel* MakeLengthUnitLabel(QWidget* parent, int power) {
+    return new LengthUnitLabel(parent, power);
 }
 
 QString LengthUnitCode(LengthUnit unit) {
