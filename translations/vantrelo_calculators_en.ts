@@ -87,6 +87,18 @@ Source: H. A. Wheeler, “Simple Inductance Formulas for Radio Coils”, Proc. I
 Range: within about 1 % for a winding at least 0.4 times as long as its diameter
 (a usual secondary comes out about 0.6 % below the exact current-sheet value); shorter coils come out low. Unit µH.</translation>
     </message>
+    <message>
+        <source>(D)次级直径(in)</source>
+        <translation>(D) Diameter (in)</translation>
+    </message>
+    <message>
+        <source>(H)绕的高度(in)</source>
+        <translation>(H) Winding height (in)</translation>
+    </message>
+    <message>
+        <source>自定义(单位in)</source>
+        <translation>Custom (in)</translation>
+    </message>
 </context>
 <context>
     <name>Form11</name>
@@ -212,6 +224,14 @@ Unit pF.</translation>
     <message>
         <source>完成</source>
         <translation>Done</translation>
+    </message>
+    <message>
+        <source>输入直径(in)</source>
+        <translation>Diameter (in)</translation>
+    </message>
+    <message>
+        <source>输入表面积(in²)</source>
+        <translation>Area (in²)</translation>
     </message>
 </context>
 <context>
@@ -438,6 +458,10 @@ Source: H. A. Wheeler, “Simple Inductance Formulas for Radio Coils”, Proc. I
 Range: within about 1 % for a winding at least 0.4 times as long as its diameter;
 solenoid primaries are often shorter and then come out low (about 4 % low at 0.2). Unit µH.</translation>
     </message>
+    <message>
+        <source>英寸</source>
+        <translation>in</translation>
+    </message>
 </context>
 <context>
     <name>Form9</name>
@@ -484,6 +508,18 @@ R = (Di + N × (W + S)) ÷ 2 the mean radius, Di the inner diameter, in inches (
 The coil&apos;s width is N × (W + S); the formula is then N²R² / (8R + 11 × width).
 Source: H. A. Wheeler, “Simple Inductance Formulas for Radio Coils”, Proc. IRE, 1928.
 Range: within about 5 % for a width of at least a fifth of the mean radius. Unit µH.</translation>
+    </message>
+    <message>
+        <source>匝间距（英寸）</source>
+        <translation>Turn gap (in)</translation>
+    </message>
+    <message>
+        <source>线径（英寸）</source>
+        <translation>Wire dia. (in)</translation>
+    </message>
+    <message>
+        <source>内经（英寸）</source>
+        <translation>Inner dia. (in)</translation>
     </message>
 </context>
 <context>

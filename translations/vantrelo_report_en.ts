@@ -791,5 +791,13 @@
         <source>来自“%1”</source>
         <translation>from &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>长度单位：英寸 (in)</source>
+        <translation>Lengths in inches (in)</translation>
+    </message>
+    <message>
+        <source>长度单位：厘米 (cm)</source>
+        <translation>Lengths in centimetres (cm)</translation>
+    </message>
 </context>
 </TS>

@@ -136,6 +136,18 @@
 %2
 </translation>
     </message>
+    <message>
+        <source>--units &lt;单位&gt;</source>
+        <translation>--units &lt;unit&gt;</translation>
+    </message>
+    <message>
+        <source>不认识单位“%1”，可用的是 cm 和 inch。</source>
+        <translation>Unknown unit &quot;%1&quot;: the units are cm and inch.</translation>
+    </message>
+    <message>
+        <source>长度单位：cm（厘米）或 inch（英寸）。只用于这一次运行，不改变菜单“单位”记住的选择；打开的设计文件用它自己的单位。</source>
+        <translation>The unit of length: cm (centimetres) or inch (inches). For this run only; the choice kept by the Units menu stays as it is, and a design file opened brings its own unit.</translation>
+    </message>
 </context>
 <context>
     <name>CalcFault</name>
@@ -324,6 +336,10 @@
     <message>
         <source>这不是设计文件：最外层不是一个 JSON 对象。</source>
         <translation>This is not a design file: its outermost level is not a JSON object.</translation>
+    </message>
+    <message>
+        <source>字段“units”是“%1”：长度单位只能是“cm”或“inch”。</source>
+        <translation>The field &quot;units&quot; is &quot;%1&quot;: the unit of length can only be &quot;cm&quot; or &quot;inch&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1111,6 +1127,13 @@ Where the secondary really rings in place: see the tuning check (Ctrl+T).</trans
     </message>
 </context>
 <context>
+    <name>LengthUnits</name>
+    <message>
+        <source>长度现在以英寸输入：程序先把它换算成厘米（1 in = 2.54 cm = 25.4 mm），再按上面说的计算。</source>
+        <translation>Lengths are typed in inches now: the program first converts them to centimetres (1 in = 2.54 cm = 25.4 mm), then works as described above.</translation>
+    </message>
+</context>
+<context>
     <name>LinkOpener</name>
     <message>
         <source>无法打开网页</source>
@@ -1144,6 +1167,21 @@ Please visit it yourself:
 %2</source>
         <translation>The calculation failed: %1
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>UnitsMenu</name>
+    <message>
+        <source>厘米 (cm)</source>
+        <translation>Centimetres (cm)</translation>
+    </message>
+    <message>
+        <source>英寸 (in)</source>
+        <translation>Inches (in)</translation>
+    </message>
+    <message>
+        <source>单位(&amp;U)</source>
+        <translation>&amp;Units</translation>
     </message>
 </context>
 </TS>

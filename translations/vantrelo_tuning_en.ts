@@ -740,6 +740,10 @@ Unit: %3</translation>
         <source>没有要提醒的。</source>
         <translation>Nothing to note.</translation>
     </message>
+    <message>
+        <source>L ≈ 1.7 √P 英寸（4.32 cm × √瓦），P 不超过电源容量</source>
+        <translation>L ≈ 1.7 √P inches (4.32 cm × √watts), P at most the supply&apos;s rating</translation>
+    </message>
 </context>
 <context>
     <name>Refusal</name>

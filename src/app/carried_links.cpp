@@ -11,6 +11,7 @@
 #include "capbank/bank_designer_window.h"
 #include "capbank/bank_sizing_window.h"
 #include "forms/carried_values.h"
+#include "forms/length_units.h"
 #include "numeric/number_text.h"
 #include "operation/operation_figures.h"
 #include "operation/operation_window.h"
@@ -93,7 +94,7 @@ Text SecondaryFigure(Form1& form, bool turns) {
     if (!NumberOf(turns ? f.HH->text() : f.NN->text())) return std::nullopt;
     SecondaryCoil coil = form.coil();
     try {
-        coil.EstimateInductance(f.DD->textUtf8(), f.NN->textUtf8(), f.HH->textUtf8(), f.WW->textUtf8());
+        coil.EstimateInductance(f.DD->calcUtf8(), f.NN->textUtf8(), f.HH->calcUtf8(), f.WW->calcUtf8());
     } catch (const CalcFault&) {
         return std::nullopt;  // no wire chosen yet, or the like
     }
@@ -102,8 +103,9 @@ Text SecondaryFigure(Form1& form, bool turns) {
         return QString::fromStdString(SingleText(coil.turns()));
     }
     if (coil.windLen() <= 0) return std::nullopt;
+    // The window's unit of length is ten inches: 25.4 cm.
     return QString::fromStdString(
-        SingleText(static_cast<float>(static_cast<double>(coil.windLen()) * 25.4)));
+        SingleText(static_cast<float>(CmInUnit(static_cast<double>(coil.windLen()) * 25.4))));
 }
 
 // The primary window the tuning window follows: the kind chosen last in the
@@ -157,7 +159,7 @@ std::vector<CarriedLink> TuningLinks() {
         Into(w, "SpiInner", {Spiral(&Form9Controls::Text4)}),
         Into(w, "BankPf", {MainField(&Form4Controls::T4)}),
         Into(w, "SparkLength", {From<OperationWindow>("OperationWindow", [](OperationWindow& o) {
-                 return FromSentence(OperationFigureText(o.results(), OperationFigure::Spark));
+                 return FromSentence(OperationFigureText(o.results(), OperationFigure::Spark, CmPerLengthUnit()));
              })}),
     };
 }

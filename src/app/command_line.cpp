@@ -35,6 +35,8 @@ std::vector<Option> Options() {
         {QStringLiteral("-v, --version"), Texts::tr("显示版本。")},
         {Texts::tr("--lang <语言>"),
          Texts::tr("界面语言：zh（中文）或 en（English）。只用于这一次运行，不改变菜单“语言 / Language”记住的选择。")},
+        {Texts::tr("--units <单位>"),
+         Texts::tr("长度单位：cm（厘米）或 inch（英寸）。只用于这一次运行，不改变菜单“单位”记住的选择；打开的设计文件用它自己的单位。")},
         {Texts::tr("--report <报告.pdf>"),
          Texts::tr("不开窗口，把设计文件的报告写成 PDF，然后退出。文件打不开时说明原因，退出码为 2。")},
     };
@@ -77,6 +79,17 @@ QStringList Wrapped(const QString& text, int columns) {
     }
     if (!line.trimmed().isEmpty()) lines << line.trimmed();
     return lines;
+}
+
+bool ReadUnits(const QString& code, CommandLine& line) {
+    LengthUnit unit = LengthUnit::Centimetre;
+    if (!LengthUnitFromCode(code, &unit)) return false;
+    line.units = unit;
+    return true;
+}
+
+QString UnknownUnits(const QString& given) {
+    return Texts::tr("不认识单位“%1”，可用的是 cm 和 inch。").arg(given);
 }
 
 }  // namespace
@@ -141,13 +154,19 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             return line;
         }
         const bool lang = a == QLatin1String("--lang"), report = a == QLatin1String("--report");
-        if (lang || report) {
+        const bool units = a == QLatin1String("--units");
+        if (lang || report || units) {
             if (i + 1 >= arguments.size()) return refuse(Texts::tr("%1 后面缺少值。").arg(a));
             const QString value = arguments[++i];
             if (report) line.reportPath = value;
+            if (units && !ReadUnits(value, line)) return refuse(UnknownUnits(value));
             continue;
         }
         if (a.startsWith(QLatin1String("--lang="))) continue;
+        if (a.startsWith(QLatin1String("--units="))) {
+            if (!ReadUnits(a.mid(8), line)) return refuse(UnknownUnits(a.mid(8)));
+            continue;
+        }
         if (a.startsWith(QLatin1String("--report="))) {
             line.reportPath = a.mid(9);
             continue;

@@ -1,7 +1,8 @@
 #pragma once
 
 // The command line:
-//   vantrelo [--lang zh|en] [FILE]          the program, opening FILE
+//   vantrelo [--lang zh|en] [--units cm|inch] [FILE]
+//                                           the program, opening FILE
 //   vantrelo --report OUT.pdf FILE          FILE's report into OUT.pdf, no window shown
 //   vantrelo --help | --version
 // --report, --help and --version need no display: main() asks for the
@@ -9,6 +10,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "forms/length_units.h"
 
 namespace vantrelo {
 
@@ -22,6 +26,7 @@ struct CommandLine {
     QString reportPath;  // --report
     QString designFile;  // the file to open or to report on
     QString message;     // what to print: the help, the version, or why it is refused
+    std::optional<LengthUnit> units;  // --units, for this run
 };
 CommandLine ParseCommandLine(const QStringList& arguments);
 

@@ -149,9 +149,20 @@ Design ReadRoot(const QJsonObject& root) {
                    .arg(QString::number(version, 'g', 15))
                    .arg(kDesignVersion));
     }
+    Design design;
+    if (root.contains(QStringLiteral("units"))) {
+        const QJsonValue units = root.value(QStringLiteral("units"));
+        if (!units.isString()) WrongType({QStringLiteral("units")}, Texts::tr("文本"));
+        if (units.toString() == QLatin1String("inch")) {
+            design.units = DesignUnits::Inch;
+        } else if (units.toString() == QLatin1String("cm")) {
+            design.units = DesignUnits::Centimetre;
+        } else {
+            Refuse(Texts::tr("字段“units”是“%1”：长度单位只能是“cm”或“inch”。").arg(units.toString().left(80)));
+        }
+    }
     const QStringList windowsPath{QStringLiteral("windows")};
     const QJsonObject windows = ObjectAt(Field(root, QStringLiteral("windows"), top), windowsPath);
-    Design design;
     for (auto it = windows.constBegin(); it != windows.constEnd(); ++it) {
         const QStringList path = windowsPath + QStringList{it.key()};
         CheckLength(it.key(), path);
@@ -288,6 +299,10 @@ QByteArray WriteDesign(const Design& design) {
     QJsonObject root;
     root.insert(QStringLiteral("format"), QLatin1String(kDesignFormat));
     root.insert(QStringLiteral("version"), kDesignVersion);
+    if (design.units) {
+        root.insert(QStringLiteral("units"), *design.units == DesignUnits::Inch ? QStringLiteral("inch")
+                                                                                 : QStringLiteral("cm"));
+    }
     root.insert(QStringLiteral("windows"), windows);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

@@ -5,7 +5,8 @@
 //
 //   {
 //       "format": "vantrelo-design",
-//       "version": 1,
+//       "version": 2,
+//       "units": "cm",
 //       "windows": {
 //           "Form1": {
 //               "loaded": true,
@@ -62,10 +63,15 @@ struct WindowDesign {
     bool operator==(const WindowDesign&) const = default;
 };
 
+// The unit the lengths of a design are typed in.
+enum class DesignUnits { Centimetre, Inch };
+
 // Every window that existed when the design was saved, by window name
-// ("Form1", "Form4").
+// ("Form1", "Form4"), and the unit its lengths are in ("cm" or "inch"); a
+// file without one, older than the choice, is in centimetres.
 struct Design {
     std::map<QString, WindowDesign> windows;
+    std::optional<DesignUnits> units;
 
     bool operator==(const Design&) const = default;
 };
@@ -80,7 +86,8 @@ struct DesignReading {
 // Reads a design file. Refuses what is larger than kDesignFileLimit, is
 // empty or not JSON, has another format name or a newer version, lacks a
 // field or has one of the wrong type, or holds a text longer than
-// kDesignTextLimit. Fields it does not know are ignored.
+// kDesignTextLimit, or names a unit other than "cm" and "inch". Fields it
+// does not know are ignored.
 DesignReading ReadDesign(const QByteArray& bytes);
 
 // Why a file of this many bytes is too large to be a design.

@@ -1,6 +1,7 @@
 #include "app/design_report.h"
 
 #include "app/report_builder.h"
+#include "forms/controls.h"
 #include "secondary/secondary_coil.h"
 #include "secondary/top_load.h"
 
@@ -12,9 +13,9 @@ void SecondaryGroup(Builder& b) {
     const WindowDesign* w = b.window("Form1");
     if (!w) return;
     std::vector<ReportRow> rows = {
-        Builder::Row(*w, {"DD", Texts::tr("次级直径 D"), "cm"}),
+        Builder::Row(*w, {"DD", Texts::tr("次级直径 D"), b.length()}),
         Builder::Row(*w, {"NN", Texts::tr("绕的匝数"), Texts::tr("匝")}),
-        Builder::Row(*w, {"HH", Texts::tr("绕的高度 H"), "cm"}),
+        Builder::Row(*w, {"HH", Texts::tr("绕的高度 H"), b.length()}),
         Builder::Choice(*w, "Option1", Texts::tr("漆包线规格"),
                         {{0, Texts::tr("标称0.1mm")},
                          {1, Texts::tr("标称0.13mm")},
@@ -27,7 +28,8 @@ void SecondaryGroup(Builder& b) {
     };
     if (Builder::Chosen(*w, "Option1") == 7) {
         rows.push_back(
-            Builder::Row(*w, {"WW", Texts::tr("自定义漆包线外径"), "mm", FromUtf8(kWirePrompt)}));
+            Builder::Row(*w, {"WW", Texts::tr("自定义漆包线外径"), b.inches() ? b.length() : QStringLiteral("mm"),
+                                  FromUtf8(kWirePrompt)}));
     }
     rows.push_back(Builder::Result(*w, {"Text1",
                                         Texts::tr("估计电感量 Ls"),
@@ -47,10 +49,10 @@ void TopLoadGroup(Builder& b) {
     const int shape = Builder::Chosen(*w, "Option1");
     if (shape == 0)
         rows.push_back(
-            Builder::Row(*w, {"Text1", Texts::tr("球体直径"), "cm", FromUtf8(kDiameterPrompt)}));
+            Builder::Row(*w, {"Text1", Texts::tr("球体直径"), b.length(), FromUtf8(kDiameterPrompt)}));
     if (shape == 1)
         rows.push_back(
-            Builder::Row(*w, {"Text2", Texts::tr("表面积"), "cm²", FromUtf8(kAreaPrompt)}));
+            Builder::Row(*w, {"Text2", Texts::tr("表面积"), b.length(2), FromUtf8(kAreaPrompt)}));
     // The window's formula for a sphere of diameter D (cm).
     const QString method = shape == 1 ? Texts::tr("等面积球体，顶端电极窗口的近似公式 5×D×1.01÷9")
                                       : Texts::tr("顶端电极窗口的近似公式 5×D×1.01÷9");
@@ -62,9 +64,9 @@ void PrimaryGroups(Builder& b) {
     if (const WindowDesign* w = b.window("Form8")) {
         b.group(Texts::tr("初级线圈（螺线管式）"),
                 {
-                    Builder::Row(*w, {"DD", Texts::tr("螺线管直径 D"), "cm"}),
+                    Builder::Row(*w, {"DD", Texts::tr("螺线管直径 D"), b.length()}),
                     Builder::Row(*w, {"NN", Texts::tr("匝数 N"), Texts::tr("匝")}),
-                    Builder::Row(*w, {"WW", Texts::tr("匝间距 + 线径 (W+S)"), "cm"}),
+                    Builder::Row(*w, {"WW", Texts::tr("匝间距 + 线径 (W+S)"), b.length()}),
                     Builder::Result(*w, {"Text1",
                                          Texts::tr("估计电感量 Lp"),
                                          "µH",
@@ -77,9 +79,9 @@ void PrimaryGroups(Builder& b) {
         b.group(Texts::tr("初级线圈（蚊香式）"),
                 {
                     Builder::Row(*w, {"Text1", Texts::tr("匝数"), Texts::tr("匝")}),
-                    Builder::Row(*w, {"Text2", Texts::tr("匝间距"), "cm"}),
-                    Builder::Row(*w, {"Text3", Texts::tr("线径"), "cm"}),
-                    Builder::Row(*w, {"Text4", Texts::tr("内径"), "cm"}),
+                    Builder::Row(*w, {"Text2", Texts::tr("匝间距"), b.length()}),
+                    Builder::Row(*w, {"Text3", Texts::tr("线径"), b.length()}),
+                    Builder::Row(*w, {"Text4", Texts::tr("内径"), b.length()}),
                     Builder::Result(*w, {"Text5",
                                          Texts::tr("电感量 Lp"),
                                          "µH",
@@ -96,22 +98,22 @@ void TuningInputsGroup(Builder& b) {
     const WindowDesign* w = b.window("TuningWindow");
     if (!w) return;
     std::vector<ReportRow> rows = {
-        Builder::Row(*w, {"SecDiameter", Texts::tr("次级直径"), "cm"}),
-        Builder::Row(*w, {"SecHeight", Texts::tr("绕线高度"), "cm"}),
+        Builder::Row(*w, {"SecDiameter", Texts::tr("次级直径"), b.length()}),
+        Builder::Row(*w, {"SecHeight", Texts::tr("绕线高度"), b.length()}),
         Builder::Row(*w, {"SecTurns", Texts::tr("匝数"), Texts::tr("匝")}),
-        Builder::Row(*w, {"SecBase", Texts::tr("底端高出初级"), "cm"}),
-        Builder::Row(*w, {"FloorHeight", Texts::tr("离地高度"), "cm"}),
+        Builder::Row(*w, {"SecBase", Texts::tr("底端高出初级"), b.length()}),
+        Builder::Row(*w, {"FloorHeight", Texts::tr("离地高度"), b.length()}),
         Builder::Choice(*w, "TopKind", Texts::tr("顶端电极"),
                         {{0, Texts::tr("无")}, {1, Texts::tr("球")}, {2, Texts::tr("环")}}),
     };
     const int top = Builder::Chosen(*w, "TopKind");
-    if (top == 1) rows.push_back(Builder::Row(*w, {"SphereDiameter", Texts::tr("球直径"), "cm"}));
+    if (top == 1) rows.push_back(Builder::Row(*w, {"SphereDiameter", Texts::tr("球直径"), b.length()}));
     if (top == 2) {
-        rows.push_back(Builder::Row(*w, {"ToroidOuter", Texts::tr("环外径"), "cm"}));
-        rows.push_back(Builder::Row(*w, {"ToroidTube", Texts::tr("管径"), "cm"}));
+        rows.push_back(Builder::Row(*w, {"ToroidOuter", Texts::tr("环外径"), b.length()}));
+        rows.push_back(Builder::Row(*w, {"ToroidTube", Texts::tr("管径"), b.length()}));
     }
     if (top >= 1) {
-        ReportRow centre = Builder::Row(*w, {"TopCentre", Texts::tr("中心高出绕线顶"), "cm"});
+        ReportRow centre = Builder::Row(*w, {"TopCentre", Texts::tr("中心高出绕线顶"), b.length()});
         if (!Builder::Filled(*w, "TopCentre")) {
             centre.value = Texts::tr("搁在绕线上");
             centre.unit.clear();
@@ -119,21 +121,21 @@ void TuningInputsGroup(Builder& b) {
         rows.push_back(centre);
     }
     if (Builder::Filled(*w, "StrikeDiameter")) {
-        rows.push_back(Builder::Row(*w, {"StrikeDiameter", Texts::tr("防击环外径"), "cm"}));
-        rows.push_back(Builder::Row(*w, {"StrikeTube", Texts::tr("防击环管径"), "cm"}));
-        rows.push_back(Builder::Row(*w, {"StrikeHeight", Texts::tr("防击环离地高度"), "cm"}));
+        rows.push_back(Builder::Row(*w, {"StrikeDiameter", Texts::tr("防击环外径"), b.length()}));
+        rows.push_back(Builder::Row(*w, {"StrikeTube", Texts::tr("防击环管径"), b.length()}));
+        rows.push_back(Builder::Row(*w, {"StrikeHeight", Texts::tr("防击环离地高度"), b.length()}));
     }
     rows.push_back(Builder::Choice(*w, "PrimaryKind", Texts::tr("初级"),
                                    {{0, Texts::tr("螺线管")}, {1, Texts::tr("蚊香式")}}));
     if (Builder::Chosen(*w, "PrimaryKind") == 1) {
-        rows.push_back(Builder::Row(*w, {"SpiInner", Texts::tr("内径"), "cm"}));
+        rows.push_back(Builder::Row(*w, {"SpiInner", Texts::tr("内径"), b.length()}));
         rows.push_back(Builder::Row(*w, {"SpiTurns", Texts::tr("匝数"), Texts::tr("匝")}));
-        rows.push_back(Builder::Row(*w, {"SpiWire", Texts::tr("线径"), "cm"}));
-        rows.push_back(Builder::Row(*w, {"SpiGap", Texts::tr("匝间距"), "cm"}));
+        rows.push_back(Builder::Row(*w, {"SpiWire", Texts::tr("线径"), b.length()}));
+        rows.push_back(Builder::Row(*w, {"SpiGap", Texts::tr("匝间距"), b.length()}));
     } else {
-        rows.push_back(Builder::Row(*w, {"SolDiameter", Texts::tr("直径"), "cm"}));
+        rows.push_back(Builder::Row(*w, {"SolDiameter", Texts::tr("直径"), b.length()}));
         rows.push_back(Builder::Row(*w, {"SolTurns", Texts::tr("匝数"), Texts::tr("匝")}));
-        rows.push_back(Builder::Row(*w, {"SolPitch", Texts::tr("匝间距+线径"), "cm"}));
+        rows.push_back(Builder::Row(*w, {"SolPitch", Texts::tr("匝间距+线径"), b.length()}));
     }
     // The turn the tap is on, or the last turn when the box is empty.
     ReportRow tap =
@@ -145,17 +147,22 @@ void TuningInputsGroup(Builder& b) {
     rows.push_back(tap);
     rows.push_back(Builder::Row(*w, {"BankPf", Texts::tr("电容组"), "pF"}));
     if (Builder::Filled(*w, "SparkLength"))
-        rows.push_back(Builder::Row(*w, {"SparkLength", Texts::tr("预计火花长度"), "cm"}));
+        rows.push_back(Builder::Row(*w, {"SparkLength", Texts::tr("预计火花长度"), b.length()}));
     b.group(Texts::tr("调谐检查：输入"), std::move(rows));
 }
 
 }  // namespace
 }  // namespace report
 
+QString CalcTextOf(const QString& text, const TextBox& box, std::optional<DesignUnits> units) {
+    return units == DesignUnits::Inch ? InchesToMetricText(text, box.lengthKind()) : text;
+}
+
 Report MakeReport(const Design& design, const QString& name, const QDate& date) {
     report::Builder b(design);
     b.report.name = name;
     b.report.date = date;
+    b.report.lengthUnits = b.inches() ? report::Texts::tr("长度单位：英寸 (in)") : report::Texts::tr("长度单位：厘米 (cm)");
     report::SecondaryGroup(b);
     report::TopLoadGroup(b);
     report::PrimaryGroups(b);

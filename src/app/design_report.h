@@ -11,10 +11,15 @@
 #include <QSizeF>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QChartView;
 class QPainter;
+
+namespace vantrelo {
+class TextBox;
+}
 
 #include "app/design_file.h"
 
@@ -49,6 +54,8 @@ struct ReportPicture {
 struct Report {
     QString name;
     QDate date;
+    // Which unit the report's lengths are in, as its head says it.
+    QString lengthUnits;
     std::vector<ReportGroup> groups;
     std::vector<ReportPicture> pictures;
 };
@@ -69,8 +76,13 @@ void AddOperationResults(Report& report, const Design& design);
 // The two windows' inputs from a design's texts, as the windows read them.
 struct TuningInputs;
 struct OperationInputs;
-TuningInputs TuningInputsOf(const WindowDesign& window);
-OperationInputs OperationInputsOf(const WindowDesign& window);
+// Lengths a design holds in inches are read in centimetres, as the windows
+// read them: `units` is the design's.
+TuningInputs TuningInputsOf(const WindowDesign& window, std::optional<DesignUnits> units = std::nullopt);
+OperationInputs OperationInputsOf(const WindowDesign& window, std::optional<DesignUnits> units = std::nullopt);
+// A design box's text as its window's calculation reads it: a length in
+// inches in the box's metric unit, anything else as it stands.
+QString CalcTextOf(const QString& text, const TextBox& box, std::optional<DesignUnits> units);
 // A chart of its own, shown off screen at a page's proportions and filled,
 // drawn at three pixels a point, sharp on paper.
 QImage ChartPageImage(QChartView& chart);

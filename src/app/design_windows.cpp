@@ -256,6 +256,7 @@ WindowDesign DesignedMainWindow() {
 
 Design CaptureDesign() {
     Design design;
+    design.units = CurrentLengthUnit() == LengthUnit::Inch ? DesignUnits::Inch : DesignUnits::Centimetre;
     for (const Window& w : Windows()) {
         if (!w.exists()) continue;
         Form& form = w.form();
@@ -347,6 +348,9 @@ DesignLeftovers ApplyDesign(const Design& design) {
             onScreen.push_back({&w, form.window()->pos()});
         Forms::drop(form);
     }
+    // The design's texts are in its unit, which the windows take on as
+    // they load: nothing is converted.
+    UseLengthUnit(design.units == DesignUnits::Inch ? LengthUnit::Inch : LengthUnit::Centimetre);
     // Then every window the design has loaded is loaded, all of them before
     // any text is put back: a load handler may read or load another window,
     // and what it writes is overwritten below.
@@ -388,7 +392,10 @@ QString DesignWindowTitle(const QString& name) {
 }
 
 void ClearDesign() {
-    ApplyDesign(Design{});
+    // An empty design in the unit in use.
+    Design empty;
+    empty.units = CurrentLengthUnit() == LengthUnit::Inch ? DesignUnits::Inch : DesignUnits::Centimetre;
+    ApplyDesign(empty);
 }
 
 }  // namespace vantrelo

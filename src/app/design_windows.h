@@ -34,7 +34,9 @@ struct DesignLeftovers {
     bool empty() const { return ignored.isEmpty() && defaulted.isEmpty(); }
 };
 
-// Puts a design into the windows, as it was saved. Each calculator window
+// Puts a design into the windows, as it was saved, in its unit of length
+// (centimetres for a file older than the choice), which becomes the unit
+// in use for the session (not the one remembered). Each calculator window
 // starts again from its designed state; each one the design has loaded is
 // loaded (hidden, unless it was on screen) and gets its texts, choices,
 // states, width and carried values. No change handler runs and no result is
@@ -48,7 +50,8 @@ DesignLeftovers ApplyDesign(const Design& design);
 QString DesignWindowTitle(const QString& name);
 
 // An empty design: every calculator window back to its designed state, its
-// variables reset; the main window's fields and frequency empty.
+// variables reset; the main window's fields and frequency empty. The unit
+// in use stays.
 void ClearDesign();
 
 }  // namespace vantrelo

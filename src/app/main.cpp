@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/language.h"
+#include "app/units_menu.h"
 #include "forms/font_warm_up.h"
 #include "forms/forms.h"
 
@@ -36,6 +37,9 @@ int main(int argc, char** argv) {
     if (line.mode == Mode::Help || line.mode == Mode::Version) return Print(stdout, line.message, 0);
     if (line.mode == Mode::Refused) return Print(stderr, line.message, 1);
     if (!lang.isNull() && !given) return Print(stderr, vantrelo::UnknownLanguageMessage(lang), 1);
+    // Lengths in the unit of --units for this run, else the one chosen last;
+    // a design file opened brings its own.
+    vantrelo::UseLengthUnit(vantrelo::StartLengthUnit(line.units));
     if (line.mode == Mode::Report) {
         const int code = vantrelo::WriteReportFromCommandLine(line.reportPath, line.designFile);
         vantrelo::Forms::reset();

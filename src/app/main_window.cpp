@@ -7,6 +7,7 @@
 #include "app/help_window.h"
 #include "app/language_menu.h"
 #include "app/main_window_tips.h"
+#include "app/units_menu.h"
 #include "capbank/bank_choice_window.h"
 #include "forms/geometry.h"
 #include "forms/translated.h"
@@ -97,6 +98,7 @@ void Form4::buildMenuBar(QMenuBar* bar) {
     // These two work from every window of the program.
     for (QAction* action : tools->actions()) action->setShortcutContext(Qt::ApplicationShortcut);
     AddLanguageMenu(bar);
+    AddUnitsMenu(bar);
     QMenu* help = bar->addMenu(QString());
     help->setObjectName(QStringLiteral("mnuHelpMenu"));
     entry(help, "mnuHelp", QKeySequence(Qt::Key_F1), [] { Forms::get<HelpWindow>().show(); });
@@ -146,6 +148,7 @@ void Form4::translateMenus() {
     set("mnuHelp", tr("使用说明(&H)"));
     set("mnuAbout", tr("关于 Vantrelo(&A)"));
     UpdateLanguageMenu(menuBar_);
+    UpdateUnitsMenu(menuBar_);
 }
 
 // With unsaved changes in an open design file, the user is asked first.

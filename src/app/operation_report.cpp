@@ -64,11 +64,13 @@ std::optional<Checked> VerdictOf(const OperationResults& r, OperationFigure figu
     }
 }
 
-ReportGroup Figures(const OperationResults& r) {
+// The spark's length in units of `cmPerLengthUnit` centimetres, the design's.
+ReportGroup Figures(const OperationResults& r, double cmPerLengthUnit) {
     ReportGroup group{Texts::tr("运行估算：结果"), {}};
     for (const OperationFigure figure : kOperationFigures) {
         const FigureText text = TipFor(figure);
-        QString value = ValueOr(SentenceText(OperationFigureText(r, figure)), Texts::tr("（未算出）"));
+        QString value =
+            ValueOr(SentenceText(OperationFigureText(r, figure, cmPerLengthUnit)), Texts::tr("（未算出）"));
         if (const std::optional<Checked> verdict = VerdictOf(r, figure)) {
             value = Texts::tr("%1（%2）").arg(value, Translated(kOperationContext, verdict->word));
         }
@@ -89,21 +91,24 @@ QImage BangImage(const std::optional<BangResult>& bang) {
 
 }  // namespace
 
-OperationInputs OperationInputsOf(const WindowDesign& window) {
+OperationInputs OperationInputsOf(const WindowDesign& window, std::optional<DesignUnits> units) {
     const double mainsHz = Chosen(window, "Mains") == 1 ? 60.0 : 50.0;
     const GapKind gap = Chosen(window, "Gap") == 1 ? GapKind::Rotary : GapKind::Static;
-    return ReadOperationInputs(mainsHz, gap,
-                               [&window](OperationInput input) { return TextOf(window, input).toStdString(); });
+    return ReadOperationInputs(mainsHz, gap, [&window, units](OperationInput input) {
+        // Only a design in inches asks the window which boxes hold lengths.
+        if (units != DesignUnits::Inch) return TextOf(window, input).toStdString();
+        return CalcTextOf(TextOf(window, input), *Forms::get<OperationWindow>().box(input), units).toStdString();
+    });
 }
 
 void AddOperationResults(Report& report, const Design& design) {
     const auto it = design.windows.find(QStringLiteral("OperationWindow"));
     if (it == design.windows.end() || !it->second.loaded) return;
     const WindowDesign& window = it->second;
-    const OperationInputs inputs = OperationInputsOf(window);
+    const OperationInputs inputs = OperationInputsOf(window, design.units);
     const OperationResults results = EstimateOperation(inputs);
     report.groups.push_back(Inputs(window));
-    report.groups.push_back(Figures(results));
+    report.groups.push_back(Figures(results, design.units == DesignUnits::Inch ? 2.54 : 1.0));
     ReportGroup notes{Texts::tr("运行估算：提示"), {}};
     for (const QString& line : OperationWindow::NoteLines(results, inputs, false)) notes.rows.push_back({line, QString(), QString()});
     report.groups.push_back(std::move(notes));

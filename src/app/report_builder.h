@@ -49,6 +49,16 @@ class Builder {
 public:
     explicit Builder(const Design& design) : design_(design) {}
 
+    // Whether the design's lengths are in inches.
+    bool inches() const { return design_.units == DesignUnits::Inch; }
+    // The unit of a length (power 1) or an area (power 2) as the design
+    // has them.
+    QString length(int power = 1) const {
+        QString unit = inches() ? QStringLiteral("in") : QStringLiteral("cm");
+        if (power == 2) unit += QChar(0x00B2);
+        return unit;
+    }
+
     // The window as the design holds it, or nullptr when it holds no
     // controls of it.
     const WindowDesign* window(const char* name) const {

@@ -104,6 +104,8 @@ void TitleBlock(QPainter& p, PdfPages& pages, const Report& report) {
     p.setFont(line);
     p.drawText(QRectF(0, pages.top(), pages.width(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
                Texts::tr("设计：%1").arg(report.name));
+    p.drawText(QRectF(0, pages.top(), pages.width(), lineHeight), Qt::AlignHCenter | Qt::AlignVCenter,
+               report.lengthUnits);
     p.drawText(QRectF(0, pages.top(), pages.width(), lineHeight), Qt::AlignRight | Qt::AlignVCenter,
                Texts::tr("日期：%1").arg(DateText(report.date)));
     pages.advance(lineHeight + Mm(1.5));

@@ -110,10 +110,13 @@ QImage ChartPageImage(QChartView& chart) {
     return image;
 }
 
-TuningInputs TuningInputsOf(const WindowDesign& window) {
-    const auto text = [&window](const char* name) {
-        const auto it = window.texts.find(QString::fromLatin1(name));
-        return it == window.texts.end() ? std::string() : it->second.toStdString();
+TuningInputs TuningInputsOf(const WindowDesign& window, std::optional<DesignUnits> units) {
+    const auto text = [&window, units](TuningInput input) {
+        const auto it = window.texts.find(QString::fromLatin1(TuningInputControl(input)));
+        if (it == window.texts.end()) return std::string();
+        // Only a design in inches asks the window which boxes hold lengths.
+        if (units != DesignUnits::Inch) return it->second.toStdString();
+        return CalcTextOf(it->second, *Forms::get<TuningWindow>().box(input), units).toStdString();
     };
     const auto chosen = [&window](const char* group) {
         const auto it = window.choices.find(QString::fromLatin1(group));
@@ -121,14 +124,14 @@ TuningInputs TuningInputsOf(const WindowDesign& window) {
     };
     const auto topLoad = static_cast<TopLoadShape>(std::max(0, chosen("TopKind")));
     const auto primary = chosen("PrimaryKind") == 1 ? PrimaryShape::FlatSpiral : PrimaryShape::Solenoid;
-    return ReadTuningInputs(topLoad, primary, [&text](TuningInput input) { return text(TuningInputControl(input)); });
+    return ReadTuningInputs(topLoad, primary, text);
 }
 
 void AddTuningResults(Report& report, const Design& design) {
     const auto it = design.windows.find(QStringLiteral("TuningWindow"));
     if (it == design.windows.end() || !it->second.loaded) return;
     const WindowDesign& window = it->second;
-    const TuningInputs inputs = TuningInputsOf(window);
+    const TuningInputs inputs = TuningInputsOf(window, design.units);
     const TuningResults results = CheckTuning(inputs);
     const auto chosen = window.choices.find(QStringLiteral("TopKind"));
     const auto primary = window.choices.find(QStringLiteral("PrimaryKind"));

@@ -38,6 +38,8 @@ void TellChange() {
 
 void SetChangeListener(Handler listener) { ChangeListener() = std::move(listener); }
 
+void TellTextsChanged() { TellChange(); }
+
 TextBox::TextBox(QWidget* parent, const QRect& geometry, const QString& initialText)
     : QLineEdit(parent) {
     setGeometry(geometry);
@@ -86,20 +88,21 @@ void TextBox::restoreText(const QString& text) {
 
 TextBox* TextBox::typingInto() { return typing; }
 
-QString TextBox::calcText() const {
-    return sourceText();
-}
-
-void TextBox::setPrompt(const TrText& prompt) {
+void TextBox::setPrompt(const TrText& prompt, const TrText& inchPrompt) {
     promptContext_ = prompt.context;
     promptSource_ = QString::fromUtf8(prompt.source);
-    prompt_ = prompt.translated();
+    promptInchSource_ = inchPrompt.source ? QString::fromUtf8(inchPrompt.source) : QString();
+    prompt_ = promptInchSource_.isEmpty() || CurrentLengthUnit() == LengthUnit::Centimetre
+                  ? prompt.translated()
+                  : QCoreApplication::translate(prompt.context, inchPrompt.source);
     restoreText(prompt_);
 }
 
 bool TextBox::showsPrompt() const {
     const QString now = text();
-    return !prompt_.isEmpty() && (now == prompt_ || (!promptSource_.isEmpty() && now == promptSource_));
+    return !prompt_.isEmpty() &&
+           (now == prompt_ || (!promptSource_.isEmpty() && now == promptSource_) ||
+            (!promptInchSource_.isEmpty() && now == promptInchSource_));
 }
 
 QString TextBox::sourceText() const {
@@ -107,13 +110,17 @@ QString TextBox::sourceText() const {
 }
 
 QString TextBox::shown(const QString& text) const {
-    return !promptSource_.isEmpty() && (text == promptSource_ || text == prompt_) ? prompt_ : text;
+    const bool prompt = text == promptSource_ || text == prompt_ ||
+                        (!promptInchSource_.isEmpty() && text == promptInchSource_);
+    return !promptSource_.isEmpty() && prompt ? prompt_ : text;
 }
 
 void TextBox::retranslatePrompt() {
     if (promptSource_.isEmpty()) return;
     const bool showing = showsPrompt();
-    prompt_ = QCoreApplication::translate(promptContext_.constData(), promptSource_.toUtf8().constData());
+    const bool inch = !promptInchSource_.isEmpty() && CurrentLengthUnit() == LengthUnit::Inch;
+    const QString& source = inch ? promptInchSource_ : promptSource_;
+    prompt_ = QCoreApplication::translate(promptContext_.constData(), source.toUtf8().constData());
     if (showing && text() != prompt_) {
         const QSignalBlocker blocker(this);
         QLineEdit::setText(prompt_);

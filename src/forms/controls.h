@@ -22,6 +22,7 @@
 #include <optional>
 #include <vector>
 
+#include "forms/length_units.h"
 #include "forms/translated.h"
 #include "numeric/calc_fault.h"
 
@@ -34,6 +35,9 @@ using Handler = std::function<void()>;
 // option chosen; a text put back by restoreText() tells nothing. The design
 // file's unsaved mark listens here. nullptr stops telling.
 void SetChangeListener(Handler listener);
+// Tells the listener of a change no box raised: the texts of the length
+// boxes converted to another unit.
+void TellTextsChanged();
 
 // A text box. Its change handler runs for typed and assigned text alike,
 // never for an assignment of the text it already holds, and never for the
@@ -57,13 +61,24 @@ public:
 
     // A box that holds a length (power 1) or an area (power 2) shows and
     // takes it in the unit in use (forms/length_units.h); 0, the default,
-    // for any other number.
-    void setLengthPower(int power) { lengthPower_ = power; }
-    int lengthPower() const { return lengthPower_; }
+    // for any other number. Our own windows read a box's number as a whole
+    // and calculate in centimetres; the first windows say how they read it.
+    // A text the box holds already (the initial text of its design) is
+    // metric, and shows in inches where they are in use.
+    void setLengthPower(int power, LengthReading reading = LengthReading::Whole,
+                        LengthBase base = LengthBase::Centimetre);
+    int lengthPower() const { return length_.power; }
+    const LengthKind& lengthKind() const { return length_; }
     // The text as the calculations read it: a length box's number in
-    // centimetres whatever the unit in use, any other box's sourceText().
+    // centimetres whatever the unit in use (InchesToMetricText), its prompt
+    // and any other box's text as sourceText(). In centimetres it is
+    // sourceText() itself.
     QString calcText() const;
     std::string calcUtf8() const { return calcText().toStdString(); }
+    // A length box's text in the other unit, the length the same; its
+    // prompt, a text without a number to convert and any other box stay.
+    // No change handler runs.
+    void convertLength(bool toInches);
     void setText(const std::string& text) { setText(QString::fromStdString(text)); }
     // Puts a text in as if the user had typed it (a size chosen from a list
     // beside the box): the change handlers run as for typing.
@@ -75,8 +90,10 @@ public:
     // ("点击输入漆包线外径"), put in now without a change event. It shows in the
     // language in use: assigning it in either language (setText,
     // restoreText) shows it so, and a box that holds it shows the new
-    // language's prompt when the language changes.
-    void setPrompt(const TrText& prompt);
+    // language's prompt when the language changes. A prompt that names the
+    // unit has a second text for inches ("输入直径(in)"), shown while they
+    // are in use; the box's sourceText() is the first one's source always.
+    void setPrompt(const TrText& prompt, const TrText& inchPrompt = {nullptr, nullptr});
     // Whether the box holds its prompt, in either language.
     bool showsPrompt() const;
 
@@ -147,11 +164,12 @@ private:
     QString prompt_;  // as shown
     QByteArray promptContext_;
     QString promptSource_;  // in Chinese, for a prompt set with setPrompt
+    QString promptInchSource_;  // in Chinese, the prompt in inches, if it has one
     std::optional<FaultKind> faultMark_;
     QString fault_;
     QString explanation_;
     QString carriedNote_;
-    int lengthPower_ = 0;
+    LengthKind length_;
     // How many boxes carry a mark, so that clearing costs nothing while none does.
     static int markedBoxes_;
 };
@@ -211,6 +229,9 @@ void SetTabOrder(std::initializer_list<QWidget*> order);
 QRadioButton* MakeOption(QWidget* parent, const QRect& geometry, const QString& caption);
 QLabel* MakeLabel(QWidget* parent, const QRect& geometry, const QString& caption);
 QGroupBox* MakeFrame(QWidget* parent, const QRect& geometry, const QString& caption);
+// A label that names the unit of a length (power 1, "cm" or "in") or an
+// area (power 2) in the unit in use, and follows a change of it.
+QLabel* MakeLengthUnitLabel(QWidget* parent, int power = 1);
 
 // A label that reacts to a mouse click.
 class ClickLabel : public QLabel {

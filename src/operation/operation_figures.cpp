@@ -42,7 +42,7 @@ Sentence IdealText(const IdealCouplingsNear& near) {
 
 }  // namespace
 
-Sentence OperationFigureText(const OperationResults& r, OperationFigure figure) {
+Sentence OperationFigureText(const OperationResults& r, OperationFigure figure, double cmPerLengthUnit) {
     using F = OperationFigure;
     switch (figure) {
         case F::Resonant: return Figure(r.resonantPf, 4, 1e-3);
@@ -66,7 +66,7 @@ Sentence OperationFigureText(const OperationResults& r, OperationFigure figure) 
         case F::UnitPeak: return Figure(ValueOf(r.unitPeakAmps), 4);
         case F::UnitDvDt: return Figure(ValueOf(r.unitVoltsPerUs), 4);
         case F::UnitRms: return Figure(r.unitRmsAmps, 4);
-        case F::Spark: return Figure(r.sparkCm, 3);
+        case F::Spark: return Figure(r.sparkCm, 3, 1.0 / cmPerLengthUnit);
         case F::Streamer: return Figure(r.streamerPf, 3);
         case F::SecondaryKHz: return Figure(r.secondaryKHz, 5);
         case F::RunningKHz: return Figure(r.runningKHz, 5);

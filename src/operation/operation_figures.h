@@ -28,7 +28,9 @@ inline constexpr OperationFigure kOperationFigures[] = {
 
 // The figure as a sentence: its digits alone ("%1"), or words marked in
 // kOperationContext ("没有凹口", the ideal couplings with their ratios). Its
-// chinese() is empty while the figure is not worked out.
-Sentence OperationFigureText(const OperationResults& results, OperationFigure figure);
+// chinese() is empty while the figure is not worked out. A length (the
+// spark) is shown in units of `cmPerLengthUnit` centimetres: 2.54 for inches.
+Sentence OperationFigureText(const OperationResults& results, OperationFigure figure,
+                             double cmPerLengthUnit = 1.0);
 
 }  // namespace vantrelo

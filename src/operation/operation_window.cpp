@@ -191,7 +191,7 @@ void OperationWindow::showResults() {
         box(input)->showFault(fault == r.faults.end() ? QString() : WrapForTip(Describe(*fault)));
     }
     for (const OperationFigure figure : kOperationFigures) {
-        Show(this->figure(figure), SentenceText(OperationFigureText(r, figure)));
+        Show(this->figure(figure), SentenceText(OperationFigureText(r, figure, CmPerLengthUnit())));
     }
     showVerdict(u.VerdictVolts, r.unitVolts);
     showVerdict(u.VerdictPeak, r.unitPeakAmps);

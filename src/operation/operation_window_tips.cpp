@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "forms/length_units.h"
+
 namespace vantrelo {
 
 namespace {
@@ -12,13 +14,16 @@ QString Tr(const char* text) {
 
 // Every text marked in the context OperationWindow (a unit in Latin letters
 // needs no mark: it reads the same in every language).
-FigureText Text(const char* caption, const char* unit, const char* formula, const char* source) {
-    const QString unitText = Tr(unit);
+FigureText Text(const char* caption, const QString& unitText, const char* formula, const char* source) {
     const QString tip =
         Tr(QT_TRANSLATE_NOOP("OperationWindow", "%1\n来源：%2\n单位：%3"))
             .arg(Tr(formula), Tr(source),
                  unitText.isEmpty() ? Tr(QT_TRANSLATE_NOOP("OperationWindow", "无")) : unitText);
     return {Tr(caption), unitText, tip};
+}
+
+FigureText Text(const char* caption, const char* unit, const char* formula, const char* source) {
+    return Text(caption, Tr(unit), formula, source);
 }
 
 }  // namespace
@@ -119,9 +124,13 @@ FigureText TipFor(FigureTip figure) {
                                           "√(每秒放电次数 × ∫i² dt) / 并联串数，∫ 取到第一个凹口"),
                         QT_TRANSLATE_NOOP("OperationWindow", "一次放电的模拟；火花隙在凹口熄灭"));
         case FigureTip::Spark:
-            return Text(QT_TRANSLATE_NOOP("OperationWindow", "火花长度（±50%）"), "cm",
-                        QT_TRANSLATE_NOOP("OperationWindow",
-                                          "L ≈ 4.32 √P（1.7 英寸 × √瓦），P 不超过电源容量"),
+            // In the unit in use, and the rule with it.
+            return Text(QT_TRANSLATE_NOOP("OperationWindow", "火花长度（±50%）"), LengthUnitSymbol(),
+                        CurrentLengthUnit() == LengthUnit::Inch
+                            ? QT_TRANSLATE_NOOP("OperationWindow",
+                                                "L ≈ 1.7 √P 英寸（4.32 cm × √瓦），P 不超过电源容量")
+                            : QT_TRANSLATE_NOOP("OperationWindow",
+                                                "L ≈ 4.32 √P（1.7 英寸 × √瓦），P 不超过电源容量"),
                         QT_TRANSLATE_NOOP("OperationWindow", "J. Freau 的经验公式"));
         case FigureTip::Streamer:
             return Text(QT_TRANSLATE_NOOP("OperationWindow", "流光电容"), "pF",

@@ -37,6 +37,7 @@ void Form9::buildControls(Form9Controls& ui, QWidget* w) {
     ui.Text5 = new TextBox(w, TwipRect(12360, 6840, 1215, 375));
 
     SetTabOrder({ui.Text4, ui.Text3, ui.Text2, ui.Command1, ui.Text1, ui.Command2, ui.Text5});
+    for (TextBox* length : {ui.Text2, ui.Text3, ui.Text4}) length->setLengthPower(1, LengthReading::Leading);
 
     ui.Command1->onClick([this] { onCommand1Click(); });
     ui.Command2->onClick([this] { onCommand2Click(); });
@@ -45,12 +46,13 @@ void Form9::buildControls(Form9Controls& ui, QWidget* w) {
 void Form9::translateControls(Form9Controls& ui) {
     setCaption(tr(" 初级蚊香式电感线圈"));
     ui.Label1->setText(tr("匝数："));
-    ui.Label2->setText(tr("匝间距（厘米）"));
-    ui.Label3->setText(tr("线径（厘米）"));
+    const bool inches = CurrentLengthUnit() == LengthUnit::Inch;
+    ui.Label2->setText(inches ? tr("匝间距（英寸）") : tr("匝间距（厘米）"));
+    ui.Label3->setText(inches ? tr("线径（英寸）") : tr("线径（厘米）"));
     ui.Command2->setText(tr("计算"));
     ui.Label5->setText(tr("结果："));
     ui.Command1->setText(tr("完成"));
-    ui.Label4->setText(tr("内经（厘米）"));
+    ui.Label4->setText(inches ? tr("内经（英寸）") : tr("内经（厘米）"));
     SetFigureTips(ui);
     wheelerNote_.retranslate(ui.Text5);
 }
@@ -58,10 +60,10 @@ void Form9::translateControls(Form9Controls& ui) {
 // 计算: no test for empty fields; they read as 0 like any other text.
 void Form9::onCommand2Click() {
     auto& f = ui();
-    f.Text5->setText(FlatSpiralInductance(f.Text1->textUtf8(), f.Text2->textUtf8(),
-                                          f.Text3->textUtf8(), f.Text4->textUtf8()));
-    wheelerNote_.show(f.Text5, FlatSpiralRange(f.Text1->textUtf8(), f.Text2->textUtf8(),
-                                               f.Text3->textUtf8(), f.Text4->textUtf8()));
+    f.Text5->setText(FlatSpiralInductance(f.Text1->textUtf8(), f.Text2->calcUtf8(),
+                                          f.Text3->calcUtf8(), f.Text4->calcUtf8()));
+    wheelerNote_.show(f.Text5, FlatSpiralRange(f.Text1->textUtf8(), f.Text2->calcUtf8(),
+                                               f.Text3->calcUtf8(), f.Text4->calcUtf8()));
 }
 
 // 完成: the estimate, empty or not, goes to the main window's T3.

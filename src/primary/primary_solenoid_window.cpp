@@ -40,6 +40,7 @@ void Form8::buildControls(Form8Controls& ui, QWidget* w) {
     ui.Command2 = new CommandButton(w, TwipRect(2160, 3240, 1455, 735), QString());
 
     SetTabOrder({ui.Text1, ui.Command1, ui.NN, ui.DD, ui.WW, ui.Command2});
+    for (TextBox* length : {ui.DD, ui.WW}) length->setLengthPower(1, LengthReading::Leading);
 
     ui.Command1->onClick([this] { onCommand1Click(); });
     ui.Command2->onClick([this] { onCommand2Click(); });
@@ -47,12 +48,13 @@ void Form8::buildControls(Form8Controls& ui, QWidget* w) {
 
 void Form8::translateControls(Form8Controls& ui) {
     setCaption(tr("初级螺线管式电感线圈"));
+    const QString unit = CurrentLengthUnit() == LengthUnit::Inch ? tr("英寸") : tr("厘米");
     ui.Label1->setText(tr("(D)螺线管直径"));
-    ui.Label5->setText(tr("厘米"));
+    ui.Label5->setText(unit);
     ui.Label2->setText(tr("(N)匝数"));
     ui.Label7->setText(tr("匝(圈)"));
     ui.Label3->setText(tr("(W+S)匝间距+线径"));
-    ui.Label6->setText(tr("厘米"));
+    ui.Label6->setText(unit);
     ui.Command1->setText(tr("计算"));
     ui.Label4->setText(tr("估计电感量(uH)(无刷新多点几次按钮)"));
     ui.Command2->setText(tr("完成"));
@@ -62,9 +64,10 @@ void Form8::translateControls(Form8Controls& ui) {
 
 void Form8::onCommand1Click() {
     auto& f = ui();
-    const QString diameter = f.DD->text();
+    // The lengths in centimetres; a box is empty in either unit alike.
+    const QString diameter = f.DD->calcText();
     const QString turns = f.NN->text();
-    const QString pitch = f.WW->text();
+    const QString pitch = f.WW->calcText();
     // With a field left empty there is nothing to estimate: back to the
     // main window, leaving T3 and the last estimate as they are.
     if (diameter.isEmpty() || turns.isEmpty() || pitch.isEmpty()) {

@@ -52,6 +52,10 @@ void Form1::buildControls(Form1Controls& ui, QWidget* w) {
     ui.WW = new TextBox(ui.Frame1, TwipRect(2880, 840, 1695, 270));
     ui.WW->setPrompt(kWirePromptText);
     ui.WW->hide();
+    // The lengths, read as this window reads them: the leading number, the
+    // wire in millimetres.
+    for (TextBox* length : {ui.DD, ui.HH}) length->setLengthPower(1, LengthReading::Leading);
+    ui.WW->setLengthPower(1, LengthReading::Leading, LengthBase::Millimetre);
 
     // The option buttons lie over the frame's area, positioned in the window.
     struct Wire {
@@ -89,12 +93,16 @@ void Form1::buildControls(Form1Controls& ui, QWidget* w) {
 
 void Form1::translateControls(Form1Controls& ui) {
     setCaption(tr("次级计算"));
-    ui.Label1->setText(tr("(D)次级直径(cm)"));
+    const bool inches = CurrentLengthUnit() == LengthUnit::Inch;
+    ui.Label1->setText(inches ? tr("(D)次级直径(in)") : tr("(D)次级直径(cm)"));
     ui.Label2->setText(tr("绕的匝数（没数就填下边）"));
-    ui.Label3->setText(tr("(H)绕的高度(cm)"));
+    ui.Label3->setText(inches ? tr("(H)绕的高度(in)") : tr("(H)绕的高度(cm)"));
     ui.Frame1->setTitle(tr("什么规格的漆包线？"));
     for (int i = 0; i < static_cast<int>(std::size(kWireCaptions)); ++i) {
-        ui.Option1.button(i)->setText(tr(kWireCaptions[i]));
+        // The standard sizes are the wire's names; the custom one is typed
+        // in the unit in use.
+        const bool custom = i == static_cast<int>(std::size(kWireCaptions)) - 1;
+        ui.Option1.button(i)->setText(custom && inches ? tr("自定义(单位in)") : tr(kWireCaptions[i]));
         WidenToCaption(ui.Option1.button(i));
     }
     ui.Command1->setText(tr("点我出结果"));
@@ -133,8 +141,8 @@ void Form1::onNNChange() {
 
 void Form1::onCommand1Click() {
     auto& f = ui();
-    f.Text1->setText(coil_.EstimateInductance(f.DD->textUtf8(), f.NN->textUtf8(), f.HH->textUtf8(),
-                                              f.WW->textUtf8()));
+    f.Text1->setText(coil_.EstimateInductance(f.DD->calcUtf8(), f.NN->textUtf8(), f.HH->calcUtf8(),
+                                              f.WW->calcUtf8()));
     wheelerNote_.show(f.Text1, coil_.wheelerRange());
 }
 

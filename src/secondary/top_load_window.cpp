@@ -23,10 +23,12 @@ void Form2::buildControls(Form2Controls& ui, QWidget* w) {
     ui.Option1.add(0, MakeOption(w, TwipRect(240, 840, 1695, 255), QString()));
     ui.Option1.add(1, MakeOption(w, TwipRect(240, 1200, 1695, 255), QString()));
     ui.Text1 = new TextBox(w, TwipRect(2160, 840, 1455, 270));
-    ui.Text1->setPrompt({"Form2", kDiameterPrompt.data()});
+    ui.Text1->setPrompt({"Form2", kDiameterPrompt.data()}, VANTRELO_TR_TEXT("Form2", "输入直径(in)"));
+    ui.Text1->setLengthPower(1, LengthReading::Leading);
     ui.Text1->hide();
     ui.Text2 = new TextBox(w, TwipRect(2160, 1320, 1455, 270));
-    ui.Text2->setPrompt({"Form2", kAreaPrompt.data()});
+    ui.Text2->setPrompt({"Form2", kAreaPrompt.data()}, VANTRELO_TR_TEXT("Form2", "输入表面积(in²)"));
+    ui.Text2->setLengthPower(2, LengthReading::Leading);
     ui.Text2->hide();
     ui.Command2 = new CommandButton(w, TwipRect(480, 1800, 975, 495), QString());
     ui.Label2 = MakeLabel(w, TwipRect(2040, 2040, 1215, 255), QString());
@@ -87,7 +89,7 @@ void Form2::onCommand2Click() {
     auto& f = ui();
     // Each result goes into Text3 as soon as it is known, so a fault in the
     // second way keeps the first way's result on show.
-    topLoad_.CalculateTopLoad(f.Text1->textUtf8(), f.Text2->textUtf8(),
+    topLoad_.CalculateTopLoad(f.Text1->calcUtf8(), f.Text2->calcUtf8(),
                               [&f](const std::string& text) { f.Text3->setText(text); });
 }
 

@@ -38,7 +38,7 @@ const QColor kPeak(210, 30, 30);
 
 field_picture::Texts PictureTexts() {
     return {FieldChart::tr("电场（半剖面，按比例）"), FieldChart::tr("等势线：每 10 % 顶端电压"),
-            FieldChart::tr("绕线电压"), FieldChart::tr("最强场强")};
+            FieldChart::tr("绕线电压"), FieldChart::tr("最强场强"), CurrentLengthUnit()};
 }
 
 // The field of the coil, solved unless it is given, sampled over all the

@@ -151,21 +151,40 @@ QRectF PlacePeakLabel(const Layout& l, QPointF dot, QSizeF size) {
     return FirstClear(near, obstacles, kLabelClear).value_or(near.front());
 }
 
+// A round length (metres) near `wanted`, and its text: 1, 2 or 5 times a
+// power of ten of centimetres or metres; in inches, of inches below a foot
+// and of feet from a foot up.
+std::pair<double, QString> RoundLength(double wanted, LengthUnit unit) {
+    const auto round = [](double units) {
+        const double decade = std::pow(10.0, std::floor(std::log10(units)));
+        return units >= 5 * decade ? 5 * decade : units >= 2 * decade ? 2 * decade : decade;
+    };
+    if (unit == LengthUnit::Inch) {
+        constexpr double kInch = 0.0254, kFoot = 12 * kInch;
+        if (wanted >= kFoot) {
+            const double feet = round(wanted / kFoot);
+            return {feet * kFoot, QStringLiteral("%1 ft").arg(feet)};
+        }
+        const double inches = round(wanted / kInch);
+        return {inches * kInch, QStringLiteral("%1 in").arg(inches)};
+    }
+    const double length = round(wanted);
+    const double cm = length * 100.0;
+    return {length, cm >= 100 ? QStringLiteral("%1 m").arg(cm / 100.0) : QStringLiteral("%1 cm").arg(cm)};
+}
+
 // A bar of a round length near a fifth of the width shown, under the floor
-// at the right, its length written left of it. The width shown is reckoned
-// from the coil and the panel's shape, not from the room its texts leave:
-// the bar reads the same in every language.
+// at the right, its length written left of it in the unit in use. The width
+// shown is reckoned from the coil and the panel's shape, not from the room
+// its texts leave: the bar reads the same in every language.
 void PlaceScaleBar(Labels& labels, const Drawing& d, const Bands& b, field::Point extent,
-                   const QFontMetricsF& metrics) {
+                   const QFontMetricsF& metrics, LengthUnit unit) {
     const double across = std::max(extent.r, extent.z * b.bounds.width() / b.bounds.height());
-    const double wanted = across / 5.0;  // metres
-    const double decade = std::pow(10.0, std::floor(std::log10(wanted)));
-    const double length = wanted >= 5 * decade ? 5 * decade : wanted >= 2 * decade ? 2 * decade : decade;
+    const auto [length, text] = RoundLength(across / 5.0, unit);
     const double y = d.area.bottom() + kScaleTop + b.line / 2;
     const QPointF right(d.area.right() - 2, y);
     labels.scaleBar = QLineF(right - QPointF(length * d.frame.scale, 0), right);
-    const double cm = length * 100.0;
-    labels.scaleText = cm >= 100 ? QStringLiteral("%1 m").arg(cm / 100.0) : QStringLiteral("%1 cm").arg(cm);
+    labels.scaleText = text;
     const double width = metrics.horizontalAdvance(labels.scaleText) + 2;
     labels.scaleLabel = QRectF(labels.scaleBar.p1().x() - 6 - width, y - b.line / 2, width, b.line);
 }
@@ -275,7 +294,7 @@ Layout LayOut(const Bands& bands, const std::optional<Drawing>& made, const std:
             l.labels.leader = QLineF(line.pointAt(kPeakDot / line.length()), to);
         }
     }
-    PlaceScaleBar(l.labels, l.drawing, bands, extent, metrics);
+    PlaceScaleBar(l.labels, l.drawing, bands, extent, metrics, texts.unit);
     return l;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "field/field_geometry.h"
+#include "forms/length_units.h"
 
 // Where everything of the field picture goes: the section to scale, the
 // inset with the voltage along the winding, and the labels. The place of the
@@ -33,6 +34,7 @@ struct Texts {
     QString caption;  // what the equipotentials are
     QString inset;    // under the winding voltage's plot
     QString peak;     // beside the point of the highest field
+    LengthUnit unit = LengthUnit::Centimetre;  // the scale bar's
 };
 
 // The room the texts around the section take, on the device drawn on.

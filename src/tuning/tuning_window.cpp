@@ -32,7 +32,8 @@ TuningWindow::TuningWindow() : FormOf(QString(), FrameStyle::Sizeable, QSize(189
 
 void TuningWindow::translateControls(TuningControls& ui) {
     setCaption(tr("调谐检查"));
-    ui.FloorHeight->setPlaceholderText(QStringLiteral("50"));
+    // An empty floor height is the bench's, in the unit in use.
+    ui.FloorHeight->setPlaceholderText(Text(FormatFigure(CmInUnit(kDefaultFloorHeightCm), 4)));
     ui.TopCentre->setPlaceholderText(tr("搁在绕线上"));
     ui.StrikeDiameter->setPlaceholderText(tr("不装就留空"));
     ui.PrimaryTap->setPlaceholderText(tr("最后一匝"));
@@ -185,7 +186,7 @@ void TuningWindow::onFindOuterClick() {
             const double outer = ToroidOuterDiameterFor(*wanted, *tube);
             findOuterFault_.reset();
             noteChange(TuningInput::ToroidOuter);
-            u.ToroidOuter->setText(Text(FormatFigure(outer, 6)));
+            u.ToroidOuter->setText(Text(FormatFigure(CmInUnit(outer), 6)));
         } catch (const CalcFault&) {
             const double least = ToroidLeastCapacitance(*tube);
             findOuterFault_ =

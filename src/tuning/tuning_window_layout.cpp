@@ -24,13 +24,15 @@ namespace vantrelo {
 namespace {
 
 // A caption shown in the language in use; a text without a context (a unit
-// such as "cm") is the same in every language.
+// such as "pF") is the same in every language, and "cm", a length's unit,
+// follows the unit in use.
 QLabel* Caption(const TrText& text) {
-    auto* label = new QLabel;
+    const bool length = !text.context && QLatin1String(text.source) == QLatin1String("cm");
+    auto* label = length ? MakeLengthUnitLabel(nullptr) : new QLabel;
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     if (text.context) {
         SetSourceText(label, text);
-    } else {
+    } else if (!length) {
         label->setText(QString::fromUtf8(text.source));
     }
     return label;

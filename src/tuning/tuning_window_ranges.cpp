@@ -12,7 +12,7 @@ namespace {
 // A box's number as the check reads it; none for an empty box or a fault.
 std::optional<double> Read(const TextBox* box) {
     try {
-        return ReadTuningBox(box->textUtf8());
+        return ReadTuningBox(box->calcUtf8());
     } catch (const CalcFault&) {
         return std::nullopt;
     }

@@ -10,9 +10,11 @@ namespace vantrelo {
 
 namespace {
 
-// The text is marked in the context TuningWindow.
-void Tip(QWidget* widget, const char* text) {
-    const QString tip = QCoreApplication::translate("TuningWindow", text);
+// The text is marked in the context TuningWindow. One that gives lengths in
+// cm says, while inches are in use, that they are converted first.
+void Tip(QWidget* widget, const char* text, bool givesCm = false) {
+    QString tip = QCoreApplication::translate("TuningWindow", text);
+    if (givesCm) tip = WithInchNote(tip);
     if (widget->toolTip() != tip) widget->setToolTip(tip);
 }
 
@@ -29,7 +31,7 @@ void SetTuningTips(TuningControls& ui) {
     Tip(ui.ResCself,
         QT_TRANSLATE_NOOP("TuningWindow", "次级自身电容，Medhurst 经验公式：Cself(pF) = D × (0.1126 h/D + 0.08 + 0.27 / √(h/D))，D、h 为 cm。\n"
         "来源：R. G. Medhurst，Wireless Engineer，1947。适用于 h/D 约 1 到 5；不计骨架的介电常数。\n"
-        "只用于下面的“孤立值相加估算”；调谐用场解。"));
+        "只用于下面的“孤立值相加估算”；调谐用场解。"), true);
     Tip(ui.ResCtop,
         QT_TRANSLATE_NOOP("TuningWindow", "顶端电极孤立时（远离一切物体）的电容。球：C = 4π ε0 r；环：环形坐标下的精确级数。\n"
         "来源：A. C. M. de Queiroz，“Capacitance calculations”。装到线圈上后增加的不是这个值：\n"
@@ -55,7 +57,7 @@ void SetTuningTips(TuningControls& ui) {
         QT_TRANSLATE_NOOP("TuningWindow", "顶端电极开始起晕（出火花）的顶端电压：Peek 起晕场强 ÷ 场解得到的顶端表面最大场强（每 kV 顶端电压）。\n"
         "球：E = 27.2 (1 + 0.54 / √r) kV/cm；环的管按圆柱：E = 31 (1 + 0.308 / √r) kV/cm，r 为曲率半径（cm），标准空气密度。\n"
         "来源：F. W. Peek，Dielectric Phenomena in High Voltage Engineering，1929。估算，约 ±20 %；\n"
-        "尖锐的零件或放电针会让火花在低得多的电压下出现。单位 kV（峰值）。"));
+        "尖锐的零件或放电针会让火花在低得多的电压下出现。单位 kV（峰值）。"), true);
     Tip(ui.ResLp,
         QT_TRANSLATE_NOOP("TuningWindow", "初级到抽头处的电感，Wheeler 公式（英寸）：螺线管 L(µH) = N²R² / (9R + 10H)；\n"
         "蚊香式 L(µH) = N²R² / (30R − 11Di)，R 为平均半径、Di 为内径。来源：H. A. Wheeler，1928。\n"
@@ -73,17 +75,17 @@ void SetTuningTips(TuningControls& ui) {
         "二分法求到 0.01 匝。抽头应接在这一匝。"));
     Tip(ui.FloorHeight,
         QT_TRANSLATE_NOOP("TuningWindow", "次级绕线底端离地面的高度，cm。地面按接地平面计算（镜像法）。\n"
-        "默认 50：典型的工作台。"));
+        "默认 50：典型的工作台。"), true);
     Tip(ui.TopCentre,
-        QT_TRANSLATE_NOOP("TuningWindow", "顶端电极中心比绕线顶端高出多少，cm。\n留空：直接搁在绕线上（环的中心平面高出一个管半径，球心高出一个半径）。"));
+        QT_TRANSLATE_NOOP("TuningWindow", "顶端电极中心比绕线顶端高出多少，cm。\n留空：直接搁在绕线上（环的中心平面高出一个管半径，球心高出一个半径）。"), true);
     Tip(ui.SparkLength,
         QT_TRANSLATE_NOOP("TuningWindow", "运行时预计的火花长度，cm。每条流光按每 30 cm 约 1 pF 加在顶端上（pupman 2006/May/msg00742），\n"
         "次级频率随之降低，抽头也要往外移：建议里给出从台上到运行时的抽头范围，图上多一个“运行时”的点。\n"
-        "运行估算窗口按 Freau 规则（约 ±50 %）给出这个估计。留空：不算。"));
+        "运行估算窗口按 Freau 规则（约 ±50 %）给出这个估计。留空：不算。"), true);
     for (TextBox* box : {ui.StrikeDiameter, ui.StrikeTube, ui.StrikeHeight}) {
         Tip(box,
             QT_TRANSLATE_NOOP("TuningWindow", "防击环：套在顶端外面的接地圆环，接住打偏的火花。\n"
-            "填外径、管径（cm）和它的中心平面离地的高度（cm）；不装就三个都留空。"));
+            "填外径、管径（cm）和它的中心平面离地的高度（cm）；不装就三个都留空。"), true);
     }
 }
 

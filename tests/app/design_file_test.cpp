@@ -188,6 +188,30 @@ TEST(DesignFile, RefusesEveryKindOfBadFileAndSaysWhy) {
     }
 }
 
+// The unit of the lengths: written as "cm" or "inch" where the design has
+// one, read back as it was; a file without one (older) says nothing of it,
+// and one with any other is refused.
+TEST(DesignFile, TheUnitOfLengthRoundTripsAndNoOtherIsRead) {
+    for (const DesignUnits units : {DesignUnits::Centimetre, DesignUnits::Inch}) {
+        Design design = FullDesign();
+        design.units = units;
+        const QByteArray bytes = WriteDesign(design);
+        EXPECT_TRUE(bytes.contains(units == DesignUnits::Inch ? "\"units\": \"inch\"" : "\"units\": \"cm\""));
+        const DesignReading reading = ReadDesign(bytes);
+        ASSERT_TRUE(reading.design) << reading.refusal.toStdString();
+        EXPECT_TRUE(*reading.design == design);
+        EXPECT_EQ(WriteDesign(*reading.design), bytes);
+    }
+    const DesignReading older = ReadDesign(WriteDesign(FullDesign()));
+    ASSERT_TRUE(older.design);
+    EXPECT_EQ(older.design->units, std::nullopt);
+    for (const QJsonValue& bad : {QJsonValue(QStringLiteral("in")), QJsonValue(QStringLiteral("mm")), QJsonValue(2.54)}) {
+        const DesignReading reading = ReadDesign(WithRoot(QStringLiteral("units"), bad));
+        EXPECT_FALSE(reading.design);
+        EXPECT_TRUE(reading.refusal.contains(QStringLiteral("“units”"))) << reading.refusal.toStdString();
+    }
+}
+
 // A file cut in the middle of a text is cut short at its own last byte,
 // not one past it.
 TEST(DesignFile, ACutFilePointsAtItsLastByte) {

@@ -54,10 +54,10 @@ TEST_F(MenuTest, ToolsLanguageAndHelpFollowTheFileMenu) {
     ASSERT_TRUE(bar);
     QStringList titles;
     for (QAction* entry : bar->actions()) titles << entry->text();
-    ASSERT_GE(titles.size(), 4);
+    ASSERT_GE(titles.size(), 5);
     EXPECT_EQ(titles[0], "文件(&F)");
-    EXPECT_EQ(titles.mid(titles.size() - 3),
-              QStringList({"工具(&T)", "语言 / &Language", "帮助(&H)"}));
+    EXPECT_EQ(titles.mid(titles.size() - 4),
+              QStringList({"工具(&T)", "语言 / &Language", "单位(&U)", "帮助(&H)"}));
     const struct {
         const char* name;
         const char* text;

@@ -16,6 +16,7 @@
 
 #include "forms/fault_guard.h"
 #include "forms/forms.h"
+#include "forms/length_units.h"
 
 // Shows QString values as text in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -34,11 +35,14 @@ class GuiTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Forms::reset();
+        // Every test starts in centimetres, whatever the one before chose.
+        UseLengthUnit(LengthUnit::Centimetre);
         SetFaultReporter(&recorder);
         Forms::setEndAction([this] { ++ends; });
     }
     void TearDown() override {
         Forms::reset();
+        UseLengthUnit(LengthUnit::Centimetre);
         SetFaultReporter(nullptr);
         Forms::setEndAction({});
     }

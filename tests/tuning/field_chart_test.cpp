@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 #include <cmath>
 #include <map>
@@ -19,6 +20,7 @@
 #include "field/field_geometry.h"
 #include "forms/geometry.h"
 #include "forms/gui_fixture.h"
+#include "forms/length_units.h"
 #include "tuning/tuning_chart.h"
 #include "tuning/tuning_check.h"
 #include "tuning/sample_coil.h"
@@ -185,6 +187,46 @@ TEST_F(FieldChartTest, TheInsetAndTheLabelsKeepClearOfTheCoilAndTheLinesFillTheP
                                                                          : QStringLiteral("绕线电压")))
                     << where << ": " << texts.join(u'|').toStdString();
             }
+        }
+    }
+}
+
+// The scale bar in centimetres and metres, or in inches and feet: a round
+// length (1, 2 or 5 times a power of ten) near a fifth of the width shown,
+// drawn to the picture's scale, in the unit in use as the picture is drawn.
+TEST_F(FieldChartTest, TheScaleBarIsARoundLengthInTheUnitInUse) {
+    const std::map<QString, double> metres = {{QStringLiteral("cm"), 0.01}, {QStringLiteral("m"), 1.0},
+                                              {QStringLiteral("in"), 0.0254}, {QStringLiteral("ft"), 0.3048}};
+    const QRegularExpression bar(QStringLiteral("^([0-9.]+) (cm|m|in|ft)$"));
+    for (const CoilCase& coil : Coils()) {
+        const TuningResults r = CheckTuning(coil.inputs);
+        FieldChart chart(nullptr);
+        chart.setAttribute(Qt::WA_DontShowOnScreen);
+        chart.resize(kPanels[0]);
+        chart.show();
+        chart.showCoil(r.fieldCoil);
+        QTRY_VERIFY_WITH_TIMEOUT(chart.isDrawn(), 20000);
+        for (const LengthUnit unit : {LengthUnit::Inch, LengthUnit::Centimetre}) {
+            UseLengthUnit(unit);
+            const std::optional<Layout> l = chart.layout();
+            ASSERT_TRUE(l) << coil.name;
+            const QRegularExpressionMatch match = bar.match(l->labels.scaleText);
+            ASSERT_TRUE(match.hasMatch()) << coil.name << ": " << l->labels.scaleText.toStdString();
+            const bool inches = match.captured(2) == QLatin1String("in") || match.captured(2) == QLatin1String("ft");
+            EXPECT_EQ(inches, unit == LengthUnit::Inch) << coil.name << ": " << l->labels.scaleText.toStdString();
+            const double number = match.captured(1).toDouble();
+            const double leading = number / std::pow(10.0, std::floor(std::log10(number)));
+            EXPECT_TRUE(leading == 1 || leading == 2 || leading == 5) << l->labels.scaleText.toStdString();
+            // Inches stop short of a foot; from a foot up the bar is in feet.
+            if (match.captured(2) == QLatin1String("in")) {
+                EXPECT_LT(number, 12);
+            }
+            const double length = number * metres.at(match.captured(2));
+            EXPECT_NEAR(l->labels.scaleBar.length(), length * l->drawing.frame.scale, 1e-6) << coil.name;
+            const double across = l->drawing.shown.r;
+            EXPECT_GT(length, across / 15) << coil.name << ": " << l->labels.scaleText.toStdString();
+            EXPECT_LT(length, across / 2) << coil.name << ": " << l->labels.scaleText.toStdString();
+            EXPECT_TRUE(chart.texts().contains(l->labels.scaleText));
         }
     }
 }

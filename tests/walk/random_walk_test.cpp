@@ -8,7 +8,8 @@
 // fault by the box, and a box it marked stands beside emptied results.
 //
 // The walk switches the language now and then, which changes captions and
-// prompts but no text as the calculations read it.
+// prompts but no text as the calculations read it; and the unit, which
+// converts the length boxes' texts and no number the calculations read.
 //
 // VANTRELO_WALK_SEED=<n> replays one walk; VANTRELO_WALK_ACTIONS=<n> sets
 // the number of actions of each walk.
@@ -23,11 +24,13 @@
 #include <QTest>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -38,6 +41,8 @@
 #include "app/link_opener.h"
 #include "app/splash_window.h"
 #include "forms/carried_values.h"
+#include "forms/length_units.h"
+#include "numeric/number_text.h"
 #include "operation/operation_window.h"
 #include "tuning/tuning_window.h"
 #include "forms/gui_fixture.h"
@@ -562,6 +567,7 @@ protected:
                     continue;
                 }
                 if (state.box->sourceText() == state.text) continue;
+                if (ConvertedLength(action, state)) continue;
                 // A fault takes back everything the action's handlers did.
                 if (!faulted && (id == typedInto || written.count(id))) continue;
                 // A box that follows another window changes with it (checked below).
@@ -592,6 +598,33 @@ protected:
             ASSERT_FALSE(visibleNow.empty()) << "no window left on screen at " << where.str();
             TrackFront(visibleBefore, visibleNow);
         }
+    }
+
+    // A switch of unit puts a length box's text in the other unit, and the
+    // calculation reads the same length from it (to the 12 digits a length
+    // typed in inches keeps).
+    static bool ConvertedLength(const std::string& action, const BoxState& state) {
+        const bool toInches = action == "Form4.mnuInches.click";
+        if (!toInches && action != "Form4.mnuCentimetres.click") return false;
+        const LengthKind& kind = state.box->lengthKind();
+        if (kind.power == 0) return false;
+        const QString now = state.box->sourceText();
+        if (now != (toInches ? MetricToInchesText(state.text, kind) : InchesToMetricText(state.text, kind))) {
+            return false;
+        }
+        const QString before = toInches ? state.text : InchesToMetricText(state.text, kind);
+        const QString after = toInches ? InchesToMetricText(now, kind) : now;
+        const auto read = [&kind](const QString& text) -> std::optional<double> {
+            try {
+                const std::string utf8 = text.toStdString();
+                return kind.reading == LengthReading::Whole ? ToNumberStrict(utf8) : ReadNumber(utf8);
+            } catch (const CalcFault&) {
+                return std::nullopt;
+            }
+        };
+        const std::optional<double> a = read(before), b = read(after);
+        if (!a || !b) return before == after;
+        return std::abs(*a - *b) <= 1e-11 * std::abs(*a);
     }
 
     // The window a carried box is in, while it is loaded, and the box.

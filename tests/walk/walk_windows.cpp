@@ -114,6 +114,8 @@ std::vector<WalkWindow> MakeWindows() {
         c.menu("mnuSave", f.window()).menu("mnuSaveAs", f.window());
         // The language: every window changes its captions, and no box its text.
         c.menu("mnuEnglish", f.window()).menu("mnuChinese", f.window());
+        // The unit: every length box converts its text, the length the same.
+        c.menu("mnuInches", f.window()).menu("mnuCentimetres", f.window());
     }));
     w.push_back(Window<Form7>("Form7", false, [](Form7& f, Collector& c) {
         c.click("Command1", f.ui().Command1).click("Command2", f.ui().Command2);
