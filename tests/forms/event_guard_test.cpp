@@ -184,6 +184,9 @@ TEST_F(EventGuardTest, OtherWindowsArePutBackAndWindowsLoadedOnTheWayStay) {
 TEST_F(EventGuardTest, AFaultingTickIsUndoneAndNotStartedAgain) {
     Form().show();
     F().Tick->setEnabled(true);
+    // However busy the machine, the tick comes: wait for it, then a little
+    // longer, in which a timer not stopped would tick again.
+    QTRY_VERIFY_WITH_TIMEOUT(!recorder.faults.empty(), 10000);
     QTest::qWait(60);
     EXPECT_EQ(recorder.faults, std::vector<FaultKind>{FaultKind::DivisionByZero});
     EXPECT_EQ(Look(), Initial());
