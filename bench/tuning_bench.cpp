@@ -115,7 +115,7 @@ TuningWindow& ConeInARoom(int tab) {
     Put(u.BankPf, "20000");
     if (tab == 3) {
         QTest::mouseClick(u.MeasuredKind.button(0), Qt::LeftButton);
-        Put(u.MeasuredKHz, "505");
+        Put(u.MeasuredKHz, "390");
     }
     u.Extras->setCurrentIndex(tab);
     Settle();
@@ -133,6 +133,9 @@ const FieldCase kFieldCases[] = {
     {"spiral", {{&TuningControls::SpiTurns, "40"}}},
     {"strike-ring",
      {{&TuningControls::StrikeDiameter, "46"}, {&TuningControls::StrikeTube, "3"}, {&TuningControls::StrikeHeight, "88"}}},
+    // A cage close round the coil: its wall and ceiling within the picture.
+    {"cage",
+     {{&TuningControls::RoomWidth, "60"}, {&TuningControls::RoomLength, "60"}, {&TuningControls::RoomHeight, "100"}}},
 };
 
 int Shots(const QString& folder, bool english) {

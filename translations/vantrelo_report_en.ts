@@ -813,7 +813,7 @@
     </message>
     <message>
         <source>信号发生器实测</source>
-        <translation>measured with a signal generator</translation>
+        <translation>Measured with a signal generator</translation>
     </message>
     <message>
         <source>Wheeler 平面螺线公式，到抽头为止，不含引线</source>
@@ -821,7 +821,7 @@
     </message>
     <message>
         <source>每匝一个圆环，按同轴圆环互感逐对相加，到抽头为止，不含引线</source>
-        <translation>a ring per turn, the mutual inductance of coaxial rings summed over every pair, up to the tap, without the leads</translation>
+        <translation>A ring per turn, the mutual inductance of coaxial rings summed over every pair, up to the tap, without the leads</translation>
     </message>
     <message>
         <source>Wheeler 螺线管公式，到抽头为止，不含引线</source>
@@ -829,11 +829,11 @@
     </message>
     <message>
         <source>按实测频率修正：使模型在实测频率谐振</source>
-        <translation>corrected to the measured frequency: the model rings where the coil was measured</translation>
+        <translation>Corrected to the measured frequency: the model rings where the coil was measured</translation>
     </message>
     <message>
         <source>场解（模型）：顶端电极、地面、初级、防击环和房间都在原位</source>
-        <translation>field solve (the model): top load, floor, primary, strike ring and room in place</translation>
+        <translation>Field solve (the model): top load, floor, primary, strike ring and room in place</translation>
     </message>
     <message>
         <source>次级频率（空旷地面上）</source>
@@ -841,7 +841,7 @@
     </message>
     <message>
         <source>同一线圈不计房间再解一次</source>
-        <translation>the same coil solved again without the room</translation>
+        <translation>The same coil solved again without the room</translation>
     </message>
     <message>
         <source>房间对次级频率的影响</source>
@@ -865,7 +865,7 @@
     </message>
     <message>
         <source>等效电容按 (模型 ÷ 实测)² 修正后的频率</source>
-        <translation>the frequency with the equivalent capacitance corrected by (model ÷ measured)²</translation>
+        <translation>The frequency with the equivalent capacitance corrected by (model ÷ measured)²</translation>
     </message>
     <message>
         <source>初级电感 Lp（线圈，到抽头）</source>
@@ -877,7 +877,7 @@
     </message>
     <message>
         <source>直导线（Rosa）：(μ0 ℓ / 2π)(ln(2ℓ / r) − 1)</source>
-        <translation>straight wire (Rosa): (μ0 ℓ / 2π)(ln(2ℓ / r) − 1)</translation>
+        <translation>Straight wire (Rosa): (μ0 ℓ / 2π)(ln(2ℓ / r) − 1)</translation>
     </message>
     <message>
         <source>1 ÷ (2π √((Lp + 引线电感) × 电容组))</source>
@@ -889,11 +889,11 @@
     </message>
     <message>
         <source>初级（含引线）与电容组谐振在按实测修正的次级频率</source>
-        <translation>the primary (with the leads) and the bank resonating at the secondary&apos;s frequency corrected to the measurement</translation>
+        <translation>The primary (with the leads) and the bank resonating at the secondary&apos;s frequency corrected to the measurement</translation>
     </message>
     <message>
         <source>初级（含引线）与电容组谐振在次级频率（场解，带顶端）</source>
-        <translation>the primary (with the leads) and the bank resonating at the secondary&apos;s frequency (field solve, loaded)</translation>
+        <translation>The primary (with the leads) and the bank resonating at the secondary&apos;s frequency (field solve, loaded)</translation>
     </message>
 </context>
 </TS>
