@@ -257,9 +257,11 @@ InRoomAndOpen SolveInRoomAndOnOpenFloor(const CoilField& coil, const MeshOptions
             coilPanels.push_back(i);
         }
     }
+    const auto samePanel = [&room](int i, const Panel& p) {
+        return SamePanel(room.panels[static_cast<std::size_t>(i)], p);
+    };
     const bool alike = coilPanels.size() == open.panels.size() &&
-                       std::equal(coilPanels.begin(), coilPanels.end(), open.panels.begin(),
-                                  [&room](int i, const Panel& p) { return SamePanel(room.panels[static_cast<std::size_t>(i)], p); });
+                       std::equal(coilPanels.begin(), coilPanels.end(), open.panels.begin(), samePanel);
     both.open = alike ? SolveOn(openCoil, std::move(open), Submatrix(matrix, coilPanels), options).result
                       : Solve(openCoil, options).result;
     both.room = SolveOn(coil, std::move(room), matrix, options).result;

@@ -272,7 +272,8 @@ void CompareOpenFloor(Check& check, const std::optional<FieldResult>& open) {
     TuningResults& r = check.results();
     if (!open || !r.loadedKHz) return;
     r.openFloorKHz = open->loadedKHz;
-    r.roomPercent = check.attempt(kRoomBoxes, [&] { return (*r.loadedKHz - *r.openFloorKHz) / *r.openFloorKHz * 100.0; });
+    r.roomPercent = check.attempt(
+        kRoomBoxes, [&] { return (*r.loadedKHz - *r.openFloorKHz) / *r.openFloorKHz * 100.0; });
 }
 
 }  // namespace

@@ -224,7 +224,8 @@ TEST(TuningParts, AMeasurementOutranksTheModel) {
         const double inPlace = *r.measuredEquivalentPf;
         EXPECT_NEAR(*r.runningKHz, *r.tuningKHz * std::sqrt(inPlace / (inPlace + 3.0)), 1e-9 * *r.runningKHz);
         EXPECT_EQ(TuningFigureDigits(r, TuningFigure::EquivalentPf), FormatFigure(inPlace, 4));
-        EXPECT_NE(TuningFigureDigits(r, TuningFigure::EquivalentPf), TuningFigureDigits(model, TuningFigure::EquivalentPf));
+        EXPECT_NE(TuningFigureDigits(r, TuningFigure::EquivalentPf),
+                  TuningFigureDigits(model, TuningFigure::EquivalentPf));
         EXPECT_TRUE(HasAdvice(r, AdviceKind::Measured));
         EXPECT_FALSE(HasAdvice(r, AdviceKind::MeasuredFarOff));
     }

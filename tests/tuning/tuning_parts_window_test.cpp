@@ -54,8 +54,8 @@ TEST_F(TuningPartsWindowTest, AConeHasItsPageAndIsWorkedOutOnItsRings) {
     ASSERT_TRUE(r.faults.empty());
     const ConicalPrimary cone{16.2, 12.0, 0.6, 0.6, 30.0, 0.0};
     EXPECT_EQ(u.ResLp->text(), Shown(PrimaryRingInductance(cone), 5));
-    EXPECT_EQ(u.ResCoupling->text(),
-              QString::fromStdString(FormatFixed(CouplingCoefficient(cone, SecondaryWinding{10.0, 36.2, 1000.0, 0.0}), 3)));
+    const double k = CouplingCoefficient(cone, SecondaryWinding{10.0, 36.2, 1000.0, 0.0});
+    EXPECT_EQ(u.ResCoupling->text(), QString::fromStdString(FormatFixed(k, 3)));
     EXPECT_FALSE(u.ResTurns->text().isEmpty());
     // The wire from the list of sizes: AWG 4 is 5.189 mm.
     const int awg4 = u.ConGauge->findText(QStringLiteral("  AWG 4"));
@@ -67,7 +67,8 @@ TEST_F(TuningPartsWindowTest, AConeHasItsPageAndIsWorkedOutOnItsRings) {
     QTRY_VERIFY_WITH_TIMEOUT(u.Field->isDrawn(), 10000);
     bool climbing = false;
     for (const field::Conductor& c : u.Field->picture()->conductors) {
-        climbing = climbing || (c.part == field::Part::Primary && c.curve.to.z > c.curve.from.z && c.curve.to.r > c.curve.from.r);
+        const bool outAndUp = c.curve.to.z > c.curve.from.z && c.curve.to.r > c.curve.from.r;
+        climbing = climbing || (c.part == field::Part::Primary && outAndUp);
     }
     EXPECT_TRUE(climbing);
     // Back to the spiral: its page, its boxes, none of the cone's read.
@@ -117,7 +118,8 @@ TEST_F(TuningPartsWindowTest, TheLeadsTheRoomAndTheMeasurementOnTheirTabs) {
     const QString measured = Shown(model * 0.96, 5);
     Retype(u.MeasuredKHz, measured.toUtf8().constData());
     EXPECT_EQ(u.ResMeasuredLoaded->text(), measured);
-    EXPECT_EQ(u.ResModelError->text(), QString::fromStdString(FormatFixed((model - measured.toDouble()) / measured.toDouble() * 100.0, 1)).prepend(u'+'));
+    const double error = (model - measured.toDouble()) / measured.toDouble() * 100.0;
+    EXPECT_EQ(u.ResModelError->text(), u'+' + QString::fromStdString(FormatFixed(error, 1)));
     EXPECT_EQ(u.ResLoaded->text(), Shown(model, 5));
     EXPECT_EQ(u.CapDetuning->text(), QStringLiteral("失谐（初级比实测次级）"));
     EXPECT_EQ(u.CapTurns->text(), QStringLiteral("调谐所需初级匝数（按实测）"));
