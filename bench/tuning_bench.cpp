@@ -5,7 +5,9 @@
 //   tuning_bench [--keys N] [--lang en]   the figures, in Chinese or English (offscreen unless
 //                                  QT_QPA_PLATFORM names a platform)
 //   tuning_bench --shots DIR       pictures of the window for an in-tune and
-//                                  an out-of-tune coil and for refused boxes,
+//                                  an out-of-tune coil, for a cone in a room
+//                                  with its leads (tuning-cone-*.png, a tab
+//                                  each), and for refused boxes,
 //                                  with their tooltips (run it again with
 //                                  QT_SCALE_FACTOR=2 for the sharp ones), and
 //                                  of coils whose parts reach far out in the
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTabWidget>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -90,6 +93,35 @@ TuningWindow& SolenoidCoil() {
     return window;
 }
 
+// The sample coil on a 30-degree cone of 12 turns (first turn 16.2 cm
+// across, 0.6 cm tube, 0.6 cm gaps) standing 20 cm above the floor, with
+// 76.2 cm of 5.08 mm leads, in a room 3 m x 3 m under a 2.5 m ceiling; the
+// tab of `tab` shown (1 the leads, 2 the room, 3 a measured frequency).
+TuningWindow& ConeInARoom(int tab) {
+    TuningWindow& window = SampleCoil("");
+    auto& u = window.ui();
+    Put(u.FloorHeight, "20");
+    QTest::mouseClick(u.PrimaryKind.button(2), Qt::LeftButton);
+    Put(u.ConInner, "16.2");
+    Put(u.ConTurns, "12");
+    Put(u.ConWire, "0.6");
+    Put(u.ConGap, "0.6");
+    Put(u.ConAngle, "30");
+    Put(u.LeadLength, "76.2");
+    Put(u.LeadDiameter, "0.508");
+    Put(u.RoomWidth, "300");
+    Put(u.RoomLength, "300");
+    Put(u.RoomHeight, "250");
+    Put(u.BankPf, "20000");
+    if (tab == 3) {
+        QTest::mouseClick(u.MeasuredKind.button(0), Qt::LeftButton);
+        Put(u.MeasuredKHz, "390");
+    }
+    u.Extras->setCurrentIndex(tab);
+    Settle();
+    return window;
+}
+
 // Coils whose parts reach into the corners of the field picture.
 struct FieldCase {
     const char* name;
@@ -101,6 +133,9 @@ const FieldCase kFieldCases[] = {
     {"spiral", {{&TuningControls::SpiTurns, "40"}}},
     {"strike-ring",
      {{&TuningControls::StrikeDiameter, "46"}, {&TuningControls::StrikeTube, "3"}, {&TuningControls::StrikeHeight, "88"}}},
+    // A cage close round the coil: its wall and ceiling within the picture.
+    {"cage",
+     {{&TuningControls::RoomWidth, "60"}, {&TuningControls::RoomLength, "60"}, {&TuningControls::RoomHeight, "100"}}},
 };
 
 int Shots(const QString& folder, bool english) {
@@ -108,8 +143,15 @@ int Shots(const QString& folder, bool english) {
     const qreal scale = qApp->devicePixelRatio();
     const QString suffix = scale > 1.5 ? QStringLiteral("-2x") : QString();
     bool fine = true;
+    const QString lang = english ? QStringLiteral("-en") : QString();
+    for (const auto& [tab, name] : {std::pair{2, "room"}, std::pair{1, "leads"}, std::pair{3, "measured"}}) {
+        Forms::reset();
+        const QString file = QStringLiteral("tuning-cone-%1%2%3.png").arg(QLatin1String(name), lang, suffix);
+        fine = Save(ConeInARoom(tab), QDir(folder).filePath(file)) && fine;
+    }
+    Forms::reset();
     if (english) {
-        fine = Save(SolenoidCoil(), QDir(folder).filePath(QStringLiteral("tuning-en%1.png").arg(suffix)));
+        fine = Save(SolenoidCoil(), QDir(folder).filePath(QStringLiteral("tuning-en%1.png").arg(suffix))) && fine;
     } else {
         fine = Save(SampleCoil("6.6"), QDir(folder).filePath(QStringLiteral("tuning-in-tune%1.png").arg(suffix)));
         Forms::reset();
@@ -193,7 +235,17 @@ int Keystrokes(int count) {
                                     "into the tap: check, figures, advice and chart");
     const bool floor = TimeKeystrokes(window, u.FloorHeight, Qt::Key_5, count,
                                       "into the floor height: the field solve as well");
-    return tap && floor ? 0 : 1;
+    // On a cone in a room: the field is solved in the room and again on the
+    // open floor to say what the room does.
+    Forms::reset();
+    TuningWindow& cone = ConeInARoom(2);
+    const bool coneTap = TimeKeystrokes(cone, cone.ui().PrimaryTap, Qt::Key_8, count,
+                                        "into the tap, a cone in a room with its leads: check, figures, advice and chart");
+    const bool coneField = TimeKeystrokes(cone, cone.ui().ToroidTube, Qt::Key_5, count,
+                                          "into the toroid's tube, a cone in a room: the room and the open floor solved");
+    const bool room = TimeKeystrokes(cone, cone.ui().RoomHeight, Qt::Key_5, count,
+                                     "into the ceiling height: the room's field solve, the open floor's remembered");
+    return tap && floor && coneTap && coneField && room ? 0 : 1;
 }
 
 }  // namespace

@@ -708,10 +708,6 @@
         <translation>Secondary frequency (with top load)</translation>
     </message>
     <message>
-        <source>场解：顶端电极、地面、初级和防击环都在原位</source>
-        <translation>Field solution: top load, floor, primary and strike ring all in place</translation>
-    </message>
-    <message>
         <source>孤立值相加估算</source>
         <translation>Estimate from isolated values added</translation>
     </message>
@@ -728,24 +724,8 @@
         <translation>Peek&apos;s onset field ÷ the field solution&apos;s highest field on the top load&apos;s surface</translation>
     </message>
     <message>
-        <source>初级电感 Lp（到抽头）</source>
-        <translation>Primary inductance Lp (to the tap)</translation>
-    </message>
-    <message>
-        <source>Wheeler 平面螺线公式，到抽头为止</source>
-        <translation>Wheeler&apos;s flat spiral formula, up to the tap</translation>
-    </message>
-    <message>
-        <source>Wheeler 螺线管公式，到抽头为止</source>
-        <translation>Wheeler&apos;s solenoid formula, up to the tap</translation>
-    </message>
-    <message>
         <source>初级频率</source>
         <translation>Primary frequency</translation>
-    </message>
-    <message>
-        <source>1 ÷ (2π √(Lp × 电容组))</source>
-        <translation>1 ÷ (2π √(Lp × bank))</translation>
     </message>
     <message>
         <source>失谐（初级比次级）</source>
@@ -766,10 +746,6 @@
     <message>
         <source>调谐所需初级匝数</source>
         <translation>Primary turns to tune</translation>
-    </message>
-    <message>
-        <source>初级与电容组谐振在次级频率（场解，带顶端）</source>
-        <translation>Primary and bank resonate at the secondary&apos;s frequency (field solution, with top load)</translation>
     </message>
     <message>
         <source>调谐检查：结果</source>
@@ -798,6 +774,134 @@
     <message>
         <source>长度单位：厘米 (cm)</source>
         <translation>Lengths in centimetres (cm)</translation>
+    </message>
+    <message>
+        <source>房间宽</source>
+        <translation>Room width</translation>
+    </message>
+    <message>
+        <source>房间长</source>
+        <translation>Room length</translation>
+    </message>
+    <message>
+        <source>天花板高</source>
+        <translation>Ceiling height</translation>
+    </message>
+    <message>
+        <source>锥形</source>
+        <translation>Cone</translation>
+    </message>
+    <message>
+        <source>第一匝直径</source>
+        <translation>First turn dia.</translation>
+    </message>
+    <message>
+        <source>匝间距（沿斜面）</source>
+        <translation>Gap between turns (along the slope)</translation>
+    </message>
+    <message>
+        <source>倾角（高出水平面）</source>
+        <translation>Angle (above the horizontal)</translation>
+    </message>
+    <message>
+        <source>引线总长</source>
+        <translation>Lead length</translation>
+    </message>
+    <message>
+        <source>引线导线直径</source>
+        <translation>Lead conductor diameter</translation>
+    </message>
+    <message>
+        <source>实测次级频率（带顶端）</source>
+        <translation>Secondary frequency measured (loaded)</translation>
+    </message>
+    <message>
+        <source>实测次级频率（不带顶端）</source>
+        <translation>Secondary frequency measured (bare)</translation>
+    </message>
+    <message>
+        <source>信号发生器实测</source>
+        <translation>Measured with a signal generator</translation>
+    </message>
+    <message>
+        <source>Wheeler 平面螺线公式，到抽头为止，不含引线</source>
+        <translation>Wheeler&apos;s flat spiral formula, up to the tap, without the leads</translation>
+    </message>
+    <message>
+        <source>每匝一个圆环，按同轴圆环互感逐对相加，到抽头为止，不含引线</source>
+        <translation>A ring per turn, the mutual inductance of coaxial rings summed over every pair, up to the tap, without the leads</translation>
+    </message>
+    <message>
+        <source>Wheeler 螺线管公式，到抽头为止，不含引线</source>
+        <translation>Wheeler&apos;s solenoid formula, up to the tap, without the leads</translation>
+    </message>
+    <message>
+        <source>按实测频率修正：使模型在实测频率谐振</source>
+        <translation>Corrected to the measured frequency: the model rings where the coil was measured</translation>
+    </message>
+    <message>
+        <source>场解（模型）：顶端电极、地面、初级、防击环和房间都在原位</source>
+        <translation>Field solve (the model): top load, floor, primary, strike ring and room in place</translation>
+    </message>
+    <message>
+        <source>次级频率（空旷地面上）</source>
+        <translation>Secondary frequency (open floor)</translation>
+    </message>
+    <message>
+        <source>同一线圈不计房间再解一次</source>
+        <translation>The same coil solved again without the room</translation>
+    </message>
+    <message>
+        <source>房间对次级频率的影响</source>
+        <translation>What the room does to the secondary&apos;s frequency</translation>
+    </message>
+    <message>
+        <source>(房间里 − 空旷地面上) ÷ 空旷地面上</source>
+        <translation>(in the room − on an open floor) ÷ on an open floor</translation>
+    </message>
+    <message>
+        <source>模型误差（比实测）</source>
+        <translation>Model error (against the measurement)</translation>
+    </message>
+    <message>
+        <source>(模型频率 − 实测频率) ÷ 实测频率</source>
+        <translation>(model − measured) ÷ measured</translation>
+    </message>
+    <message>
+        <source>次级频率（按实测修正，带顶端）</source>
+        <translation>Secondary frequency (corrected to the measurement, loaded)</translation>
+    </message>
+    <message>
+        <source>等效电容按 (模型 ÷ 实测)² 修正后的频率</source>
+        <translation>The frequency with the equivalent capacitance corrected by (model ÷ measured)²</translation>
+    </message>
+    <message>
+        <source>初级电感 Lp（线圈，到抽头）</source>
+        <translation>Primary Lp (the coil, up to the tap)</translation>
+    </message>
+    <message>
+        <source>引线电感</source>
+        <translation>Leads&apos; inductance</translation>
+    </message>
+    <message>
+        <source>直导线（Rosa）：(μ0 ℓ / 2π)(ln(2ℓ / r) − 1)</source>
+        <translation>Straight wire (Rosa): (μ0 ℓ / 2π)(ln(2ℓ / r) − 1)</translation>
+    </message>
+    <message>
+        <source>1 ÷ (2π √((Lp + 引线电感) × 电容组))</source>
+        <translation>1 ÷ (2π √((Lp + leads&apos; inductance) × bank))</translation>
+    </message>
+    <message>
+        <source>(初级频率 − 按实测修正的次级频率) ÷ 该频率</source>
+        <translation>(primary frequency − the secondary&apos;s corrected to the measurement) ÷ the latter</translation>
+    </message>
+    <message>
+        <source>初级（含引线）与电容组谐振在按实测修正的次级频率</source>
+        <translation>The primary (with the leads) and the bank resonating at the secondary&apos;s frequency corrected to the measurement</translation>
+    </message>
+    <message>
+        <source>初级（含引线）与电容组谐振在次级频率（场解，带顶端）</source>
+        <translation>The primary (with the leads) and the bank resonating at the secondary&apos;s frequency (field solve, loaded)</translation>
     </message>
 </context>
 </TS>

@@ -765,6 +765,58 @@ The file that was there (if any) is unchanged, and everything in the windows is 
         <source>“%1”窗口的“%2”只有 %3 个选项（编号 %4 到 %5），文件里选的却是 %6。</source>
         <translation>&quot;%2&quot; in the &quot;%1&quot; window has %3 choices (numbered %4 to %5), but the file chooses %6.</translation>
     </message>
+    <message>
+        <source>锥形第一匝直径</source>
+        <translation>Cone first turn diameter</translation>
+    </message>
+    <message>
+        <source>锥形匝数</source>
+        <translation>Cone turns</translation>
+    </message>
+    <message>
+        <source>锥形线径</source>
+        <translation>Cone wire diameter</translation>
+    </message>
+    <message>
+        <source>锥形匝间距</source>
+        <translation>Cone gap between turns</translation>
+    </message>
+    <message>
+        <source>锥形倾角</source>
+        <translation>Cone angle</translation>
+    </message>
+    <message>
+        <source>引线总长</source>
+        <translation>Lead length</translation>
+    </message>
+    <message>
+        <source>引线导线直径</source>
+        <translation>Lead conductor diameter</translation>
+    </message>
+    <message>
+        <source>房间宽</source>
+        <translation>Room width</translation>
+    </message>
+    <message>
+        <source>房间长</source>
+        <translation>Room length</translation>
+    </message>
+    <message>
+        <source>天花板高</source>
+        <translation>Ceiling height</translation>
+    </message>
+    <message>
+        <source>实测频率</source>
+        <translation>Measured frequency</translation>
+    </message>
+    <message>
+        <source>实测时带不带顶端</source>
+        <translation>Measured bare or loaded</translation>
+    </message>
+    <message>
+        <source>修改顺序</source>
+        <translation>Order of changes</translation>
+    </message>
 </context>
 <context>
     <name>FaultBox</name>
@@ -1117,6 +1169,10 @@ Where the secondary really rings in place: see the tuning check (Ctrl+T).</trans
     <message>
         <source>铜管外径</source>
         <translation>Copper tube, outer</translation>
+    </message>
+    <message>
+        <source>线规…</source>
+        <translation>Gauge…</translation>
     </message>
 </context>
 <context>

@@ -39,16 +39,6 @@
 <context>
     <name>FieldChart</name>
     <message>
-        <source>场解的半剖面，按比例：左边是线圈轴线，底边是地面。
-细线是等势线，每 10 % 顶端电压一条；橙线是次级绕线上的电压分布（基频）；
-红点是顶端电极表面场强最强处，起晕先从那里开始。
-方法：轴对称边界元静电场解（环形面元，地面用镜像），次级按分布参数模型。</source>
-        <translation>The field solve&apos;s half cross-section to scale: the coil&apos;s axis on the left, the floor at the bottom.
-Thin lines: equipotentials at every 10 % of the top voltage; orange: the voltage along the winding;
-red dot: the top load&apos;s highest surface field, where breakout starts.
-Method: axisymmetric boundary elements (ring panels, floor by images), distributed-model secondary.</translation>
-    </message>
-    <message>
         <source>绕线电压</source>
         <translation>Winding voltage</translation>
     </message>
@@ -77,6 +67,16 @@ to draw the coil&apos;s field</translation>
     <message>
         <source>等势线：每 10 % 顶端电压</source>
         <translation>Equipotentials: 10 % steps</translation>
+    </message>
+    <message>
+        <source>场解的半剖面，按比例：左边是线圈轴线，底边是地面。
+细线是等势线，每 10 % 顶端电压一条；橙线是次级绕线上的电压分布（基频）；
+红点是顶端电极表面场强最强处，起晕先从那里开始。填了房间时，墙和天花板落在画面里就画出（带斜线）。
+方法：轴对称边界元静电场解（环形面元，地面用镜像），次级按分布参数模型。</source>
+        <translation>The field solve&apos;s half section, to scale: the coil&apos;s axis on the left, the floor at the bottom.
+The thin lines are equipotentials, one every 10 % of the top voltage; the orange line is the voltage along the winding (fundamental);
+the red dot is where the top load&apos;s surface field is highest, where corona starts first. With a room given, its wall and ceiling are drawn (hatched) where they fall within the picture.
+Method: axisymmetric boundary-element electrostatics (ring panels, the floor by images), the secondary as a distributed model.</translation>
     </message>
 </context>
 <context>
@@ -928,10 +928,6 @@ and primary for the curve</translation>
         <translation>The strike ring touches the secondary winding.</translation>
     </message>
     <message>
-        <source>初级落到地面以下。</source>
-        <translation>The primary lies below the floor.</translation>
-    </message>
-    <message>
         <source>初级碰到顶端电极。</source>
         <translation>The primary touches the top load.</translation>
     </message>
@@ -950,6 +946,82 @@ and primary for the curve</translation>
     <message>
         <source>超过 1000</source>
         <translation>over 1000</translation>
+    </message>
+    <message>
+        <source>初级频率偏低 %1 %，光是引线的电感就比调谐所需的多：请缩短引线、换粗一些的导线，或减小初级电容。</source>
+        <translation>The primary rings %1 % low: the leads alone have more inductance than tuning wants. Shorten the leads, use a thicker conductor, or lower the bank.</translation>
+    </message>
+    <message>
+        <source>失谐、调谐匝数和抽头范围按实测修正的次级频率 %1 kHz 算（模型为 %2 kHz）。</source>
+        <translation>Detuning, turns to tune and the tap band are for the secondary as measured, %1 kHz (the model: %2 kHz).</translation>
+    </message>
+    <message>
+        <source>实测频率与模型相差 %1 %，比通常的误差大得多：请确认测的是不带顶端还是带顶端的线圈，以及信号发生器的读数。</source>
+        <translation>The measurement and the model differ by %1 %, far more than usual: check whether the coil was measured bare or with its top load, and the signal generator&apos;s reading.</translation>
+    </message>
+    <message>
+        <source>倾角在 0° 到 90° 之间：0° 是蚊香式，90° 是螺线管。</source>
+        <translation>The angle is from 0° to 90°: 0° is a flat spiral, 90° a solenoid.</translation>
+    </message>
+    <message>
+        <source>引线的长度和导线直径要一起填，或者都不填。</source>
+        <translation>Give the leads&apos; length and conductor diameter together, or neither.</translation>
+    </message>
+    <message>
+        <source>引线至少要有导线直径的 10 倍长，才能按直导线算它的电感。</source>
+        <translation>A lead must be at least ten times as long as its conductor is thick to be worked out as a straight wire.</translation>
+    </message>
+    <message>
+        <source>房间的宽、长和天花板高度要一起填，或者都不填。</source>
+        <translation>Give the room&apos;s width, length and ceiling height together, or none of them.</translation>
+    </message>
+    <message>
+        <source>初级碰到地面，或落到了地面以下。</source>
+        <translation>The primary touches the floor or lies below it.</translation>
+    </message>
+    <message>
+        <source>天花板碰到防击环。</source>
+        <translation>The ceiling touches the strike ring.</translation>
+    </message>
+    <message>
+        <source>房间的墙碰到防击环。</source>
+        <translation>The room&apos;s wall touches the strike ring.</translation>
+    </message>
+    <message>
+        <source>天花板碰到初级。</source>
+        <translation>The ceiling touches the primary.</translation>
+    </message>
+    <message>
+        <source>房间的墙碰到初级。</source>
+        <translation>The room&apos;s wall touches the primary.</translation>
+    </message>
+    <message>
+        <source>天花板碰到顶端电极。</source>
+        <translation>The ceiling touches the top load.</translation>
+    </message>
+    <message>
+        <source>房间的墙碰到顶端电极。</source>
+        <translation>The room&apos;s wall touches the top load.</translation>
+    </message>
+    <message>
+        <source>天花板碰到次级绕线。</source>
+        <translation>The ceiling touches the secondary winding.</translation>
+    </message>
+    <message>
+        <source>房间的墙碰到次级绕线。</source>
+        <translation>The room&apos;s wall touches the secondary winding.</translation>
+    </message>
+    <message>
+        <source>房间对 fs 几乎没有影响（空旷地面上为 %1 kHz）。</source>
+        <translation>The room changes fs by next to nothing (%1 kHz on an open floor).</translation>
+    </message>
+    <message>
+        <source>房间使 fs 降低 %1 %（空旷地面上为 %2 kHz）。</source>
+        <translation>The room lowers fs by %1 % (%2 kHz on an open floor).</translation>
+    </message>
+    <message>
+        <source>房间使 fs 升高 %1 %（空旷地面上为 %2 kHz）。</source>
+        <translation>The room raises fs by %1 % (%2 kHz on an open floor).</translation>
     </message>
 </context>
 <context>
@@ -1051,10 +1123,6 @@ and primary for the curve</translation>
         <translation>Centre above top</translation>
     </message>
     <message>
-        <source>防击环（可不装）</source>
-        <translation>Strike ring (optional)</translation>
-    </message>
-    <message>
         <source>外径</source>
         <translation>Outer diameter</translation>
     </message>
@@ -1143,14 +1211,6 @@ and primary for the curve</translation>
         <translation>Top load breakout</translation>
     </message>
     <message>
-        <source>初级电感 Lp</source>
-        <translation>Primary Lp</translation>
-    </message>
-    <message>
-        <source>初级频率</source>
-        <translation>Primary frequency</translation>
-    </message>
-    <message>
         <source>失谐（初级比次级）</source>
         <translation>Detuning (fp vs fs)</translation>
     </message>
@@ -1193,26 +1253,6 @@ Source: R. G. Medhurst, Wireless Engineer, 1947. Made for h/D of 1 to 5; no form
 Used only for “Isolated values added” below; tuning uses the field solve.</translation>
     </message>
     <message>
-        <source>次级在原位的等效电容：Ceq = 1 / ((2π fs)² Ls)，fs 为场解的带顶端基频，Ls 为电流片电感。
-“填入主界面”按 T1 的电感换算后填入 T2；运行估算用它作次级电容。单位 pF。</source>
-        <translation>Equivalent capacitance in place: Ceq = 1 / ((2π fs)² Ls), fs loaded (field), Ls current sheet.
-“Fill in main window” converts it to T1&apos;s inductance for T2; the estimate uses it as Cs. In pF.</translation>
-    </message>
-    <message>
-        <source>不带顶端电极时次级的基频。方法：轴对称边界元静电场解（环形面元，地面用镜像，初级和防击环接地），
-次级分成 24 段，按分布参数模型求 L·C 的本征值。实测的裸线圈比这里高约 1.5–2 %；
-墙、天花板和别的线圈会让频率变化约 3 %，塑料骨架的介电常数会让小线圈的频率偏低。单位 kHz。</source>
-        <translation>Bare fundamental. Method: axisymmetric boundary-element field solve (ring panels, floor by images,
-grounded primary and strike ring); 24 sections, eigenvalue of L·C. Real bare coils read 1.5–2 % higher;
-walls, ceiling, other coils move it about 3 %; a plastic former lowers small coils. In kHz.</translation>
-    </message>
-    <message>
-        <source>带顶端电极时次级的基频：场解（顶端电极、地面、初级和防击环都在原位），次级按分布参数模型。
-调谐匝数、失谐、建议和调谐曲线都用这个频率。误差同上，约 ±3 %。单位 kHz。</source>
-        <translation>Loaded fundamental: field solve, top load, floor, primary, strike ring in place; distributed model.
-Tuning turns, detuning, advice and the tuning curve use it. Error as above, about ±3 %. In kHz.</translation>
-    </message>
-    <message>
         <source>旧的估算：把 Medhurst 自身电容和孤立顶端电容相加，fs = 1 / (2π √(Ls (Cself + Ctop)))。
 顶端电极在原位实际增加得少，所以这个频率通常低 10–20 %，仅供对比。单位 kHz。</source>
         <translation>The old estimate: Medhurst&apos;s Cself plus the isolated top load, fs = 1 / (2π √(Ls (Cself + Ctop))).
@@ -1229,36 +1269,10 @@ Source: F. W. Peek, Dielectric Phenomena in High Voltage Engineering, 1929. Esti
 sharp parts or a breakout point spark at far lower voltages. In kV (peak).</translation>
     </message>
     <message>
-        <source>初级到抽头处的电感，Wheeler 公式（英寸）：螺线管 L(µH) = N²R² / (9R + 10H)；
-蚊香式 L(µH) = N²R² / (30R − 11Di)，R 为平均半径、Di 为内径。来源：H. A. Wheeler，1928。
-与初级窗口填入 T3 的值相同。螺线管长度不小于直径的 0.4 倍时约 1 % 以内；
-蚊香式的宽度不小于平均半径的五分之一时约 5 % 以内。单位 µH。</source>
-        <translation>Primary inductance up to the tap, Wheeler (inches): solenoid L(µH) = N²R² / (9R + 10H);
-flat spiral L(µH) = N²R² / (30R − 11Di), R mean radius, Di inner diameter. Source: Wheeler, 1928.
-Same as the primary windows put into T3. Solenoid within about 1 % when at least 0.4 diameters long;
-flat spiral within about 5 % when its width is at least a fifth of its mean radius. In µH.</translation>
-    </message>
-    <message>
-        <source>初级频率：fp = 1 / (2π √(Lp Cp))，Cp 为电容组。单位 kHz。</source>
-        <translation>Primary frequency: fp = 1 / (2π √(Lp Cp)), Cp the bank. In kHz.</translation>
-    </message>
-    <message>
-        <source>失谐 = (fp − fs) / fs × 100 %，fs 为场解的带顶端频率。显示到 0.1 %；
-显示的数在 ±3.0 % 以内就算已调谐。</source>
-        <translation>Detuning = (fp − fs) / fs × 100 %, fs the loaded field frequency. Shown to 0.1 %;
-in tune when the figure shown is within ±3.0 %.</translation>
-    </message>
-    <message>
         <source>耦合系数 k = M / √(Lp Ls)：初级（到抽头）和次级每匝取一个圆环，
 按 Maxwell 的同轴圆环互感公式逐对相加得 M。火花隙线圈一般 k ≈ 0.05–0.2；超过 0.2 火花易沿次级爬电。</source>
         <translation>Coupling k = M / √(Lp Ls): each turn of the primary (to the tap) and the secondary taken as a ring,
 M by Maxwell&apos;s coaxial-ring formula, pair by pair. Usual k 0.05–0.2; above 0.2 sparks track down.</translation>
-    </message>
-    <message>
-        <source>调谐所需初级匝数：初级的 Wheeler 电感与电容组在 fs（场解，带顶端）谐振时的匝数，
-二分法求到 0.01 匝。抽头应接在这一匝。</source>
-        <translation>Primary turns to tune: the turns at which the primary&apos;s Wheeler inductance rings with the bank at fs
-(field, loaded), by bisection to 0.01 turn. The tap belongs on this turn.</translation>
     </message>
     <message>
         <source>次级绕线底端离地面的高度，cm。地面按接地平面计算（镜像法）。
@@ -1309,10 +1323,6 @@ Outer and tube diameter, and its centre plane above the floor, all in cm; all th
     <message>
         <source>改好了这里就画出线圈的电场。</source>
         <translation>Once that is mended, the coil&apos;s field is drawn here.</translation>
-    </message>
-    <message>
-        <source>次级频率由电场解算出：顶端电极、地面、初级和防击环都在原位。Ctop 是孤立值：在空旷的台面上，顶端电极装上后增加得比它少；离地面或防击环很近时可能比它多。“孤立值相加估算”是旧算法，供对比。</source>
-        <translation>Frequencies from a field solve, with top load, floor, primary and strike ring in place. Ctop is isolated: in place a top load adds less on an open bench, maybe more near the floor or a strike ring. “Isolated values added”: the old way, for comparison.</translation>
     </message>
     <message>
         <source>顶端电极孤立时（远离一切物体）的电容。球：C = 4π ε0 r；环：环形坐标下的精确级数。
@@ -1385,6 +1395,252 @@ near the floor or a strike ring its capacitance to ground grows and it can add m
     <message>
         <source>防击环离地高度</source>
         <translation>Strike ring height</translation>
+    </message>
+    <message>
+        <source>0–90</source>
+        <translation>0–90</translation>
+    </message>
+    <message>
+        <source>不计就留空</source>
+        <translation>empty for none</translation>
+    </message>
+    <message>
+        <source>空旷地面留空</source>
+        <translation>empty: open floor</translation>
+    </message>
+    <message>
+        <source>没测就留空</source>
+        <translation>empty: not measured</translation>
+    </message>
+    <message>
+        <source>次级等效电容（按实测修正）</source>
+        <translation>Equivalent C (meas.)</translation>
+    </message>
+    <message>
+        <source>失谐（初级比实测次级）</source>
+        <translation>Detuning (meas. fs)</translation>
+    </message>
+    <message>
+        <source>调谐所需初级匝数（按实测）</source>
+        <translation>Turns to tune (meas.)</translation>
+    </message>
+    <message>
+        <source>引线总长</source>
+        <translation>Lead length</translation>
+    </message>
+    <message>
+        <source>导线直径</source>
+        <translation>Conductor dia.</translation>
+    </message>
+    <message>
+        <source>房间宽</source>
+        <translation>Room width</translation>
+    </message>
+    <message>
+        <source>房间长</source>
+        <translation>Room length</translation>
+    </message>
+    <message>
+        <source>天花板高</source>
+        <translation>Ceiling height</translation>
+    </message>
+    <message>
+        <source>不带顶端</source>
+        <translation>Bare</translation>
+    </message>
+    <message>
+        <source>带顶端</source>
+        <translation>With top load</translation>
+    </message>
+    <message>
+        <source>实测频率</source>
+        <translation>Measured fs</translation>
+    </message>
+    <message>
+        <source>模型误差</source>
+        <translation>Model error</translation>
+    </message>
+    <message>
+        <source>修正后 fs（带顶端）</source>
+        <translation>fs corrected (loaded)</translation>
+    </message>
+    <message>
+        <source>防击环</source>
+        <translation>Strike ring</translation>
+    </message>
+    <message>
+        <source>引线</source>
+        <translation>Leads</translation>
+    </message>
+    <message>
+        <source>房间</source>
+        <translation>Room</translation>
+    </message>
+    <message>
+        <source>防击环：套在顶端外面的接地圆环。不装就留空。</source>
+        <translation>Strike ring: a grounded ring around the top. Leave it empty for none.</translation>
+    </message>
+    <message>
+        <source>从电容组和火花隙到初级的引线：它们的电感和初级串联，算初级频率和调谐匝数时要加上。不计就留空。</source>
+        <translation>The leads from the bank and the gap to the primary: their inductance is in series with the primary&apos;s, in fp and the turns to tune. Leave them empty to leave them out.</translation>
+    </message>
+    <message>
+        <source>线圈所在房间的墙和天花板接地，会使次级频率降低。留空：空旷的地面上。</source>
+        <translation>The walls and the ceiling of the coil&apos;s room are grounded and lower the secondary&apos;s frequency. Empty: an open floor.</translation>
+    </message>
+    <message>
+        <source>用信号发生器实测的次级频率：填了就按实测修正次级，给出抽头建议。</source>
+        <translation>The secondary&apos;s frequency measured with a signal generator: given, the secondary is corrected to it and the tap advice follows.</translation>
+    </message>
+    <message>
+        <source>（已填，计入计算）</source>
+        <translation>(given: worked into the figures)</translation>
+    </message>
+    <message>
+        <source>锥形</source>
+        <translation>Cone</translation>
+    </message>
+    <message>
+        <source>第一匝直径</source>
+        <translation>First turn dia.</translation>
+    </message>
+    <message>
+        <source>倾角</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>初级电感 Lp（线圈）</source>
+        <translation>Primary Lp (coil)</translation>
+    </message>
+    <message>
+        <source>引线电感</source>
+        <translation>Leads&apos; inductance</translation>
+    </message>
+    <message>
+        <source>初级频率（含引线）</source>
+        <translation>fp (with leads)</translation>
+    </message>
+    <message>
+        <source>次级频率由电场解算出：顶端电极、地面、初级、防击环和房间都在原位。Ctop 是孤立值：在空旷的台面上，顶端电极装上后增加得比它少；离地面或防击环很近时可能比它多。“孤立值相加估算”是旧算法，供对比。</source>
+        <translation>The secondary&apos;s frequencies come from the field solve, with the top load, the floor, the primary, a strike ring and the room in place. Ctop is the isolated value: on an open bench the top load adds less than that, maybe more near the floor or a strike ring. “Isolated values added” is the old estimate, for comparison.</translation>
+    </message>
+    <message>
+        <source>次级在原位的等效电容：Ceq = 1 / ((2π fs)² Ls)，fs 为场解的带顶端基频，Ls 为电流片电感。
+填了实测频率时，这里是按实测修正后的值：使模型的频率与实测相符（见“实测频率”）。
+“填入主界面”按 T1 的电感换算后填入 T2；运行估算用它作次级电容。单位 pF。</source>
+        <translation>The secondary&apos;s equivalent capacitance in place: Ceq = 1 / ((2π fs)² Ls), fs the field solve&apos;s loaded fundamental, Ls the current-sheet inductance.
+With a measured frequency given, this is the value corrected to it: the model then rings where the coil was measured (see “Measured fs”).
+“Fill in main window” converts it to T1&apos;s inductance and puts it in T2; the running estimate takes it as the secondary&apos;s capacitance. Unit pF.</translation>
+    </message>
+    <message>
+        <source>不带顶端电极时次级的基频。方法：轴对称边界元静电场解（环形面元，地面用镜像，初级、防击环和房间接地），
+次级分成 24 段，按分布参数模型求 L·C 的本征值。实测的裸线圈比这里高约 1.5–2 %；
+墙和天花板会让频率降低约 1–3 %（填了房间就计入），别的线圈也会让它变化，塑料骨架的介电常数会让小线圈的频率偏低。单位 kHz。</source>
+        <translation>The secondary&apos;s fundamental without its top load. Method: axisymmetric boundary-element electrostatics (ring panels, the floor by images, the primary, a strike ring and the room grounded),
+the secondary cut into 24 sections, the eigenvalue of L·C of the distributed model. Measured bare coils ring about 1.5–2 % higher;
+walls and a ceiling lower the frequency by about 1–3 % (worked in when a room is given), other coils move it too, and a plastic former&apos;s dielectric lowers small coils&apos; frequency. Unit kHz.</translation>
+    </message>
+    <message>
+        <source>带顶端电极时次级的基频：场解（顶端电极、地面、初级、防击环和房间都在原位），次级按分布参数模型。
+调谐匝数、失谐、建议和调谐曲线都用这个频率。误差同上，约 ±3 %。单位 kHz。</source>
+        <translation>The secondary&apos;s fundamental with its top load: the field solve (top load, floor, primary, strike ring and room in place), the secondary as a distributed model.
+The turns to tune, the detuning, the advice and the tuning chart use it (or the measured coil&apos;s, where one is given). Error as above, about ±3 %. Unit kHz.</translation>
+    </message>
+    <message>
+        <source>初级线圈本身到抽头处的电感，不含引线。Wheeler 公式（英寸）：螺线管 L(µH) = N²R² / (9R + 10H)；
+蚊香式 L(µH) = N²R² / (30R − 11Di)，R 为平均半径、Di 为内径。来源：H. A. Wheeler，1928。
+锥形没有 Wheeler 公式：每匝取一个圆环，按 Maxwell 的同轴圆环互感公式逐对相加（自感按导线半径）。
+螺线管和蚊香式与初级窗口填入 T3 的值相同。螺线管长度不小于直径的 0.4 倍时约 1 % 以内；
+蚊香式的宽度不小于平均半径的五分之一时约 5 % 以内。单位 µH。</source>
+        <translation>The primary coil&apos;s own inductance up to the tap, without the leads. Wheeler&apos;s formulas (inches): solenoid L(µH) = N²R² / (9R + 10H);
+flat spiral L(µH) = N²R² / (30R − 11Di), R the mean radius, Di the inner diameter. Source: H. A. Wheeler, 1928.
+A cone has no Wheeler formula: a ring per turn, Maxwell&apos;s mutual inductance of coaxial rings summed over every pair (the self terms by the wire&apos;s radius).
+Solenoid and spiral as the primary windows write into T3. A solenoid at least 0.4 times as long as wide: within about 1 %;
+a spiral at least a fifth of its mean radius wide: within about 5 %. Unit µH.</translation>
+    </message>
+    <message>
+        <source>从电容组和火花隙到初级的引线的电感，按一根直的圆导线算（高频，电流在表面）：
+L = (μ0 ℓ / 2π) (ln(2ℓ / r) − 1)，ℓ 为引线总长，r 为导线半径（Rosa 公式）。
+引线弯曲或来回走线时实际值会不同。它与初级电感串联：初级频率和调谐匝数都计入它。单位 µH。</source>
+        <translation>The inductance of the leads from the bank and the gap to the primary, as one straight round conductor (high frequency, the current on its surface):
+L = (μ0 ℓ / 2π) (ln(2ℓ / r) − 1), ℓ the leads&apos; whole length, r the conductor&apos;s radius (Rosa&apos;s formula).
+Bent or doubled back, real leads differ. It is in series with the primary&apos;s: fp and the turns to tune include it. Unit µH.</translation>
+    </message>
+    <message>
+        <source>初级频率：fp = 1 / (2π √((Lp + L引线) Cp))，Lp 为初级线圈到抽头的电感，
+L引线为引线电感（没填引线就不计），Cp 为电容组。单位 kHz。</source>
+        <translation>Primary frequency: fp = 1 / (2π √((Lp + Lleads) Cp)), Lp the primary coil&apos;s inductance up to the tap,
+Lleads the leads&apos; (none without leads), Cp the bank. Unit kHz.</translation>
+    </message>
+    <message>
+        <source>失谐 = (fp − fs) / fs × 100 %，fp 含引线，fs 为场解的带顶端频率；
+填了实测频率时 fs 为按实测修正后的频率。显示到 0.1 %；显示的数在 ±3.0 % 以内就算已调谐。</source>
+        <translation>Detuning = (fp − fs) / fs × 100 %, fp with the leads, fs the field solve&apos;s loaded frequency;
+with a measured frequency given, fs corrected to it. Shown to 0.1 %; within ±3.0 % as shown counts as in tune.</translation>
+    </message>
+    <message>
+        <source>调谐所需初级匝数：初级的电感加上引线电感，与电容组在 fs（场解，带顶端；
+填了实测频率时按实测修正）谐振时的匝数，二分法求到 0.01 匝。抽头应接在这一匝。</source>
+        <translation>Turns to tune: the turns at which the primary&apos;s inductance plus the leads&apos; rings with the bank at fs (the field solve, loaded;
+corrected to a measured frequency where one is given), found by bisection to 0.01 turn. The tap belongs on this turn.</translation>
+    </message>
+    <message>
+        <source>模型误差 = (模型频率 − 实测频率) / 实测频率 × 100 %，按所选的“不带顶端”或“带顶端”比较。
+裸线圈通常在 ±3 % 以内；房间、骨架的介电常数和测量方法都会让它变大。</source>
+        <translation>Model error = (model − measured) / measured × 100 %, bare or with the top load as chosen.
+Bare coils are usually within ±3 %; the room, the former&apos;s dielectric and the way of measuring make it larger.</translation>
+    </message>
+    <message>
+        <source>按实测修正后的次级频率（带顶端）。实测不带顶端时，不带顶端和带顶端的等效电容
+都乘以 (模型频率 / 实测频率)²；实测带顶端时，带顶端的等效电容按实测换算，这里就等于实测值。
+失谐、调谐匝数和抽头范围都按这个频率算。单位 kHz。</source>
+        <translation>The loaded secondary&apos;s frequency corrected to the measurement. Measured bare, the bare and the loaded equivalent capacitance
+are both multiplied by (model / measured)²; measured with the top load, the loaded one rings at the measurement, and this is it.
+The detuning, the turns to tune and the tap band use this frequency. Unit kHz.</translation>
+    </message>
+    <message>
+        <source>用信号发生器测出的次级谐振频率，kHz：上面选它是不带顶端还是带顶端测的。
+填了就按实测修正次级（实测比模型可靠）；留空：只用模型。</source>
+        <translation>The secondary&apos;s resonant frequency measured with a signal generator, kHz; choose above whether bare or with the top load.
+Given, the secondary is corrected to it (a measurement outranks the model); empty: the model alone.</translation>
+    </message>
+    <message>
+        <source>锥形初级的倾角：匝沿斜面向外向上绕，斜面与水平面的夹角，0° 到 90°。
+0° 是蚊香式，90° 是螺线管；常见的倒锥形约 20°–45°。</source>
+        <translation>The cone&apos;s angle: the turns climb outward along a slope, this many degrees above the horizontal, 0° to 90°.
+0° is a flat spiral, 90° a solenoid; inverse cones are usually built at 20°–45°.</translation>
+    </message>
+    <message>
+        <source>锥形初级第一匝（最里、最低的一匝）中心线的直径，cm。
+第一匝的中心在“底端高出初级”所定的高度上，以后每匝沿斜面移动一个线径加匝间距。</source>
+        <translation>The diameter of the cone&apos;s first (innermost, lowest) turn, at its centre line, cm.
+The first turn&apos;s centre is at the height “Base above primary” sets; each turn after it is a wire plus a gap further along the slope.</translation>
+    </message>
+    <message>
+        <source>从电容组和火花隙到初级的引线：总长和导线直径（cm），按直导线算电感。
+长度至少要有直径的 10 倍；不计就两个都留空。</source>
+        <translation>The leads from the bank and the gap to the primary: their whole length and conductor diameter (cm), worked out as a straight wire.
+At least ten times as long as thick; both empty to leave them out.</translation>
+    </message>
+    <message>
+        <source>线圈所在的房间：宽、长和天花板高度（cm），线圈在房间中央。
+场解把它当作同样地面面积的接地圆筒形房间（直径 √(4 宽 长 / π)）加接地的天花板。
+空旷的地面就三个都留空。</source>
+        <translation>The coil&apos;s room: width, length and ceiling height (cm), the coil in its middle.
+The field solve takes a grounded round room of the same floor area (diameter √(4 width length / π)) under a grounded ceiling.
+All three empty for an open floor.</translation>
+    </message>
+    <message>
+        <source>锥形第一匝直径</source>
+        <translation>Cone first turn diameter</translation>
+    </message>
+    <message>
+        <source>锥形倾角</source>
+        <translation>Cone angle</translation>
+    </message>
+    <message>
+        <source>引线导线直径</source>
+        <translation>Lead conductor diameter</translation>
     </message>
 </context>
 </TS>

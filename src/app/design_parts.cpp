@@ -25,10 +25,14 @@ void DesignParts::compare(const WindowDesign& window,
     Unknown(window.enabled, enabled, ignored);
     Unknown(window.shown, shown, ignored);
     for (const Text& t : texts) {
-        if (!window.texts.count(t.name)) defaulted << QStringLiteral("“%1”").arg(t.label);
+        if (!window.texts.count(t.name) && !newer_.contains(t.name)) {
+            defaulted << QStringLiteral("“%1”").arg(t.label);
+        }
     }
     for (const Choice& c : choices) {
-        if (!window.choices.count(c.name)) defaulted << QStringLiteral("“%1”").arg(choiceLabel(c.name));
+        if (!window.choices.count(c.name) && !newer_.contains(c.name)) {
+            defaulted << QStringLiteral("“%1”").arg(choiceLabel(c.name));
+        }
     }
 }
 

@@ -109,6 +109,13 @@ public:
         following_ = std::move(get);
         return *this;
     }
+    // Parts a window gained after files were first written without them
+    // (texts or option groups, by name): a file that does not name one
+    // leaves it as the window starts, without a word in the notice.
+    DesignParts& newerParts(std::initializer_list<const char*> names) {
+        for (const char* name : names) newer_ << QString::fromLatin1(name);
+        return *this;
+    }
     // What the window does once everything is back.
     DesignParts& afterwards(std::function<void(const WindowDesign&)> then) {
         then_ = std::move(then);
@@ -166,6 +173,7 @@ public:
     std::vector<Flag> shown;
 
 private:
+    QStringList newer_;
     Form* width_ = nullptr;
     std::function<std::map<QString, QString>()> following_;
     std::function<void(const WindowDesign&)> then_;

@@ -92,8 +92,16 @@ void PrimaryGroups(Builder& b) {
     }
 }
 
-// The tuning window's inputs; its figures and advice are read from the
-// window itself (AddTuningResults).
+bool AnyFilled(const WindowDesign& w, std::initializer_list<const char*> controls) {
+    for (const char* control : controls) {
+        if (Builder::Filled(w, control)) return true;
+    }
+    return false;
+}
+
+// The tuning window's inputs; its figures and advice are worked out again
+// from them (AddTuningResults). What a coil may have or not (a strike ring,
+// a room, leads, a measured frequency) is printed where it is given.
 void TuningInputsGroup(Builder& b) {
     const WindowDesign* w = b.window("TuningWindow");
     if (!w) return;
@@ -125,13 +133,24 @@ void TuningInputsGroup(Builder& b) {
         rows.push_back(Builder::Row(*w, {"StrikeTube", Texts::tr("防击环管径"), b.length()}));
         rows.push_back(Builder::Row(*w, {"StrikeHeight", Texts::tr("防击环离地高度"), b.length()}));
     }
+    if (AnyFilled(*w, {"RoomWidth", "RoomLength", "RoomHeight"})) {
+        rows.push_back(Builder::Row(*w, {"RoomWidth", Texts::tr("房间宽"), b.length()}));
+        rows.push_back(Builder::Row(*w, {"RoomLength", Texts::tr("房间长"), b.length()}));
+        rows.push_back(Builder::Row(*w, {"RoomHeight", Texts::tr("天花板高"), b.length()}));
+    }
     rows.push_back(Builder::Choice(*w, "PrimaryKind", Texts::tr("初级"),
-                                   {{0, Texts::tr("螺线管")}, {1, Texts::tr("蚊香式")}}));
+                                   {{0, Texts::tr("螺线管")}, {1, Texts::tr("蚊香式")}, {2, Texts::tr("锥形")}}));
     if (Builder::Chosen(*w, "PrimaryKind") == 1) {
         rows.push_back(Builder::Row(*w, {"SpiInner", Texts::tr("内径"), b.length()}));
         rows.push_back(Builder::Row(*w, {"SpiTurns", Texts::tr("匝数"), Texts::tr("匝")}));
         rows.push_back(Builder::Row(*w, {"SpiWire", Texts::tr("线径"), b.length()}));
         rows.push_back(Builder::Row(*w, {"SpiGap", Texts::tr("匝间距"), b.length()}));
+    } else if (Builder::Chosen(*w, "PrimaryKind") == 2) {
+        rows.push_back(Builder::Row(*w, {"ConInner", Texts::tr("第一匝直径"), b.length()}));
+        rows.push_back(Builder::Row(*w, {"ConTurns", Texts::tr("匝数"), Texts::tr("匝")}));
+        rows.push_back(Builder::Row(*w, {"ConWire", Texts::tr("线径"), b.length()}));
+        rows.push_back(Builder::Row(*w, {"ConGap", Texts::tr("匝间距（沿斜面）"), b.length()}));
+        rows.push_back(Builder::Row(*w, {"ConAngle", Texts::tr("倾角（高出水平面）"), "°"}));
     } else {
         rows.push_back(Builder::Row(*w, {"SolDiameter", Texts::tr("直径"), b.length()}));
         rows.push_back(Builder::Row(*w, {"SolTurns", Texts::tr("匝数"), Texts::tr("匝")}));
@@ -145,9 +164,19 @@ void TuningInputsGroup(Builder& b) {
         tap.unit.clear();
     }
     rows.push_back(tap);
+    if (AnyFilled(*w, {"LeadLength", "LeadDiameter"})) {
+        rows.push_back(Builder::Row(*w, {"LeadLength", Texts::tr("引线总长"), b.length()}));
+        rows.push_back(Builder::Row(*w, {"LeadDiameter", Texts::tr("引线导线直径"), b.length()}));
+    }
     rows.push_back(Builder::Row(*w, {"BankPf", Texts::tr("电容组"), "pF"}));
     if (Builder::Filled(*w, "SparkLength"))
         rows.push_back(Builder::Row(*w, {"SparkLength", Texts::tr("预计火花长度"), b.length()}));
+    if (Builder::Filled(*w, "MeasuredKHz")) {
+        rows.push_back(Builder::Row(*w, {"MeasuredKHz", Builder::Chosen(*w, "MeasuredKind") == 1
+                                                            ? Texts::tr("实测次级频率（带顶端）")
+                                                            : Texts::tr("实测次级频率（不带顶端）"),
+                                         "kHz", {}, Texts::tr("信号发生器实测")}));
+    }
     b.group(Texts::tr("调谐检查：输入"), std::move(rows));
 }
 

@@ -128,6 +128,17 @@ QString TuningLabel(const QString& box) {
         {QStringLiteral("StrikeTube"), QT_TRANSLATE_NOOP("DesignWindows", "防击环管径")},
         {QStringLiteral("StrikeHeight"), QT_TRANSLATE_NOOP("DesignWindows", "防击环离地高度")},
         {QStringLiteral("SparkLength"), QT_TRANSLATE_NOOP("DesignWindows", "预计火花长度")},
+        {QStringLiteral("ConInner"), QT_TRANSLATE_NOOP("DesignWindows", "锥形第一匝直径")},
+        {QStringLiteral("ConTurns"), QT_TRANSLATE_NOOP("DesignWindows", "锥形匝数")},
+        {QStringLiteral("ConWire"), QT_TRANSLATE_NOOP("DesignWindows", "锥形线径")},
+        {QStringLiteral("ConGap"), QT_TRANSLATE_NOOP("DesignWindows", "锥形匝间距")},
+        {QStringLiteral("ConAngle"), QT_TRANSLATE_NOOP("DesignWindows", "锥形倾角")},
+        {QStringLiteral("LeadLength"), QT_TRANSLATE_NOOP("DesignWindows", "引线总长")},
+        {QStringLiteral("LeadDiameter"), QT_TRANSLATE_NOOP("DesignWindows", "引线导线直径")},
+        {QStringLiteral("RoomWidth"), QT_TRANSLATE_NOOP("DesignWindows", "房间宽")},
+        {QStringLiteral("RoomLength"), QT_TRANSLATE_NOOP("DesignWindows", "房间长")},
+        {QStringLiteral("RoomHeight"), QT_TRANSLATE_NOOP("DesignWindows", "天花板高")},
+        {QStringLiteral("MeasuredKHz"), QT_TRANSLATE_NOOP("DesignWindows", "实测频率")},
     };
     const auto it = labels.find(box);
     return it == labels.end() ? box : Label(it->second);
@@ -145,7 +156,17 @@ void DescribeTuning(TuningWindow& form, DesignParts& p) {
     }
     inputs.push_back(u.ToroidWanted);
     for (TextBox* input : inputs) p.box(input->objectName(), input, TuningLabel(input->objectName()));
-    p.options("TopKind", u.TopKind, 0, 2).options("PrimaryKind", u.PrimaryKind, 0, 1);
+    p.options("TopKind", u.TopKind, 0, 2).options("PrimaryKind", u.PrimaryKind, 0, 2);
+    p.options("MeasuredKind", u.MeasuredKind, 0, 1);
+    // The order the boxes were last changed in: a fault two boxes make
+    // together goes on the same box when the design opens again.
+    p.texts.push_back({QStringLiteral("ChangeOrder"), Label(QT_TRANSLATE_NOOP("DesignWindows", "修改顺序")),
+                       [&form] { return form.changeOrder(); },
+                       [&form](const QString& order) { form.restoreChangeOrder(order); }});
+    // Files from before the cone, the leads, the room and the measured
+    // frequency open as they did: without them.
+    p.newerParts({"ConInner", "ConTurns", "ConWire", "ConGap", "ConAngle", "LeadLength", "LeadDiameter",
+                  "RoomWidth", "RoomLength", "RoomHeight", "MeasuredKHz", "MeasuredKind", "ChangeOrder"});
     p.following([&form] { return form.following(); });
     p.afterwards([&form](const WindowDesign& window) {
         auto& f = form.ui();
@@ -231,7 +252,9 @@ const std::vector<Window>& Windows() {
         Entry<Form6>("Form6", QT_TRANSLATE_NOOP("DesignWindows", "电容组参数"), DescribeForm6),
         Entry<Form11>("Form11", QT_TRANSLATE_NOOP("DesignWindows", "电容组（高级）"), DescribeForm11),
         Entry<TuningWindow>("TuningWindow", QT_TRANSLATE_NOOP("DesignWindows", "调谐检查"), DescribeTuning,
-                            {{"TopKind", QT_TRANSLATE_NOOP("DesignWindows", "顶端电极"), 0, 2}, {"PrimaryKind", QT_TRANSLATE_NOOP("DesignWindows", "初级形式"), 0, 1}}),
+                            {{"TopKind", QT_TRANSLATE_NOOP("DesignWindows", "顶端电极"), 0, 2},
+                             {"PrimaryKind", QT_TRANSLATE_NOOP("DesignWindows", "初级形式"), 0, 2},
+                             {"MeasuredKind", QT_TRANSLATE_NOOP("DesignWindows", "实测时带不带顶端"), 0, 1}}),
         Entry<OperationWindow>("OperationWindow", QT_TRANSLATE_NOOP("DesignWindows", "运行估算"), DescribeOperation,
                                {{"Mains", QT_TRANSLATE_NOOP("DesignWindows", "市电频率"), 0, 1},
                                 {"Gap", QT_TRANSLATE_NOOP("DesignWindows", "火花隙"), 0, 1}}),

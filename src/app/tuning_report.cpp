@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "app/design_report.h"
 #include "tuning/field_chart.h"
@@ -27,15 +29,32 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(Report)
 };
 
-// The window's figures, each with the way it is found.
-ReportGroup Figures(const TuningResults& r, int top, bool spiral) {
-    struct Figure {
-        TuningFigure figure;
-        QString label;
-        QString unit;
-        QString method;
+struct FigureRow {
+    TuningFigure figure;
+    QString label;
+    QString unit;
+    QString method;
+};
+
+// How the primary's inductance is found, for its shape.
+QString PrimaryMethod(PrimaryShape shape) {
+    switch (shape) {
+        case PrimaryShape::FlatSpiral: return Texts::tr("Wheeler 平面螺线公式，到抽头为止，不含引线");
+        case PrimaryShape::Cone: return Texts::tr("每匝一个圆环，按同轴圆环互感逐对相加，到抽头为止，不含引线");
+        case PrimaryShape::Solenoid: break;
+    }
+    return Texts::tr("Wheeler 螺线管公式，到抽头为止，不含引线");
+}
+
+// The window's figures, each with the way it is found; those of the leads,
+// the room and a measurement where they are given.
+ReportGroup Figures(const TuningResults& r, const TuningInputs& in) {
+    const bool measured = r.measuredLoadedKHz.has_value();
+    const auto given = [&in, &r](std::initializer_list<TuningInput> boxes) {
+        return std::any_of(boxes.begin(), boxes.end(),
+                           [&](TuningInput box) { return in[box].has_value() || r.hasFault(box); });
     };
-    const Figure figures[] = {
+    std::vector<FigureRow> figures = {
         {TuningFigure::LsWheeler, Texts::tr("次级电感 Ls（Wheeler）"), "µH",
          Texts::tr("Wheeler 公式，同次级线圈窗口和 T1")},
         {TuningFigure::LsSheet, Texts::tr("次级电感 Ls（电流片）"), "µH",
@@ -43,34 +62,57 @@ ReportGroup Figures(const TuningResults& r, int top, bool spiral) {
         {TuningFigure::SelfPf, Texts::tr("次级自身电容 Cself"), "pF",
          Texts::tr("Medhurst 公式，适用于 h/D 1 到 5")},
         {TuningFigure::TopPf, Texts::tr("顶端电容 Ctop（孤立值）"), "pF",
-         top == 1   ? Texts::tr("孤立球体的精确值 4πε₀r")
-         : top == 2 ? Texts::tr("孤立圆环的精确值（环形坐标级数）")
-                    : Texts::tr("没有顶端电极")},
+         in.topLoad == TopLoadShape::Sphere   ? Texts::tr("孤立球体的精确值 4πε₀r")
+         : in.topLoad == TopLoadShape::Toroid ? Texts::tr("孤立圆环的精确值（环形坐标级数）")
+                                              : Texts::tr("没有顶端电极")},
         {TuningFigure::TopAddsPf, Texts::tr("顶端实际增加"), "pF",
          Texts::tr("场解：等效电容带顶端减去不带顶端")},
         {TuningFigure::EquivalentPf, Texts::tr("次级等效电容（原位）"), "pF",
-         Texts::tr("1 ÷ ((2π fs)² × Ls)，fs 为场解的带顶端频率")},
+         measured ? Texts::tr("按实测频率修正：使模型在实测频率谐振")
+                  : Texts::tr("1 ÷ ((2π fs)² × Ls)，fs 为场解的带顶端频率")},
         {TuningFigure::BareKHz, Texts::tr("次级频率（不带顶端）"), "kHz",
          Texts::tr("轴对称静电场解，次级按分布参数模型")},
         {TuningFigure::LoadedKHz, Texts::tr("次级频率（带顶端）"), "kHz",
-         Texts::tr("场解：顶端电极、地面、初级和防击环都在原位")},
+         Texts::tr("场解（模型）：顶端电极、地面、初级、防击环和房间都在原位")},
+    };
+    if (given({TuningInput::RoomWidth, TuningInput::RoomLength, TuningInput::RoomHeight})) {
+        figures.push_back({TuningFigure::OpenFloorKHz, Texts::tr("次级频率（空旷地面上）"), "kHz",
+                           Texts::tr("同一线圈不计房间再解一次")});
+        figures.push_back({TuningFigure::RoomEffect, Texts::tr("房间对次级频率的影响"), "%",
+                           Texts::tr("(房间里 − 空旷地面上) ÷ 空旷地面上")});
+    }
+    if (given({TuningInput::MeasuredKHz})) {
+        figures.push_back({TuningFigure::ModelError, Texts::tr("模型误差（比实测）"), "%",
+                           Texts::tr("(模型频率 − 实测频率) ÷ 实测频率")});
+        figures.push_back({TuningFigure::MeasuredLoadedKHz, Texts::tr("次级频率（按实测修正，带顶端）"), "kHz",
+                           Texts::tr("等效电容按 (模型 ÷ 实测)² 修正后的频率")});
+    }
+    const std::vector<FigureRow> rest = {
         {TuningFigure::SumKHz, Texts::tr("孤立值相加估算"), "kHz",
          Texts::tr("1 ÷ (2π √(Ls × (Cself + Ctop)))，旧算法，仅供对比")},
         {TuningFigure::BreakoutKV, Texts::tr("顶端起晕电压"), "kV",
          Texts::tr("Peek 起晕场强 ÷ 场解的顶端表面最大场强")},
-        {TuningFigure::LpUh, Texts::tr("初级电感 Lp（到抽头）"), "µH",
-         spiral ? Texts::tr("Wheeler 平面螺线公式，到抽头为止")
-                : Texts::tr("Wheeler 螺线管公式，到抽头为止")},
-        {TuningFigure::PrimaryKHz, Texts::tr("初级频率"), "kHz", Texts::tr("1 ÷ (2π √(Lp × 电容组))")},
+        {TuningFigure::LpUh, Texts::tr("初级电感 Lp（线圈，到抽头）"), "µH", PrimaryMethod(in.primary)},
+    };
+    figures.insert(figures.end(), rest.begin(), rest.end());
+    if (given({TuningInput::LeadLength, TuningInput::LeadDiameter})) {
+        figures.push_back({TuningFigure::LeadUh, Texts::tr("引线电感"), "µH",
+                           Texts::tr("直导线（Rosa）：(μ0 ℓ / 2π)(ln(2ℓ / r) − 1)")});
+    }
+    const std::vector<FigureRow> tuning = {
+        {TuningFigure::PrimaryKHz, Texts::tr("初级频率"), "kHz", Texts::tr("1 ÷ (2π √((Lp + 引线电感) × 电容组))")},
         {TuningFigure::Detuning, Texts::tr("失谐（初级比次级）"), "%",
-         Texts::tr("(初级频率 − 次级频率) ÷ 次级频率")},
+         measured ? Texts::tr("(初级频率 − 按实测修正的次级频率) ÷ 该频率")
+                  : Texts::tr("(初级频率 − 次级频率) ÷ 次级频率")},
         {TuningFigure::Coupling, Texts::tr("耦合系数 k"), "",
          Texts::tr("k = M ÷ √(Lp Ls)，每匝一个圆环求互感")},
         {TuningFigure::TuningTurns, Texts::tr("调谐所需初级匝数"), Texts::tr("匝"),
-         Texts::tr("初级与电容组谐振在次级频率（场解，带顶端）")},
+         measured ? Texts::tr("初级（含引线）与电容组谐振在按实测修正的次级频率")
+                  : Texts::tr("初级（含引线）与电容组谐振在次级频率（场解，带顶端）")},
     };
+    figures.insert(figures.end(), tuning.begin(), tuning.end());
     ReportGroup results{Texts::tr("调谐检查：结果"), {}};
-    for (const Figure& f : figures) {
+    for (const FigureRow& f : figures) {
         const QString text = SentenceText(TuningFigureText(r, f.figure));
         results.rows.push_back(
             {f.label, text.isEmpty() ? Texts::tr("（未算出）") : text, f.unit, f.method});
@@ -123,8 +165,13 @@ TuningInputs TuningInputsOf(const WindowDesign& window, std::optional<DesignUnit
         return it == window.choices.end() ? -1 : it->second;
     };
     const auto topLoad = static_cast<TopLoadShape>(std::max(0, chosen("TopKind")));
-    const auto primary = chosen("PrimaryKind") == 1 ? PrimaryShape::FlatSpiral : PrimaryShape::Solenoid;
-    return ReadTuningInputs(topLoad, primary, text);
+    const auto primary = static_cast<PrimaryShape>(std::clamp(chosen("PrimaryKind"), 0, 2));
+    TuningInputs inputs = ReadTuningInputs(topLoad, primary, text);
+    inputs.measured = chosen("MeasuredKind") == 1 ? MeasuredWith::Loaded : MeasuredWith::Bare;
+    // A fault two boxes make together goes on the box the window put it on.
+    const auto order = window.texts.find(QStringLiteral("ChangeOrder"));
+    inputs.changed = ChangeRanks(order == window.texts.end() ? std::string() : order->second.toStdString());
+    return inputs;
 }
 
 void AddTuningResults(Report& report, const Design& design) {
@@ -133,10 +180,7 @@ void AddTuningResults(Report& report, const Design& design) {
     const WindowDesign& window = it->second;
     const TuningInputs inputs = TuningInputsOf(window, design.units);
     const TuningResults results = CheckTuning(inputs);
-    const auto chosen = window.choices.find(QStringLiteral("TopKind"));
-    const auto primary = window.choices.find(QStringLiteral("PrimaryKind"));
-    report.groups.push_back(Figures(results, chosen == window.choices.end() ? -1 : chosen->second,
-                                    primary != window.choices.end() && primary->second == 1));
+    report.groups.push_back(Figures(results, inputs));
 
     ReportGroup advice{Texts::tr("调谐建议"), {}};
     for (const QString& line : TuningWindow::AdviceLines(results, inputs)) advice.rows.push_back({line, QString(), QString()});

@@ -127,12 +127,10 @@ struct Solution {
     int peakPanel = -1;
 };
 
-Solution Solve(const CoilField& coil, const MeshOptions& options) {
-    Solution solution;
-    solution.conductors = CoilConductors(coil);
-    solution.panels = MeshConductors(solution.conductors, Span(coil), options);
+// The fundamental, bare and loaded, of a coil whose conductors and panels
+// the solution holds, from their collocation matrix.
+Solution SolveOn(const CoilField& coil, Solution solution, const Eigen::MatrixXd& matrix, const MeshOptions& options) {
     const std::vector<Panel>& panels = solution.panels;
-    const Eigen::MatrixXd matrix = CollocationMatrix(panels);
     const SecondaryWinding& s = coil.secondary;
     const Eigen::MatrixXd sections = SectionInductances({s.diameterCm, s.windingHeightCm, s.turns, options.sections});
     const double lsHenry = SolenoidInductanceNagaoka(s.diameterCm, s.windingHeightCm, s.turns) * 1e-6;
@@ -167,6 +165,18 @@ Solution Solve(const CoilField& coil, const MeshOptions& options) {
     return solution;
 }
 
+Solution Solve(const CoilField& coil, const MeshOptions& options) {
+    Solution solution;
+    solution.conductors = CoilConductors(coil);
+    solution.panels = MeshConductors(solution.conductors, Span(coil), options);
+    const Eigen::MatrixXd matrix = CollocationMatrix(solution.panels);
+    return SolveOn(coil, std::move(solution), matrix, options);
+}
+
+bool SamePanel(const Panel& a, const Panel& b) {
+    return a.conductor == b.conductor && a.u0 == b.u0 && a.u1 == b.u1;
+}
+
 }  // namespace
 
 std::vector<Conductor> BuildConductors(const CoilField& coil) {
@@ -174,7 +184,7 @@ std::vector<Conductor> BuildConductors(const CoilField& coil) {
     RequireSize(s.diameterCm);
     RequireSize(s.windingHeightCm);
     RequireSize(s.turns);
-    RequireSize(s.heightCm);
+    RequireSizeOrZero(s.heightCm);  // 0: the winding stands on the grounded floor
     const WindingSpan span = Span(coil);
     std::vector<Conductor> conductors{
         Open(Role::Winding, Part::Winding, {span.radius, span.base}, {span.radius, span.top})};
@@ -195,11 +205,14 @@ std::optional<Clash> FindClash(const std::vector<Conductor>& conductors) {
     // air gap that thin holds, and no mesh resolves it.
     const double margin = 1e-3 * conductors.front().curve.from.r;
     // The room stands on the floor, its wall meets its ceiling, and every
-    // part of the coil must stand clear inside it.
+    // part of the coil must stand clear inside it. The winding may stand on
+    // the floor: its base is grounded as the floor is.
     const Point room = RoomInside(conductors);
     for (std::size_t i = 0; i < conductors.size(); ++i) {
         if (IsRoom(conductors[i])) continue;
-        if (!(LowestZ(conductors[i]) > 0.0)) return Clash{conductors[i].part, Part::Other};
+        const double lowest = LowestZ(conductors[i]);
+        const bool standing = conductors[i].role == Role::Winding && lowest == 0.0;
+        if (!(lowest > 0.0 || standing)) return Clash{conductors[i].part, Part::Other};
         const Point reach = ReachOf(conductors[i]);
         if (!(reach.r < room.r - margin && reach.z < room.z - margin)) return Clash{conductors[i].part, Part::Room};
         for (std::size_t j = i + 1; j < conductors.size(); ++j) {
@@ -221,6 +234,38 @@ std::vector<Conductor> CoilConductors(const CoilField& coil) {
 
 FieldResult SolveCoilField(const CoilField& coil, const MeshOptions& options) {
     return Solve(coil, options).result;
+}
+
+InRoomAndOpen SolveInRoomAndOnOpenFloor(const CoilField& coil, const MeshOptions& options) {
+    InRoomAndOpen both;
+    Solution room;
+    room.conductors = CoilConductors(coil);
+    room.panels = MeshConductors(room.conductors, Span(coil), options);
+    const Eigen::MatrixXd matrix = CollocationMatrix(room.panels);
+    CoilField openCoil = coil;
+    openCoil.room.reset();
+    Solution open;
+    open.conductors = CoilConductors(openCoil);
+    open.panels = MeshConductors(open.conductors, Span(openCoil), options);
+    // The room's conductors come last, and a panel's row and column of the
+    // matrix depend on it and the other panel alone: where the coil is cut
+    // alike with and without the room, the open floor's matrix is the
+    // room's without the room's rows and columns.
+    std::vector<int> coilPanels;
+    for (int i = 0; i < static_cast<int>(room.panels.size()); ++i) {
+        if (!IsRoom(room.conductors[static_cast<std::size_t>(room.panels[static_cast<std::size_t>(i)].conductor)])) {
+            coilPanels.push_back(i);
+        }
+    }
+    const auto samePanel = [&room](int i, const Panel& p) {
+        return SamePanel(room.panels[static_cast<std::size_t>(i)], p);
+    };
+    const bool alike = coilPanels.size() == open.panels.size() &&
+                       std::equal(coilPanels.begin(), coilPanels.end(), open.panels.begin(), samePanel);
+    both.open = alike ? SolveOn(openCoil, std::move(open), Submatrix(matrix, coilPanels), options).result
+                      : Solve(openCoil, options).result;
+    both.room = SolveOn(coil, std::move(room), matrix, options).result;
+    return both;
 }
 
 SolvedField SolveCoilFieldWithCharges(const CoilField& coil) {
@@ -253,6 +298,10 @@ Room RoomFromFloor(double widthCm, double lengthCm, double ceilingCm) {
 
 FieldResult SolveCoilField(const CoilField& field) {
     return field::SolveCoilField(field, field::MeshOptions{});
+}
+
+InRoomAndOpen SolveInRoomAndOnOpenFloor(const CoilField& field) {
+    return field::SolveInRoomAndOnOpenFloor(field, field::MeshOptions{});
 }
 
 }  // namespace vantrelo

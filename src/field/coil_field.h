@@ -34,7 +34,7 @@ struct Room {
 Room RoomFromFloor(double widthCm, double lengthCm, double ceilingCm);
 
 struct CoilField {
-    SecondaryWinding secondary;                 // heightCm = the winding's base above the floor
+    SecondaryWinding secondary;                 // heightCm = the winding's base above the floor; 0 stands it on it
     TopLoadShape topLoad = TopLoadShape::None;
     double topOuterCm = 0.0;                    // a sphere's diameter; a toroid's outer diameter
     double topTubeCm = 0.0;                     // a toroid's tube diameter
@@ -58,8 +58,20 @@ struct FieldResult {
 
 // CalcFault (invalid argument) for shapes that make no coil: non-finite or
 // non-positive sizes, a top load, strike ring or primary that cuts the
-// winding or the floor (or each other), a room whose wall or ceiling cuts a
+// winding or the floor (or each other; the winding alone may stand on
+// the floor, its base grounded with it), a room whose wall or ceiling cuts a
 // part of the coil or leaves it outside.
 FieldResult SolveCoilField(const CoilField& field);
+
+// The coil in its room and the same coil on an open floor (its room left
+// out): what SolveCoilField gives for each, to the last digit. Where the
+// room leaves the coil's panels as they are on the open floor, the open
+// floor's field is the room's without the room's panels, which saves most
+// of the second solve. CalcFault as SolveCoilField, for either.
+struct InRoomAndOpen {
+    FieldResult room;
+    FieldResult open;
+};
+InRoomAndOpen SolveInRoomAndOnOpenFloor(const CoilField& field);
 
 }  // namespace vantrelo

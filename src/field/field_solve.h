@@ -28,6 +28,7 @@ std::vector<Conductor> CoilConductors(const CoilField& coil);
 
 // SolveCoilField with a mesh of one's choosing.
 FieldResult SolveCoilField(const CoilField& coil, const MeshOptions& options);
+InRoomAndOpen SolveInRoomAndOnOpenFloor(const CoilField& coil, const MeshOptions& options);
 
 // Everything a picture of the solved field needs: the panels and, per panel,
 // the charge in coulombs with the top at 1 V and the winding at the

@@ -44,7 +44,7 @@ GaugeList::GaugeList(QWidget* parent, TextBox* box, bool tubes) : QComboBox(pare
 
 void GaugeList::fill() {
     clear();
-    addItem(Tr("线规…"));
+    addItem(Tr(QT_TRANSLATE_NOOP("GaugeList", "线规…")));
     struct Group {
         const char* name;
         WireGaugeSystem system;

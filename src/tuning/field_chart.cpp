@@ -90,7 +90,7 @@ void FieldChart::changeEvent(QEvent* event) {
     setToolTip(
         tr("场解的半剖面，按比例：左边是线圈轴线，底边是地面。\n"
            "细线是等势线，每 10 % 顶端电压一条；橙线是次级绕线上的电压分布（基频）；\n"
-           "红点是顶端电极表面场强最强处，起晕先从那里开始。\n"
+           "红点是顶端电极表面场强最强处，起晕先从那里开始。填了房间时，墙和天花板落在画面里就画出（带斜线）。\n"
            "方法：轴对称边界元静电场解（环形面元，地面用镜像），次级按分布参数模型。"));
     followPanel();
     update();
@@ -207,10 +207,37 @@ void DrawEquipotentials(QPainter& painter, const field_picture::Drawing& d, cons
     painter.restore();
 }
 
+// The room's wall and ceiling where they fall within the section, hatched
+// as the floor is.
+void DrawRoom(QPainter& painter, const Layout& l, const field::Conductor& c) {
+    const QRectF& area = l.drawing.area;
+    const QPointF from = l.drawing.frame.at(c.curve.from);
+    const QPointF to = l.drawing.frame.at(c.curve.to);
+    const bool wall = c.curve.from.r == c.curve.to.r;
+    painter.save();
+    painter.setClipRect(area.adjusted(0, -1, 1, 0));
+    painter.setPen(QPen(QColor(90, 90, 90), 1.5));
+    painter.drawLine(from, to);
+    painter.setPen(QPen(QColor(150, 150, 150), 1));
+    // The hatching on the far side, outward.
+    if (wall) {
+        for (double y = std::max(area.top(), to.y()) + 2; y <= from.y(); y += 8) {
+            painter.drawLine(QPointF(from.x(), y), QPointF(from.x() + 6, y - 6));
+        }
+    } else {
+        for (double x = area.left() + 6; x <= std::min(area.right(), to.x()); x += 8) {
+            painter.drawLine(QPointF(x, from.y()), QPointF(x - 6, from.y() - 6));
+        }
+    }
+    painter.restore();
+}
+
 void DrawConductors(QPainter& painter, const Layout& l, const std::vector<field::Conductor>& conductors) {
     for (std::size_t i = 0; i < conductors.size(); ++i) {
         const field::Conductor& c = conductors[i];
-        if (c.closed) {
+        if (field::IsRoom(c)) {
+            DrawRoom(painter, l, c);
+        } else if (c.closed) {
             painter.setPen(QPen(kMetal.darker(150), 1.2));
             painter.setBrush(kMetal.lighter(130));
             painter.drawPath(l.shapes[i]);

@@ -36,6 +36,12 @@ Advice TuningAdvice(const TuningResults& r) {
                 Say(VANTRELO_TR("TuningCheck", "已调谐：初级与次级（带顶端）的频率相差 %1 %，在 ±3 % 以内。"),
                     {FormatFixed(detuning, 1)})};
     }
+    if (r.leadsBeyondTuning) {
+        return {AdviceKind::BeyondLastTurn,
+                Say(VANTRELO_TR("TuningCheck", "初级频率偏低 %1 %，光是引线的电感就比调谐所需的多：请缩短引线、"
+                                               "换粗一些的导线，或减小初级电容。"),
+                    {off})};
+    }
     if (r.tuningOutOfReach) {
         return {AdviceKind::BeyondLastTurn,
                 Say(high ? VANTRELO_TR("TuningCheck",
@@ -82,9 +88,27 @@ std::optional<Advice> TapBandAdvice(const TuningResults& r) {
                       {streamer, running, FormatFixed(*r.tuningTurns, 2), FormatFixed(*r.runningTurns, 2)})};
 }
 
+// Which secondary the tap is put for, where a frequency was measured; a
+// measurement far from the model is worth a second look.
+void AdviseOnMeasurement(TuningResults& r) {
+    if (r.measuredLoadedKHz && r.loadedKHz && r.detuningPercent) {
+        r.advice.emplace_back(AdviceKind::Measured,
+                              Say(VANTRELO_TR("TuningCheck", "失谐、调谐匝数和抽头范围按实测修正的次级频率 %1 kHz 算"
+                                                             "（模型为 %2 kHz）。"),
+                                  {FormatFigure(*r.measuredLoadedKHz, 5), FormatFigure(*r.loadedKHz, 5)}));
+    }
+    if (r.modelErrorPercent && std::abs(*r.modelErrorPercent) > kFarOffPercent) {
+        r.advice.emplace_back(AdviceKind::MeasuredFarOff,
+                              Say(VANTRELO_TR("TuningCheck", "实测频率与模型相差 %1 %，比通常的误差大得多：请确认测的是"
+                                                             "不带顶端还是带顶端的线圈，以及信号发生器的读数。"),
+                                  {FormatFixed(*r.modelErrorPercent, 1)}));
+    }
+}
+
 void Advise(TuningResults& r) {
     if (r.detuningPercent) r.advice.push_back(TuningAdvice(r));
     if (auto band = TapBandAdvice(r)) r.advice.push_back(std::move(*band));
+    AdviseOnMeasurement(r);
     if (r.coupling && *r.coupling > kTightestCoupling) {
         r.advice.emplace_back(AdviceKind::CouplingTooTight,
                               Say(VANTRELO_TR("TuningCheck", "耦合过紧，火花易沿次级爬电（k = %1，宜在 0.2 以下）："
@@ -93,8 +117,9 @@ void Advise(TuningResults& r) {
     }
 }
 
-// fp over the primary's turns, on to the tuning point when it lies beyond.
-void DrawCurve(TuningResults& r, const PrimaryCoil& primary, double bankPf) {
+// fp over the primary's turns, the leads in series, on to the tuning point
+// when it lies beyond.
+void DrawCurve(TuningResults& r, const PrimaryCoil& primary, double bankPf, double leadUh) {
     double last = *r.primaryTurns;
     for (const std::optional<double>& point : {r.tuningTurns, r.runningTurns}) {
         if (point && *point * 1.05 > last && *point > *r.primaryTurns) last = *point * 1.05;
@@ -105,10 +130,11 @@ void DrawCurve(TuningResults& r, const PrimaryCoil& primary, double bankPf) {
     try {
         for (int i = 0; i < kCurvePoints; ++i) {
             const double n = first + (last - first) * i / (kCurvePoints - 1);
-            r.curve.push_back({n, PrimaryFrequencyAt(primary, n, bankPf)});
+            r.curve.push_back({n, PrimaryFrequencyAt(primary, n, bankPf, leadUh)});
         }
         r.primaryCoil = primary;
         r.bankPf = bankPf;
+        r.curveLeadUh = leadUh;
     } catch (const CalcFault&) {
         r.curve.clear();  // nothing to draw: the figures say why
     }

@@ -166,7 +166,8 @@ void TuningChart::changeEvent(QEvent* event) {
 void TuningChart::showResults(const TuningResults& r) {
     results_ = r;
     const std::vector<CurvePoint>& curve = r.curve;
-    const std::optional<double>& loaded = r.loadedKHz;
+    // The loaded secondary the tap is put for: as measured, where it was.
+    const std::optional<double>& loaded = r.tuningKHz;
     readOut_->setText(QString());
     readOutTurns_.reset();
     cursor_->hide();
@@ -244,7 +245,7 @@ std::optional<double> TuningChart::primaryAt(double turns) const {
         return std::nullopt;
     }
     try {
-        return PrimaryFrequencyAt(*results_.primaryCoil, turns, *results_.bankPf);
+        return PrimaryFrequencyAt(*results_.primaryCoil, turns, *results_.bankPf, results_.curveLeadUh);
     } catch (const CalcFault&) {
         return std::nullopt;
     }
@@ -254,8 +255,8 @@ QString TuningChart::readOutAt(double turns) const {
     const std::optional<double> fp = primaryAt(turns);
     if (!fp) return QString();
     const QString at = QString::fromStdString(FormatFixed(turns, 2));
-    if (results_.loadedKHz) {
-        return tr("%1 匝：初级 %2 kHz，次级 %3 kHz").arg(at, Figure(*fp, 5), Figure(*results_.loadedKHz, 5));
+    if (results_.tuningKHz) {
+        return tr("%1 匝：初级 %2 kHz，次级 %3 kHz").arg(at, Figure(*fp, 5), Figure(*results_.tuningKHz, 5));
     }
     return tr("%1 匝：初级 %2 kHz").arg(at, Figure(*fp, 5));
 }

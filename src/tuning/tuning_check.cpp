@@ -9,6 +9,7 @@
 #include "secondary/streamer.h"
 #include "primary/coupling.h"
 #include "primary/flat_spiral.h"
+#include "primary/primary_rings.h"
 #include "primary/primary_solenoid.h"
 #include "primary/turns_for_inductance.h"
 #include "resonance/resonant_frequency.h"
@@ -181,39 +182,29 @@ void CheckTopLoad(Check& check) {
 }
 
 // The whole primary, the part of it up to the tap, which is what rings with
-// the bank, and its frequency.
+// the bank, and its frequency with the leads.
 PrimaryParts CheckPrimary(Check& check) {
     TuningResults& r = check.results();
+    const PrimaryShape shape = check.inputs().primary;
     PrimaryParts p;
-    if (check.inputs().primary == PrimaryShape::Solenoid) {
-        p.boxes = {In::SolenoidDiameter, In::SolenoidTurns, In::SolenoidPitch};
-        const auto d = check.size(In::SolenoidDiameter);
-        const auto n = check.turns(In::SolenoidTurns, true);
-        const auto pitch = check.size(In::SolenoidPitch);
-        if (Known(d, n, pitch)) p.whole = SolenoidPrimary{*d, *n, *pitch, 0.0};
-    } else {
-        p.boxes = {In::SpiralInner, In::SpiralTurns, In::SpiralWire, In::SpiralGap};
-        const auto inner = check.size(In::SpiralInner, true);
-        const auto n = check.turns(In::SpiralTurns, true);
-        const auto wire = check.size(In::SpiralWire);
-        const auto gap = check.size(In::SpiralGap, true);
-        if (Known(inner, n, wire, gap)) p.whole = FlatSpiralPrimary{*inner, *n, *wire, *gap, 0.0};
-    }
+    p.boxes = PrimaryBoxes(shape);
+    p.whole = ReadPrimary(check);
     std::optional<double> tap = check.turns(In::PrimaryTap, true);
     if (p.whole) {
-        const double turns = std::visit([](const auto& coil) { return coil.turns; }, *p.whole);
-        if (tap && *tap > turns) {
-            const In turnsBox =
-                check.inputs().primary == PrimaryShape::Solenoid ? In::SolenoidTurns : In::SpiralTurns;
+        if (tap && *tap > TurnsOf(*p.whole)) {
+            const In turnsBox = PrimaryTurnsBox(shape);
             check.blame({In::PrimaryTap, turnsBox}, FaultKind::InvalidArgument,
                         VANTRELO_TR("TuningCheck", "抽头不能超出初级的最后一匝。"));
             if (r.hasFault(turnsBox)) p.whole.reset();
         }
     }
     if (p.whole) {
-        r.primaryTurns = std::visit([](const auto& coil) { return coil.turns; }, *p.whole);
+        r.primaryTurns = TurnsOf(*p.whole);
         if (!check.inputs()[In::PrimaryTap]) tap = r.primaryTurns;
     }
+    bool leadsRefused = false;
+    const std::optional<double> leads = CheckLeads(check, leadsRefused);
+    if (leads) p.leadBoxes = kLeadBoxes;
     if (!p.whole || !tap || r.hasFault(In::PrimaryTap)) return p;
     p.tapped = WithTurns(*p.whole, *tap);
     r.tapTurns = tap;
@@ -222,9 +213,10 @@ PrimaryParts CheckPrimary(Check& check) {
     r.lpUh = check.attempt(blame, [&] { return PrimaryInductance(*p.tapped); });
     if (r.lpUh) r.lpText = check.attempt(blame, [&] { return PrimaryWindowText(*p.tapped); }).value_or(std::string());
     const auto bank = check.size(In::BankCapacitance);
-    if (r.lpUh && bank) {
+    if (r.lpUh && bank && !leadsRefused) {
         blame.push_back(In::BankCapacitance);
-        r.primaryKHz = check.attempt(blame, [&] { return ResonantFrequency(*r.lpUh, *bank); });
+        blame.insert(blame.end(), p.leadBoxes.begin(), p.leadBoxes.end());
+        r.primaryKHz = check.attempt(blame, [&] { return ResonantFrequency(*r.lpUh + leads.value_or(0.0), *bank); });
     }
     return p;
 }
@@ -246,11 +238,12 @@ void CheckTogether(Check& check, const PrimaryParts& primary) {
 
 namespace {
 
-// The turns at which the primary rings with the bank at a frequency; none
-// when not even the most turns reach down to it.
-std::optional<double> TurnsFor(const PrimaryCoil& primary, double kHz, double bankPf) {
+// The turns at which the primary, with the leads, rings with the bank at a
+// frequency; none when not even the most turns reach down to it, or the
+// leads alone have more inductance than it wants.
+std::optional<double> TurnsFor(const PrimaryCoil& primary, double kHz, double bankPf, double leadUh) {
     try {
-        return TurnsForInductance(primary, InductanceForFrequency(kHz, bankPf));
+        return TurnsForInductance(primary, InductanceForFrequency(kHz, bankPf) - leadUh);
     } catch (const CalcFault&) {
         return std::nullopt;
     }
@@ -259,28 +252,31 @@ std::optional<double> TurnsFor(const PrimaryCoil& primary, double kHz, double ba
 }  // namespace
 
 // Where the tap belongs: the turns at which the primary rings with the bank
-// at the loaded secondary's frequency, on the bench and, with the sparks
-// expected, while running.
+// at the loaded secondary's frequency (the measured coil's where there is a
+// measurement), on the bench and, with the sparks expected, while running.
 void CheckTuningPoint(Check& check, const PrimaryParts& primary) {
     TuningResults& r = check.results();
     const auto spark = check.size(In::SparkLength, true);
-    if (!r.primaryKHz || !r.loadedKHz) return;
+    if (!r.primaryKHz || !r.tuningKHz) return;
     const double bank = *check.inputs()[In::BankCapacitance];
+    const double leads = r.leadUh.value_or(0.0);
     std::vector<In> both(primary.boxes);
     both.insert(both.end(), {In::PrimaryTap, In::BankCapacitance});
     both.insert(both.end(), kSecondaryBoxes.begin(), kSecondaryBoxes.end());
-    r.detuningPercent = check.attempt(both, [&] { return (*r.primaryKHz - *r.loadedKHz) / *r.loadedKHz * 100.0; });
+    if (r.measuredLoadedKHz) both.push_back(In::MeasuredKHz);
+    r.detuningPercent = check.attempt(both, [&] { return (*r.primaryKHz - *r.tuningKHz) / *r.tuningKHz * 100.0; });
     if (!r.detuningPercent) return;
-    r.tuningTurns = TurnsFor(*primary.whole, *r.loadedKHz, bank);
+    r.tuningTurns = TurnsFor(*primary.whole, *r.tuningKHz, bank, leads);
     r.tuningOutOfReach = !r.tuningTurns;
+    r.leadsBeyondTuning = leads > 0.0 && leads >= InductanceForFrequency(*r.tuningKHz, bank);
     if (!spark || !r.field) return;
     r.streamerPf = check.attempt({In::SparkLength}, [&] { return StreamerCapacitancePf(*spark); });
     if (!r.streamerPf) return;
-    const double inPlace = r.field->equivalentPf;
+    const double inPlace = r.measuredEquivalentPf.value_or(r.field->equivalentPf);
     r.runningKHz = check.attempt({In::SparkLength},
-                                 [&] { return *r.loadedKHz * std::sqrt(inPlace / (inPlace + *r.streamerPf)); });
+                                 [&] { return *r.tuningKHz * std::sqrt(inPlace / (inPlace + *r.streamerPf)); });
     if (!r.runningKHz) return;
-    r.runningTurns = TurnsFor(*primary.whole, *r.runningKHz, bank);
+    r.runningTurns = TurnsFor(*primary.whole, *r.runningKHz, bank, leads);
 }
 
 }  // namespace tuning
@@ -302,6 +298,8 @@ bool CheckOnce(const TuningInputs& in, TuningResults& r, tuning::PrimaryParts& p
     if (check.refusedMore()) return false;
     tuning::CheckField(check, primary);
     if (check.refusedMore()) return false;
+    tuning::CheckMeasured(check);
+    if (check.refusedMore()) return false;
     tuning::CheckTuningPoint(check, primary);
     return !check.refusedMore();
 }
@@ -316,15 +314,17 @@ TuningResults CheckTuning(const TuningInputs& in) {
         tuning::PrimaryParts primary;
         if (CheckOnce(in, r, primary)) {
             tuning::Advise(r);
-            if (r.primaryKHz) tuning::DrawCurve(r, *primary.whole, *in[TuningInput::BankCapacitance]);
+            if (r.primaryKHz) {
+                tuning::DrawCurve(r, *primary.whole, *in[TuningInput::BankCapacitance], r.leadUh.value_or(0.0));
+            }
             return r;
         }
         refused = std::move(r.faults);
     }
 }
 
-double PrimaryFrequencyAt(const PrimaryCoil& primary, double turns, double bankPf) {
-    return ResonantFrequency(PrimaryInductance(tuning::WithTurns(primary, turns)), bankPf);
+double PrimaryFrequencyAt(const PrimaryCoil& primary, double turns, double bankPf, double leadUh) {
+    return ResonantFrequency(PrimaryInductance(tuning::WithTurns(primary, turns)) + leadUh, bankPf);
 }
 
 }  // namespace vantrelo

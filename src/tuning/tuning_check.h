@@ -29,12 +29,22 @@ namespace vantrelo {
 //   fs     the field solve of the coil as it stands over the floor, with its
 //          top load, primary and strike ring, bare and loaded;
 //   Lp     Wheeler's formulas of the primary up to its tap (the last turn
-//          unless a tap is given); fp with the bank;
+//          unless a tap is given), a cone's rings; the leads from the bank
+//          and the gap on their own (a straight wire each); fp with the bank
+//          from the two together;
 //   k      the ring model of the secondary and the primary up to its tap;
-//   turns  the turns up to which the primary's Wheeler inductance rings with
-//          the bank at the loaded fs: where the tap belongs.
+//   turns  the turns up to which the primary's inductance, with the leads',
+//          rings with the bank at the loaded fs: where the tap belongs.
+// A room around the coil goes into the field solve, which is worked out
+// again on an open floor to say what the room does. A frequency measured on
+// the coil outranks the model: the equivalent capacitance is scaled so that
+// the model rings where the coil was measured, and the tap is put for that.
 
-enum class PrimaryShape { Solenoid, FlatSpiral };
+enum class PrimaryShape { Solenoid, FlatSpiral, Cone };
+
+// What the secondary's frequency was measured on: the bare winding, or the
+// winding under its top load.
+enum class MeasuredWith { Bare, Loaded };
 
 // Where the winding stands when nobody says: a typical bench, cm.
 inline constexpr double kDefaultFloorHeightCm = 50.0;
@@ -63,6 +73,17 @@ enum class TuningInput {
     StrikeTube,       // cm
     StrikeHeight,     // its centre plane above the floor, cm
     SparkLength,      // the sparks expected while running, cm; none for no tap band
+    ConeInner,        // a conical primary's first turn, the diameter of its centre line, cm
+    ConeTurns,
+    ConeWire,         // cm
+    ConeGap,          // between turns along the slope, cm
+    ConeAngle,        // the slope above the horizontal, degrees, 0 to 90
+    LeadLength,       // the leads from the bank and the gap to the primary, all told, cm; none of the two for none
+    LeadDiameter,     // their conductor, cm
+    RoomWidth,        // a room around the coil, cm; none of the three for an open floor
+    RoomLength,       // cm
+    RoomHeight,       // its ceiling above the floor, cm
+    MeasuredKHz,      // the secondary's frequency measured with a signal generator; none for none
     Count
 };
 inline constexpr std::size_t kTuningInputCount = static_cast<std::size_t>(TuningInput::Count);
@@ -78,6 +99,7 @@ struct InputFault {
 struct TuningInputs {
     TopLoadShape topLoad = TopLoadShape::None;
     PrimaryShape primary = PrimaryShape::Solenoid;
+    MeasuredWith measured = MeasuredWith::Bare;
     // Each box's number; none for a box left empty (an empty winding base
     // counts as 0).
     std::array<std::optional<double>, kTuningInputCount> values{};
@@ -107,6 +129,8 @@ enum class AdviceKind {
     BeyondLastTurn,    // the tuning point lies past the primary's last turn
     CouplingTooTight,  // k above 0.2
     TapBand,           // where the tap goes while sparks grow
+    Measured,          // the tap is put for the coil as measured
+    MeasuredFarOff,    // the measurement and the model differ by more than kFarOffPercent
 };
 
 struct Advice {
@@ -140,14 +164,32 @@ struct TuningResults {
     std::optional<CoilField> fieldCoil;  // the coil the field was solved for
     std::optional<double> bareKHz;    // from the field
     std::optional<double> loadedKHz;  // from the field, with the top load
-    std::optional<double> lpUh;  // up to the tap
+    // The same coil on an open floor, while a room stands round it, and
+    // what the room does to the loaded fs: (in the room - open) / open x 100.
+    std::optional<double> openFloorKHz;
+    std::optional<double> roomPercent;
+    // A frequency measured on the coil: the model's error against it,
+    // (model - measured) / measured x 100 for the bare or the loaded coil as
+    // measured, and the loaded coil scaled to it: its equivalent capacitance
+    // in place and its frequency.
+    std::optional<double> modelErrorPercent;
+    std::optional<double> measuredEquivalentPf;
+    std::optional<double> measuredLoadedKHz;
+    // The loaded secondary's frequency the tap is put for: the measured
+    // coil's where a measurement is given, else the field's.
+    std::optional<double> tuningKHz;
+    std::optional<double> lpUh;  // the coil up to the tap, without the leads
     std::string lpText;          // as the primary's own window writes it into T3
-    std::optional<double> primaryKHz;
+    std::optional<double> leadUh;  // the leads; none without them
+    std::optional<double> primaryKHz;  // the coil up to the tap and the leads with the bank
     std::optional<double> detuningPercent;  // (fp - fs) / fs x 100
     std::optional<double> coupling;
     std::optional<double> tuningTurns;
     // The primary does not reach the loaded fs even at kMostPrimaryTurns.
     bool tuningOutOfReach = false;
+    // The leads alone have as much inductance as the bank wants at the
+    // loaded fs, or more: no turns of the primary tune it.
+    bool leadsBeyondTuning = false;
     std::optional<double> primaryTurns;  // the turns the primary has, to its last
     std::optional<double> tapTurns;      // the turns in use, up to the tap
 
@@ -162,9 +204,10 @@ struct TuningResults {
     // fp against the turns from near 0 to the primary's last turn, or on to
     // the tuning point when that lies beyond; empty when fp is not known.
     std::vector<CurvePoint> curve;
-    // The primary and the bank the curve is drawn for.
+    // The primary, the bank and the leads the curve is drawn for.
     std::optional<PrimaryCoil> primaryCoil;
     std::optional<double> bankPf;
+    double curveLeadUh = 0.0;
 
     bool hasFault(TuningInput input) const;
 };
@@ -177,6 +220,7 @@ std::vector<TuningInput> MissingForAdvice(const TuningInputs& inputs);
 // Limits of the advice.
 inline constexpr double kInTunePercent = 3.0;
 inline constexpr double kTightestCoupling = 0.2;
+inline constexpr double kFarOffPercent = 15.0;
 inline constexpr int kCurvePoints = 161;
 
 TuningResults CheckTuning(const TuningInputs& inputs);
@@ -190,10 +234,18 @@ TuningInputs ReadTuningInputs(TopLoadShape topLoad, PrimaryShape primary,
 // The control that holds an input, in the window and in design files ("SecDiameter").
 const char* TuningInputControl(TuningInput input);
 
+// The order the user last changed the boxes in (TuningInputs::changed) as
+// a design keeps it: control names, the earliest first, a space between
+// ("SecTurns StrikeHeight"); and back, the ranks 1, 2, ... in that order,
+// 0 for a box not named (an unknown name is passed over).
+std::string ChangeOrderText(const std::array<unsigned, kTuningInputCount>& changed);
+std::array<unsigned, kTuningInputCount> ChangeRanks(std::string_view order);
+
 // The primary's resonant frequency in kHz with the bank when it is tapped at
 // the given turns (the inductance of its first `turns` turns as
-// PrimaryInductance takes it: Wheeler's, or a cone's rings).
-double PrimaryFrequencyAt(const PrimaryCoil& primary, double turns, double bankPf);
+// PrimaryInductance takes it: Wheeler's, or a cone's rings), the leads'
+// inductance in series.
+double PrimaryFrequencyAt(const PrimaryCoil& primary, double turns, double bankPf, double leadUh = 0.0);
 
 // Whether the check reads the input with the shapes chosen (a sphere's
 // diameter only for a sphere, and so on).

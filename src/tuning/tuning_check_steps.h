@@ -81,14 +81,34 @@ bool Known(const std::optional<T>&... values) {
 }
 
 // The primary as the user gave it, the boxes it stands on, and the part of
-// it up to the tap.
+// it up to the tap; the leads' boxes while leads are given.
 struct PrimaryParts {
     std::optional<PrimaryCoil> whole;
     std::optional<PrimaryCoil> tapped;
     std::vector<In> boxes;
+    std::vector<In> leadBoxes;
 };
 
 PrimaryCoil WithTurns(PrimaryCoil coil, double turns);
+
+inline const std::vector<In> kLeadBoxes = {In::LeadLength, In::LeadDiameter};
+inline const std::vector<In> kRoomBoxes = {In::RoomWidth, In::RoomLength, In::RoomHeight};
+
+// The boxes of a primary of the shape, its turns box among them.
+std::vector<In> PrimaryBoxes(PrimaryShape shape);
+In PrimaryTurnsBox(PrimaryShape shape);
+// The primary of the shape chosen from its boxes, at height 0; none while
+// a box is empty or at fault.
+std::optional<PrimaryCoil> ReadPrimary(Check& check);
+// Boxes that go together, all of them or none: a fault on each empty one
+// while some are given. Whether any is given (or refused).
+bool CheckTogetherOrNone(Check& check, const std::vector<In>& boxes, const char* reason);
+// The leads' inductance, also in the results; none without leads, and
+// `refused` when their boxes are at fault.
+std::optional<double> CheckLeads(Check& check, bool& refused);
+// A frequency measured on the coil: the model's error against it and the
+// loaded coil scaled to it; the frequency the tap is put for.
+void CheckMeasured(Check& check);
 
 void CheckSecondary(Check& check);
 void CheckTopLoad(Check& check);
@@ -97,6 +117,6 @@ void CheckTogether(Check& check, const PrimaryParts& primary);
 void CheckField(Check& check, const PrimaryParts& primary);
 void CheckTuningPoint(Check& check, const PrimaryParts& primary);
 void Advise(TuningResults& results);
-void DrawCurve(TuningResults& results, const PrimaryCoil& primary, double bankPf);
+void DrawCurve(TuningResults& results, const PrimaryCoil& primary, double bankPf, double leadUh);
 
 }  // namespace vantrelo::tuning

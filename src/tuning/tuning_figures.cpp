@@ -52,6 +52,7 @@ std::string TuningFigureDigits(const TuningResults& r, TuningFigure figure) {
         // Six digits: the operation window carries it, and its secondary
         // frequency from it must read as the loaded fs here does.
         case F::EquivalentPf:
+            if (r.measuredEquivalentPf) return Figure(r.measuredEquivalentPf, 6);
             return Figure(r.loadedKHz ? FromField(r, &FieldResult::equivalentPf) : std::nullopt, 6);
         case F::BareKHz: return Figure(r.bareKHz, 5);
         case F::LoadedKHz: return Figure(r.loadedKHz, 5);
@@ -63,9 +64,29 @@ std::string TuningFigureDigits(const TuningResults& r, TuningFigure figure) {
         case F::Detuning: return Fixed(r.detuningPercent, 1, true);
         case F::Coupling: return Fixed(r.coupling, 3);
         case F::TuningTurns: return r.tuningOutOfReach ? std::string() : Fixed(r.tuningTurns, 2);
+        case F::LeadUh: return Figure(r.leadUh, 4);
+        case F::OpenFloorKHz: return Figure(r.openFloorKHz, 5);
+        case F::RoomEffect: return Fixed(r.roomPercent, 1, true);
+        case F::ModelError: return Fixed(r.modelErrorPercent, 1, true);
+        case F::MeasuredLoadedKHz: return Figure(r.measuredLoadedKHz, 5);
         case F::Count: break;
     }
     return {};
+}
+
+Sentence RoomEffectSentence(const TuningResults& r) {
+    if (!r.roomPercent || !r.openFloorKHz) return {};
+    const std::string shown = FormatFixed(*r.roomPercent, 1);
+    const std::string size = shown.front() == '-' ? shown.substr(1) : shown;
+    const std::string open = FormatFigure(*r.openFloorKHz, 5);
+    if (size == "0.0") {
+        return {kTuningCheckContext, VANTRELO_TR("TuningCheck", "房间对 fs 几乎没有影响（空旷地面上为 %1 kHz）。"),
+                {open}};
+    }
+    return {kTuningCheckContext,
+            *r.roomPercent < 0.0 ? VANTRELO_TR("TuningCheck", "房间使 fs 降低 %1 %（空旷地面上为 %2 kHz）。")
+                                 : VANTRELO_TR("TuningCheck", "房间使 fs 升高 %1 %（空旷地面上为 %2 kHz）。"),
+            {size, open}};
 }
 
 }  // namespace vantrelo

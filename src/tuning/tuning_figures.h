@@ -17,7 +17,7 @@ enum class TuningFigure {
     SelfPf,      // Cself, 4 digits
     TopPf,       // the top load's isolated capacitance, 4 digits
     TopAddsPf,   // what it adds in place, 4 digits
-    EquivalentPf,  // the loaded secondary's capacitance in place, 6 digits
+    EquivalentPf,  // the loaded secondary's capacitance in place, 6 digits; the measured coil's where one is measured
     BareKHz,     // 5 digits
     LoadedKHz,   // 5 digits
     SumKHz,      // the isolated values added, 5 digits
@@ -27,6 +27,11 @@ enum class TuningFigure {
     Detuning,    // %, one decimal, signed
     Coupling,    // three decimals
     TuningTurns, // two decimals, or "超过 1000"
+    LeadUh,      // the leads, 4 digits
+    OpenFloorKHz,       // the loaded secondary on an open floor, while a room stands round it, 5 digits
+    RoomEffect,         // %, what the room does to the loaded fs, one decimal, signed
+    ModelError,         // %, the model against a frequency measured on the coil, one decimal, signed
+    MeasuredLoadedKHz,  // the loaded secondary scaled to the measurement, 5 digits
     Count
 };
 inline constexpr std::size_t kTuningFigureCount = static_cast<std::size_t>(TuningFigure::Count);
@@ -40,6 +45,10 @@ Sentence TuningFigureText(const TuningResults& results, TuningFigure figure);
 // The figure's digits as the window shows them; empty while it is not
 // worked out, and for the tuning point beyond the most turns.
 std::string TuningFigureDigits(const TuningResults& results, TuningFigure figure);
+
+// What the room does, in words, on the figures as shown: "房间使 fs 降低
+// 3.1 %（空旷地面上为 130.88 kHz）。"; empty without a room.
+Sentence RoomEffectSentence(const TuningResults& results);
 
 // A number alone as a figure's sentence; none for an empty text.
 Sentence FigureSentence(std::string digits);

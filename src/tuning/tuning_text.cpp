@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "numeric/number_text.h"
@@ -32,6 +33,12 @@ bool UsesInput(const TuningInputs& inputs, TuningInput input) {
         case In::SpiralWire:
         case In::SpiralGap:
             return inputs.primary == PrimaryShape::FlatSpiral;
+        case In::ConeInner:
+        case In::ConeTurns:
+        case In::ConeWire:
+        case In::ConeGap:
+        case In::ConeAngle:
+            return inputs.primary == PrimaryShape::Cone;
         case In::Count:
             return false;
         default:
@@ -72,9 +79,48 @@ const char* TuningInputControl(TuningInput input) {
         case In::StrikeTube: return "StrikeTube";
         case In::StrikeHeight: return "StrikeHeight";
         case In::SparkLength: return "SparkLength";
+        case In::ConeInner: return "ConInner";
+        case In::ConeTurns: return "ConTurns";
+        case In::ConeWire: return "ConWire";
+        case In::ConeGap: return "ConGap";
+        case In::ConeAngle: return "ConAngle";
+        case In::LeadLength: return "LeadLength";
+        case In::LeadDiameter: return "LeadDiameter";
+        case In::RoomWidth: return "RoomWidth";
+        case In::RoomLength: return "RoomLength";
+        case In::RoomHeight: return "RoomHeight";
+        case In::MeasuredKHz: return "MeasuredKHz";
         case In::Count: break;
     }
     return "";
+}
+
+std::string ChangeOrderText(const std::array<unsigned, kTuningInputCount>& changed) {
+    std::vector<std::pair<unsigned, std::size_t>> ranked;
+    for (std::size_t i = 0; i < kTuningInputCount; ++i) {
+        if (changed[i] > 0) ranked.emplace_back(changed[i], i);
+    }
+    std::sort(ranked.begin(), ranked.end());
+    std::string order;
+    for (const auto& [rank, input] : ranked) {
+        if (!order.empty()) order += ' ';
+        order += TuningInputControl(static_cast<TuningInput>(input));
+    }
+    return order;
+}
+
+std::array<unsigned, kTuningInputCount> ChangeRanks(std::string_view order) {
+    std::array<unsigned, kTuningInputCount> ranks{};
+    unsigned rank = 0;
+    while (!order.empty()) {
+        const std::size_t end = std::min(order.find(' '), order.size());
+        const std::string_view name = order.substr(0, end);
+        order.remove_prefix(std::min(end + 1, order.size()));
+        for (std::size_t i = 0; i < kTuningInputCount; ++i) {
+            if (!name.empty() && name == TuningInputControl(static_cast<TuningInput>(i))) ranks[i] = ++rank;
+        }
+    }
+    return ranks;
 }
 
 namespace {
@@ -97,6 +143,7 @@ std::vector<TuningInput> MissingForAdvice(const TuningInputs& in) {
     return Missing(in, {In::SecondaryDiameter, In::WindingHeight, In::SecondaryTurns, In::SphereDiameter,
                         In::ToroidOuter, In::ToroidTube, In::SolenoidDiameter, In::SolenoidTurns,
                         In::SolenoidPitch, In::SpiralInner, In::SpiralTurns, In::SpiralWire, In::SpiralGap,
+                        In::ConeInner, In::ConeTurns, In::ConeWire, In::ConeGap, In::ConeAngle,
                         In::BankCapacitance});
 }
 

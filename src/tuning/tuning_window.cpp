@@ -1,11 +1,13 @@
 #include "tuning/tuning_window.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QStackedWidget>
 #include <algorithm>
 #include <vector>
 
 #include "forms/hand_off.h"
+#include "forms/length_units.h"
 #include "forms/translated.h"
 #include "numeric/number_text.h"
 #include "resonance/resonant_frequency.h"
@@ -38,17 +40,27 @@ void TuningWindow::translateControls(TuningControls& ui) {
     ui.StrikeDiameter->setPlaceholderText(tr("不装就留空"));
     ui.PrimaryTap->setPlaceholderText(tr("最后一匝"));
     ui.SparkLength->setPlaceholderText(tr("运行估算给出"));
+    ui.ConAngle->setPlaceholderText(tr("0–90"));
+    ui.LeadLength->setPlaceholderText(tr("不计就留空"));
+    ui.RoomWidth->setPlaceholderText(tr("空旷地面留空"));
+    ui.MeasuredKHz->setPlaceholderText(tr("没测就留空"));
+    // Length captions in the unit in use.
+    for (QLabel* unit : lengthUnits_) unit->setText(LengthUnitSymbol());
     ui.FillMain->setToolTip(
         tr("Ls 填入 T1；与 T1 在次级频率（带顶端）谐振的电容填入 T2；Lp 填入 T3；然后回到主界面。"));
     ui.FindOuter->setText(tr("求外径"));
-    // On a page not shown the layout gives the button no size yet.
-    if (!ui.FindOuter->isVisible()) ui.FindOuter->resize(ui.FindOuter->sizeHint());
+    // On a page not shown the layout gives the buttons no size yet.
+    for (QWidget* button : {static_cast<QWidget*>(ui.FindOuter), static_cast<QWidget*>(ui.MeasuredKind.button(0)),
+                            static_cast<QWidget*>(ui.MeasuredKind.button(1))}) {
+        if (!button->isVisible()) button->resize(button->sizeHint());
+    }
     SetTuningTips(ui);
     carried_.retranslate();
     if (isLoaded()) {
         showResults();
         showFindOuterFault();
     }
+    showExtras(ui);
 }
 
 void TuningWindow::onLoad() {
@@ -59,65 +71,13 @@ void TuningWindow::onLoad() {
     primaryKindChosen_ = false;
     chooseTopKind(0);
     choosePrimaryKind(0);
+    ui().MeasuredKind.button(0)->setChecked(true);
     attachCarried();
     recompute();
 }
 
 void TuningWindow::onUnload() {
     carried_.detach();
-}
-
-TextBox* TuningWindow::box(TuningInput input) {
-    auto& u = ui();
-    switch (input) {
-        case TuningInput::SecondaryDiameter:
-            return u.SecDiameter;
-        case TuningInput::WindingHeight:
-            return u.SecHeight;
-        case TuningInput::SecondaryTurns:
-            return u.SecTurns;
-        case TuningInput::WindingBase:
-            return u.SecBase;
-        case TuningInput::SphereDiameter:
-            return u.SphereDiameter;
-        case TuningInput::ToroidOuter:
-            return u.ToroidOuter;
-        case TuningInput::ToroidTube:
-            return u.ToroidTube;
-        case TuningInput::SolenoidDiameter:
-            return u.SolDiameter;
-        case TuningInput::SolenoidTurns:
-            return u.SolTurns;
-        case TuningInput::SolenoidPitch:
-            return u.SolPitch;
-        case TuningInput::SpiralInner:
-            return u.SpiInner;
-        case TuningInput::SpiralTurns:
-            return u.SpiTurns;
-        case TuningInput::SpiralWire:
-            return u.SpiWire;
-        case TuningInput::SpiralGap:
-            return u.SpiGap;
-        case TuningInput::PrimaryTap:
-            return u.PrimaryTap;
-        case TuningInput::BankCapacitance:
-            return u.BankPf;
-        case TuningInput::FloorHeight:
-            return u.FloorHeight;
-        case TuningInput::TopCentreAbove:
-            return u.TopCentre;
-        case TuningInput::StrikeDiameter:
-            return u.StrikeDiameter;
-        case TuningInput::StrikeTube:
-            return u.StrikeTube;
-        case TuningInput::StrikeHeight:
-            return u.StrikeHeight;
-        case TuningInput::SparkLength:
-            return u.SparkLength;
-        case TuningInput::Count:
-            break;
-    }
-    return nullptr;
 }
 
 void TuningWindow::onInputChange(TextBox* box) {
@@ -145,6 +105,10 @@ void TuningWindow::onPrimaryKindClick(int index) {
     recompute();
 }
 
+void TuningWindow::onMeasuredKindClick(int) {
+    recompute();
+}
+
 void TuningWindow::chooseTopKind(int index) {
     auto& u = ui();
     for (int i = 0; i < 3; ++i) u.TopKind.button(i)->setChecked(i == index);
@@ -154,7 +118,7 @@ void TuningWindow::chooseTopKind(int index) {
 
 void TuningWindow::choosePrimaryKind(int index) {
     auto& u = ui();
-    for (int i = 0; i < 2; ++i) u.PrimaryKind.button(i)->setChecked(i == index);
+    for (int i = 0; i < 3; ++i) u.PrimaryKind.button(i)->setChecked(i == index);
     u.PrimaryPages->setCurrentIndex(index);
 }
 
@@ -215,7 +179,7 @@ void TuningWindow::noteChange(TuningInput input) {
 void TuningWindow::recompute() {
     auto& u = ui();
     const auto topLoad = static_cast<TopLoadShape>(std::max(0, u.TopKind.selected()));
-    const auto primary = u.PrimaryKind.selected() == 1 ? PrimaryShape::FlatSpiral : PrimaryShape::Solenoid;
+    const auto primary = static_cast<PrimaryShape>(std::max(0, u.PrimaryKind.selected()));
     // What the user types here changes the box now: a fault it makes with
     // another box is this box's.
     for (std::size_t i = 0; i < kTuningInputCount; ++i) {
@@ -223,6 +187,7 @@ void TuningWindow::recompute() {
         if (box(input) == TextBox::typingInto()) noteChange(input);
     }
     TuningInputs in = ReadTuningInputs(topLoad, primary, [this](TuningInput input) { return box(input)->calcUtf8(); });
+    in.measured = u.MeasuredKind.selected() == 1 ? MeasuredWith::Loaded : MeasuredWith::Bare;
     in.changed = changed_;
     results_ = CheckTuning(in);
     inputs_ = std::move(in);
@@ -241,8 +206,20 @@ QString Describe(const InputFault& fault) {
 
 // Whether the field picture draws on the box.
 bool FieldReads(TuningInput input) {
-    return input != TuningInput::PrimaryTap && input != TuningInput::BankCapacitance &&
-           input != TuningInput::SparkLength;
+    using In = TuningInput;
+    return input != In::PrimaryTap && input != In::BankCapacitance && input != In::SparkLength &&
+           input != In::LeadLength && input != In::LeadDiameter && input != In::MeasuredKHz;
+}
+
+// The captions of the figures that are the measured coil's where a
+// frequency was measured.
+void ShowMeasuredCaptions(TuningControls& u, bool measured) {
+    SetSourceText(u.CapEquivalent, measured ? VANTRELO_TR_TEXT("TuningWindow", "次级等效电容（按实测修正）")
+                                            : VANTRELO_TR_TEXT("TuningWindow", "次级等效电容（原位）"));
+    SetSourceText(u.CapDetuning, measured ? VANTRELO_TR_TEXT("TuningWindow", "失谐（初级比实测次级）")
+                                          : VANTRELO_TR_TEXT("TuningWindow", "失谐（初级比次级）"));
+    SetSourceText(u.CapTurns, measured ? VANTRELO_TR_TEXT("TuningWindow", "调谐所需初级匝数（按实测）")
+                                       : VANTRELO_TR_TEXT("TuningWindow", "调谐所需初级匝数"));
 }
 
 QStringList Names(const std::vector<TuningInput>& inputs) {
@@ -263,7 +240,8 @@ void ShowAdvice(TuningControls& u, const TuningResults& r, const TuningInputs& i
     const bool allWell = !r.advice.empty() && r.faults.empty() &&
                          std::all_of(r.advice.begin(), r.advice.end(),
                                      [](const Advice& a) {
-                                         return a.kind == AdviceKind::InTune || a.kind == AdviceKind::TapBand;
+                                         return a.kind == AdviceKind::InTune || a.kind == AdviceKind::TapBand ||
+                                                a.kind == AdviceKind::Measured;
                                      });
     const bool change = (!r.advice.empty() && !allWell) || !r.faults.empty();
     QPalette palette = u.Advice->palette();
@@ -288,9 +266,11 @@ void TuningWindow::showResults() {
 
     for (std::size_t i = 0; i < kTuningFigureCount; ++i) {
         const auto figure = static_cast<TuningFigure>(i);
-        Show(this->figure(figure), SentenceText(TuningFigureText(r, figure)));
+        if (QLineEdit* field = this->figure(figure)) Show(field, SentenceText(TuningFigureText(r, figure)));
     }
     ShowRangeNotes(u, r);
+    ShowMeasuredCaptions(u, r.measuredLoadedKHz.has_value());
+    showExtras(u);
 
     ShowAdvice(u, r, inputs_);
     u.Chart->showResults(r);
@@ -303,31 +283,7 @@ void TuningWindow::showResults() {
     if (!fieldLines.isEmpty()) fieldLines << tr("改好了这里就画出线圈的电场。");
     u.Field->setNote(fieldLines.join(u'\n'));
     u.Field->showCoil(r.fieldCoil);
-    u.FillMain->setEnabled(!r.lsWheelerText.empty() || (r.loadedKHz && r.lsWheelerUh) || !r.lpText.empty());
-}
-
-QLineEdit* TuningWindow::figure(TuningFigure figure) {
-    auto& u = ui();
-    using F = TuningFigure;
-    switch (figure) {
-        case F::LsWheeler: return u.ResLsWheeler;
-        case F::LsSheet: return u.ResLsSheet;
-        case F::SelfPf: return u.ResCself;
-        case F::TopPf: return u.ResCtop;
-        case F::TopAddsPf: return u.ResTopAdds;
-        case F::EquivalentPf: return u.ResEquivalent;
-        case F::BareKHz: return u.ResBare;
-        case F::LoadedKHz: return u.ResLoaded;
-        case F::SumKHz: return u.ResSum;
-        case F::BreakoutKV: return u.ResBreakout;
-        case F::LpUh: return u.ResLp;
-        case F::PrimaryKHz: return u.ResPrimary;
-        case F::Detuning: return u.ResDetuning;
-        case F::Coupling: return u.ResCoupling;
-        case F::TuningTurns: return u.ResTurns;
-        case F::Count: break;
-    }
-    return nullptr;
+    u.FillMain->setEnabled(!r.lsWheelerText.empty() || (r.tuningKHz && r.lsWheelerUh) || !r.lpText.empty());
 }
 
 QStringList TuningWindow::AdviceLines(const TuningResults& r, const TuningInputs& inputs) {
@@ -349,9 +305,9 @@ void TuningWindow::onFillMainClick() {
     const TuningResults& r = results_;
     if (!r.lsWheelerText.empty()) HandOff().write(MainField::T1, Text(r.lsWheelerText));
     // The capacitance that rings with T1's inductance where the loaded
-    // secondary really does.
-    if (r.loadedKHz && r.lsWheelerUh) {
-        HandOff().write(MainField::T2, Text(FormatDouble(CapacitanceForFrequency(*r.loadedKHz, *r.lsWheelerUh))));
+    // secondary really does (as measured, where it was).
+    if (r.tuningKHz && r.lsWheelerUh) {
+        HandOff().write(MainField::T2, Text(FormatDouble(CapacitanceForFrequency(*r.tuningKHz, *r.lsWheelerUh))));
     }
     if (!r.lpText.empty()) HandOff().write(MainField::T3, Text(r.lpText));
     HandOff().showMain();

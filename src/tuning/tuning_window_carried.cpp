@@ -3,6 +3,8 @@
 // primary window was chosen last, the bank from the main window's T4 and
 // the spark length from the operation window, each following its source
 // until the user types into it (the table: app/carried_links.cpp).
+#include <algorithm>
+
 #include "forms/carried_values.h"
 #include "primary/primary_choice_window.h"
 #include "primary/flat_spiral_window.h"
@@ -52,6 +54,15 @@ std::map<QString, QString> TuningWindow::following() const {
 void TuningWindow::restoreInputs(const std::optional<std::map<QString, QString>>& following) {
     carried_.restoreFollowing(following.value_or(std::map<QString, QString>()));
     recompute();
+}
+
+QString TuningWindow::changeOrder() const {
+    return QString::fromStdString(ChangeOrderText(changed_));
+}
+
+void TuningWindow::restoreChangeOrder(const QString& order) {
+    changed_ = ChangeRanks(order.toStdString());
+    changes_ = *std::max_element(changed_.begin(), changed_.end());
 }
 
 QString TuningWindow::carriedFrom(TuningInput input) {

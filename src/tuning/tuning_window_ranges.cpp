@@ -18,8 +18,10 @@ std::optional<double> Read(const TextBox* box) {
     }
 }
 
-// The primary up to its tap, as the boxes give it.
+// The primary up to its tap, as the boxes give it; a cone has no Wheeler
+// formula, so no range of one.
 std::optional<PrimaryCoil> TappedPrimary(const TuningControls& ui, double tapTurns) {
+    if (ui.PrimaryKind.selected() == 2) return std::nullopt;
     if (ui.PrimaryKind.selected() == 1) {
         const auto inner = Read(ui.SpiInner), wire = Read(ui.SpiWire), gap = Read(ui.SpiGap);
         if (!inner || !wire || !gap) return std::nullopt;

@@ -42,13 +42,14 @@ void SetTuningTips(TuningControls& ui) {
         "离地面或防击环很近时，它对地的电容增大，可能比孤立值还大。单位 pF。"));
     Tip(ui.ResEquivalent,
         QT_TRANSLATE_NOOP("TuningWindow", "次级在原位的等效电容：Ceq = 1 / ((2π fs)² Ls)，fs 为场解的带顶端基频，Ls 为电流片电感。\n"
+        "填了实测频率时，这里是按实测修正后的值：使模型的频率与实测相符（见“实测频率”）。\n"
         "“填入主界面”按 T1 的电感换算后填入 T2；运行估算用它作次级电容。单位 pF。"));
     Tip(ui.ResBare,
-        QT_TRANSLATE_NOOP("TuningWindow", "不带顶端电极时次级的基频。方法：轴对称边界元静电场解（环形面元，地面用镜像，初级和防击环接地），\n"
+        QT_TRANSLATE_NOOP("TuningWindow", "不带顶端电极时次级的基频。方法：轴对称边界元静电场解（环形面元，地面用镜像，初级、防击环和房间接地），\n"
         "次级分成 24 段，按分布参数模型求 L·C 的本征值。实测的裸线圈比这里高约 1.5–2 %；\n"
-        "墙、天花板和别的线圈会让频率变化约 3 %，塑料骨架的介电常数会让小线圈的频率偏低。单位 kHz。"));
+        "墙和天花板会让频率降低约 1–3 %（填了房间就计入），别的线圈也会让它变化，塑料骨架的介电常数会让小线圈的频率偏低。单位 kHz。"));
     Tip(ui.ResLoaded,
-        QT_TRANSLATE_NOOP("TuningWindow", "带顶端电极时次级的基频：场解（顶端电极、地面、初级和防击环都在原位），次级按分布参数模型。\n"
+        QT_TRANSLATE_NOOP("TuningWindow", "带顶端电极时次级的基频：场解（顶端电极、地面、初级、防击环和房间都在原位），次级按分布参数模型。\n"
         "调谐匝数、失谐、建议和调谐曲线都用这个频率。误差同上，约 ±3 %。单位 kHz。"));
     Tip(ui.ResSum,
         QT_TRANSLATE_NOOP("TuningWindow", "旧的估算：把 Medhurst 自身电容和孤立顶端电容相加，fs = 1 / (2π √(Ls (Cself + Ctop)))。\n"
@@ -59,20 +60,54 @@ void SetTuningTips(TuningControls& ui) {
         "来源：F. W. Peek，Dielectric Phenomena in High Voltage Engineering，1929。估算，约 ±20 %；\n"
         "尖锐的零件或放电针会让火花在低得多的电压下出现。单位 kV（峰值）。"), true);
     Tip(ui.ResLp,
-        QT_TRANSLATE_NOOP("TuningWindow", "初级到抽头处的电感，Wheeler 公式（英寸）：螺线管 L(µH) = N²R² / (9R + 10H)；\n"
+        QT_TRANSLATE_NOOP("TuningWindow", "初级线圈本身到抽头处的电感，不含引线。Wheeler 公式（英寸）：螺线管 L(µH) = N²R² / (9R + 10H)；\n"
         "蚊香式 L(µH) = N²R² / (30R − 11Di)，R 为平均半径、Di 为内径。来源：H. A. Wheeler，1928。\n"
-        "与初级窗口填入 T3 的值相同。螺线管长度不小于直径的 0.4 倍时约 1 % 以内；\n"
+        "锥形没有 Wheeler 公式：每匝取一个圆环，按 Maxwell 的同轴圆环互感公式逐对相加（自感按导线半径）。\n"
+        "螺线管和蚊香式与初级窗口填入 T3 的值相同。螺线管长度不小于直径的 0.4 倍时约 1 % 以内；\n"
         "蚊香式的宽度不小于平均半径的五分之一时约 5 % 以内。单位 µH。"));
-    Tip(ui.ResPrimary, QT_TRANSLATE_NOOP("TuningWindow", "初级频率：fp = 1 / (2π √(Lp Cp))，Cp 为电容组。单位 kHz。"));
+    Tip(ui.ResLead,
+        QT_TRANSLATE_NOOP("TuningWindow", "从电容组和火花隙到初级的引线的电感，按一根直的圆导线算（高频，电流在表面）：\n"
+        "L = (μ0 ℓ / 2π) (ln(2ℓ / r) − 1)，ℓ 为引线总长，r 为导线半径（Rosa 公式）。\n"
+        "引线弯曲或来回走线时实际值会不同。它与初级电感串联：初级频率和调谐匝数都计入它。单位 µH。"));
+    Tip(ui.ResPrimary,
+        QT_TRANSLATE_NOOP("TuningWindow", "初级频率：fp = 1 / (2π √((Lp + L引线) Cp))，Lp 为初级线圈到抽头的电感，\n"
+        "L引线为引线电感（没填引线就不计），Cp 为电容组。单位 kHz。"));
     Tip(ui.ResDetuning,
-        QT_TRANSLATE_NOOP("TuningWindow", "失谐 = (fp − fs) / fs × 100 %，fs 为场解的带顶端频率。显示到 0.1 %；\n"
-        "显示的数在 ±3.0 % 以内就算已调谐。"));
+        QT_TRANSLATE_NOOP("TuningWindow", "失谐 = (fp − fs) / fs × 100 %，fp 含引线，fs 为场解的带顶端频率；\n"
+        "填了实测频率时 fs 为按实测修正后的频率。显示到 0.1 %；显示的数在 ±3.0 % 以内就算已调谐。"));
     Tip(ui.ResCoupling,
         QT_TRANSLATE_NOOP("TuningWindow", "耦合系数 k = M / √(Lp Ls)：初级（到抽头）和次级每匝取一个圆环，\n"
         "按 Maxwell 的同轴圆环互感公式逐对相加得 M。火花隙线圈一般 k ≈ 0.05–0.2；超过 0.2 火花易沿次级爬电。"));
     Tip(ui.ResTurns,
-        QT_TRANSLATE_NOOP("TuningWindow", "调谐所需初级匝数：初级的 Wheeler 电感与电容组在 fs（场解，带顶端）谐振时的匝数，\n"
-        "二分法求到 0.01 匝。抽头应接在这一匝。"));
+        QT_TRANSLATE_NOOP("TuningWindow", "调谐所需初级匝数：初级的电感加上引线电感，与电容组在 fs（场解，带顶端；\n"
+        "填了实测频率时按实测修正）谐振时的匝数，二分法求到 0.01 匝。抽头应接在这一匝。"));
+    Tip(ui.ResModelError,
+        QT_TRANSLATE_NOOP("TuningWindow", "模型误差 = (模型频率 − 实测频率) / 实测频率 × 100 %，按所选的“不带顶端”或“带顶端”比较。\n"
+        "裸线圈通常在 ±3 % 以内；房间、骨架的介电常数和测量方法都会让它变大。"));
+    Tip(ui.ResMeasuredLoaded,
+        QT_TRANSLATE_NOOP("TuningWindow", "按实测修正后的次级频率（带顶端）。实测不带顶端时，不带顶端和带顶端的等效电容\n"
+        "都乘以 (模型频率 / 实测频率)²；实测带顶端时，带顶端的等效电容按实测换算，这里就等于实测值。\n"
+        "失谐、调谐匝数和抽头范围都按这个频率算。单位 kHz。"));
+    Tip(ui.MeasuredKHz,
+        QT_TRANSLATE_NOOP("TuningWindow", "用信号发生器测出的次级谐振频率，kHz：上面选它是不带顶端还是带顶端测的。\n"
+        "填了就按实测修正次级（实测比模型可靠）；留空：只用模型。"));
+    Tip(ui.ConAngle,
+        QT_TRANSLATE_NOOP("TuningWindow", "锥形初级的倾角：匝沿斜面向外向上绕，斜面与水平面的夹角，0° 到 90°。\n"
+        "0° 是蚊香式，90° 是螺线管；常见的倒锥形约 20°–45°。"));
+    Tip(ui.ConInner,
+        QT_TRANSLATE_NOOP("TuningWindow", "锥形初级第一匝（最里、最低的一匝）中心线的直径，cm。\n"
+        "第一匝的中心在“底端高出初级”所定的高度上，以后每匝沿斜面移动一个线径加匝间距。"));
+    for (TextBox* box : {ui.LeadLength, ui.LeadDiameter}) {
+        Tip(box,
+            QT_TRANSLATE_NOOP("TuningWindow", "从电容组和火花隙到初级的引线：总长和导线直径（cm），按直导线算电感。\n"
+            "长度至少要有直径的 10 倍；不计就两个都留空。"));
+    }
+    for (TextBox* box : {ui.RoomWidth, ui.RoomLength, ui.RoomHeight}) {
+        Tip(box,
+            QT_TRANSLATE_NOOP("TuningWindow", "线圈所在的房间：宽、长和天花板高度（cm），线圈在房间中央。\n"
+            "场解把它当作同样地面面积的接地圆筒形房间（直径 √(4 宽 长 / π)）加接地的天花板。\n"
+            "空旷的地面就三个都留空。"));
+    }
     Tip(ui.FloorHeight,
         QT_TRANSLATE_NOOP("TuningWindow", "次级绕线底端离地面的高度，cm。地面按接地平面计算（镜像法）。\n"
         "默认 50：典型的工作台。"), true);
@@ -115,6 +150,17 @@ QString InputName(TuningInput input) {
         case In::StrikeTube: return name(QT_TRANSLATE_NOOP("TuningWindow", "防击环管径"));
         case In::StrikeHeight: return name(QT_TRANSLATE_NOOP("TuningWindow", "防击环离地高度"));
         case In::SparkLength: return name(QT_TRANSLATE_NOOP("TuningWindow", "预计火花长度"));
+        case In::ConeInner: return name(QT_TRANSLATE_NOOP("TuningWindow", "锥形第一匝直径"));
+        case In::ConeTurns: return name(QT_TRANSLATE_NOOP("TuningWindow", "初级匝数"));
+        case In::ConeWire: return name(QT_TRANSLATE_NOOP("TuningWindow", "初级线径"));
+        case In::ConeGap: return name(QT_TRANSLATE_NOOP("TuningWindow", "初级匝间距"));
+        case In::ConeAngle: return name(QT_TRANSLATE_NOOP("TuningWindow", "锥形倾角"));
+        case In::LeadLength: return name(QT_TRANSLATE_NOOP("TuningWindow", "引线总长"));
+        case In::LeadDiameter: return name(QT_TRANSLATE_NOOP("TuningWindow", "引线导线直径"));
+        case In::RoomWidth: return name(QT_TRANSLATE_NOOP("TuningWindow", "房间宽"));
+        case In::RoomLength: return name(QT_TRANSLATE_NOOP("TuningWindow", "房间长"));
+        case In::RoomHeight: return name(QT_TRANSLATE_NOOP("TuningWindow", "天花板高"));
+        case In::MeasuredKHz: return name(QT_TRANSLATE_NOOP("TuningWindow", "实测频率"));
         case In::Count: break;
     }
     return QString();

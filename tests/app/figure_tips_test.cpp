@@ -104,7 +104,7 @@ TEST_F(FigureTipsTest, EveryFigureOfTheReportNamesItsMethod) {
         {"调谐检查：结果", "次级频率（带顶端）", "场解"},
         {"调谐检查：结果", "孤立值相加估算", "Cself + Ctop"},
         {"调谐检查：结果", "顶端起晕电压", "Peek"},
-        {"调谐检查：结果", "初级电感 Lp（到抽头）", "Wheeler"},
+        {"调谐检查：结果", "初级电感 Lp（线圈，到抽头）", "Wheeler"},
         {"调谐检查：结果", "耦合系数 k", "互感"},
     };
     for (const Figure& f : figures) {

@@ -250,7 +250,7 @@ back 1
 got=$(focused_text)
 [ "$got" = "$want_turns" ] || fail "tuning turns: expected '$want_turns', got '$got'"
 echo "ok: tuning turns = $got"
-back 7
+back 8
 got=$(focused_text)
 [ "$got" = "$want_loaded" ] || fail "loaded secondary frequency: expected '$want_loaded', got '$got'"
 echo "ok: loaded secondary frequency = $got kHz"

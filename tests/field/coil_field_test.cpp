@@ -82,6 +82,34 @@ TEST(CoilFieldTest, DoublingTheMeshMovesTheFrequenciesLessThanAThousandth) {
     }
 }
 
+// A coil standing on a grounded floor: its base touches the floor, which
+// is grounded as the base is. The floor's images beside the winding's foot
+// converge as a base a hundredth of a millimetre up does, and a finer mesh
+// moves nothing.
+TEST(CoilFieldTest, AWindingStandingOnTheFloorIsSolved) {
+    CoilField bare;
+    bare.secondary = {26.06, 76.2, 1001.0, 0.0};
+    CoilField loaded = WorkedExample();
+    loaded.secondary.heightCm = 0.0;
+    CoilField cone = TuningExample();
+    cone.secondary.heightCm = 0.0;
+    cone.primary = ConicalPrimary{16.2, 12.0, 0.6, 0.6, 30.0, 5.0};
+    for (const CoilField& standing : {bare, loaded, cone}) {
+        const FieldResult onFloor = SolveCoilField(standing);
+        CoilField raised = standing;
+        raised.secondary.heightCm = 0.001;
+        const FieldResult justAbove = SolveCoilField(raised);
+        EXPECT_NEAR(onFloor.loadedKHz, justAbove.loadedKHz, 5e-3 * justAbove.loadedKHz);
+        EXPECT_NEAR(onFloor.bareKHz, justAbove.bareKHz, 5e-3 * justAbove.bareKHz);
+        const FieldResult fine = field::SolveCoilField(standing, field::MeshOptions{24, 2.0});
+        EXPECT_NEAR(fine.loadedKHz, onFloor.loadedKHz, 1e-3 * onFloor.loadedKHz);
+        EXPECT_NEAR(fine.bareKHz, onFloor.bareKHz, 1e-3 * onFloor.bareKHz);
+        // Nearer the floor it rings lower than 2.5 cm up.
+        raised.secondary.heightCm = 2.5;
+        EXPECT_LT(onFloor.loadedKHz, SolveCoilField(raised).loadedKHz);
+    }
+}
+
 TEST(CoilFieldTest, GroundedNeighboursPullTheFrequencyUp) {
     // A primary and a strike ring take field lines from the top load: it adds
     // less in place, and the coil rings higher than it would alone.
@@ -152,7 +180,7 @@ TEST(CoilFieldTest, ShapesThatMakeNoCoilAreRefused) {
         {"no diameter", solve([](CoilField& c) { c.secondary.diameterCm = 0.0; })},
         {"NaN height", solve([](CoilField& c) { c.secondary.windingHeightCm = std::nan(""); })},
         {"no turns", solve([](CoilField& c) { c.secondary.turns = -1.0; })},
-        {"winding on the floor", solve([](CoilField& c) { c.secondary.heightCm = 0.0; })},
+        {"winding below the floor", solve([](CoilField& c) { c.secondary.heightCm = -1.0; })},
         {"infinite base", solve([](CoilField& c) { c.secondary.heightCm = INFINITY; })},
         {"tube of half the outer diameter", solve([](CoilField& c) { c.topTubeCm = 15.0; })},
         {"no tube", solve([](CoilField& c) { c.topTubeCm = 0.0; })},

@@ -111,6 +111,32 @@ TEST(RoomField, ARoomAlwaysLowersTheFrequencyAndLessTheLargerItIs) {
     }
 }
 
+// The room and the open floor solved together give what each solve gives
+// alone, to the last digit: from the room's panels where the coil is cut
+// alike (a room far off), by a solve of its own where it is not (a ceiling
+// close over the torus cuts its panels finer).
+TEST(RoomField, TheRoomAndTheOpenFloorTogetherAsEachAlone) {
+    CoilField cone = WithPrimary(Cone(30.0));
+    cone.room = RoomFromFloor(300.0, 300.0, 250.0);
+    CoilField low = WorkedExample();
+    low.room = Room{300.0, 127.0};
+    CoilField narrow = WorkedExample();
+    narrow.room = Room{62.0, 400.0};
+    for (const CoilField& coil : {cone, low, narrow}) {
+        const InRoomAndOpen both = SolveInRoomAndOnOpenFloor(coil);
+        CoilField open = coil;
+        open.room.reset();
+        const FieldResult alone = SolveCoilField(open);
+        const FieldResult inRoom = SolveCoilField(coil);
+        EXPECT_EQ(both.open.loadedKHz, alone.loadedKHz) << coil.room->diameterCm;
+        EXPECT_EQ(both.open.bareKHz, alone.bareKHz);
+        EXPECT_EQ(both.open.breakoutKV, alone.breakoutKV);
+        EXPECT_EQ(both.room.loadedKHz, inRoom.loadedKHz);
+        EXPECT_EQ(both.room.voltageProfile, inRoom.voltageProfile);
+        EXPECT_LT(both.room.loadedKHz, both.open.loadedKHz);
+    }
+}
+
 TEST(RoomField, RoomFromFloorKeepsTheArea) {
     const Room room = RoomFromFloor(600.0, 300.0, 250.0);
     EXPECT_NEAR(std::numbers::pi * room.diameterCm * room.diameterCm / 4.0, 600.0 * 300.0, 1e-9 * 600.0 * 300.0);

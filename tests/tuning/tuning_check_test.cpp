@@ -221,7 +221,7 @@ TEST(CheckTuning, FaultsMarkTheBoxAndEmptyWhatStandsOnIt) {
         {"tap past the last turn", In::PrimaryTap, 12.5, In::PrimaryTap},
         {"bank 0", In::BankCapacitance, 0.0, In::BankCapacitance},
         {"base not finite", In::WindingBase, INFINITY, In::WindingBase},
-        {"winding on the floor", In::FloorHeight, 0.0, In::FloorHeight},
+        {"winding below the floor", In::FloorHeight, -1.0, In::FloorHeight},
         {"top load through the floor", In::TopCentreAbove, -100.0, In::TopCentreAbove},
         {"primary below the floor", In::WindingBase, 60.0, In::WindingBase},
         {"spiral level with the winding and inside it", In::SpiralInner, 5.0, In::WindingBase},

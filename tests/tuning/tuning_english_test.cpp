@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTabWidget>
 #include <QValueAxis>
+#include <string>
 
 #include "app/language.h"
 #include "forms/range_note.h"
@@ -171,20 +173,38 @@ TEST_F(TuningEnglishTest, FieldPictureLabelsFollowTheLanguage) {
     EXPECT_TRUE(english.contains(scale.front()));
 }
 
-// The window shrinks to fit a 1024 x 768 screen in English as in Chinese:
-// no wider than the screen, no higher than it is in Chinese.
+// The window shrinks to fit a 1024 x 768 screen, less the frame and the
+// title bar it leaves room for when it shrinks to fit, in English as in
+// Chinese: every primary's page shown, every tab of what a coil may have
+// or not opened, with something in each.
 TEST_F(TuningEnglishTest, FitsASmallScreenInEnglish) {
     TypeCoilWithSparks();
-    Click(T().PrimaryKind.button(1));
-    const QSize chinese = Tuning().window()->minimumSizeHint();
-    ASSERT_LE(chinese.width(), 1024);
-    InstallTranslations(Language::English);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    const QSize english = Tuning().window()->minimumSizeHint();
-    // A 1024 x 768 screen, less the frame and the title bar the window
-    // leaves room for when it shrinks to fit.
-    EXPECT_LE(english.width(), 1024 - 8);
-    EXPECT_LE(english.height(), 768 - 32);
+    auto& u = T();
+    Retype(u.LeadLength, QStringLiteral("76.2"));
+    Retype(u.LeadDiameter, QStringLiteral("0.508"));
+    Retype(u.RoomWidth, QStringLiteral("300"));
+    Retype(u.RoomLength, QStringLiteral("300"));
+    Retype(u.RoomHeight, QStringLiteral("250"));
+    Retype(u.MeasuredKHz, QStringLiteral("300"));
+    ASSERT_FALSE(u.RoomEffect->text().isEmpty());
+    for (Language language : {Language::Chinese, Language::English}) {
+        InstallTranslations(language);
+        for (int primary = 0; primary < 3; ++primary) {
+            Click(u.PrimaryKind.button(primary));
+            for (int tab = 0; tab < u.Extras->count(); ++tab) {
+                u.Extras->setCurrentIndex(tab);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                const QSize needed = Tuning().window()->minimumSizeHint();
+                const auto where = [&] {
+                    return (language == Language::English ? "English, " : "Chinese, ") + std::to_string(primary) +
+                           ", tab " + std::to_string(tab);
+                };
+                EXPECT_LE(needed.width(), 1024 - 8) << where();
+                EXPECT_LE(needed.height(), 768 - 32) << where();
+            }
+        }
+    }
+    InstallTranslations(Language::Chinese);
 }
 
 }  // namespace

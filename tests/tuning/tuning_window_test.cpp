@@ -487,7 +487,7 @@ TEST_F(TuningWindowTest, KeyboardReachesTheFiguresFromTheFirstBox) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(Tuning().window()));
     EXPECT_EQ(QApplication::focusWidget(), T().SecDiameter);
     const std::pair<int, QWidget*> stops[] = {
-        {1, T().ResTurns}, {8, T().ResLoaded}, {16, T().FillMain}};
+        {1, T().ResTurns}, {5, T().ResLead}, {9, T().ResLoaded}, {17, T().FillMain}};
     int pressed = 0;
     for (const auto& [presses, widget] : stops) {
         for (; pressed < presses; ++pressed) {

@@ -88,7 +88,12 @@ std::vector<std::pair<const char*, TextBox*>> TuningBoxes(TuningControls& u) {
             {"BankPf", u.BankPf},           {"FloorHeight", u.FloorHeight},
             {"TopCentre", u.TopCentre},     {"StrikeDiameter", u.StrikeDiameter},
             {"StrikeTube", u.StrikeTube},   {"StrikeHeight", u.StrikeHeight},
-            {"SparkLength", u.SparkLength}};
+            {"SparkLength", u.SparkLength}, {"ConInner", u.ConInner},
+            {"ConTurns", u.ConTurns},       {"ConWire", u.ConWire},
+            {"ConGap", u.ConGap},           {"ConAngle", u.ConAngle},
+            {"LeadLength", u.LeadLength},   {"LeadDiameter", u.LeadDiameter},
+            {"RoomWidth", u.RoomWidth},     {"RoomLength", u.RoomLength},
+            {"RoomHeight", u.RoomHeight},   {"MeasuredKHz", u.MeasuredKHz}};
 }
 
 std::vector<WalkWindow> MakeWindows() {
@@ -173,7 +178,8 @@ std::vector<WalkWindow> MakeWindows() {
     w.push_back(Window<TuningWindow>("TuningWindow", true, [](TuningWindow& f, Collector& c) {
         auto& u = f.ui();
         for (const auto& [name, box] : TuningBoxes(u)) c.box(name, box);
-        c.options("TopKind", u.TopKind, 0, 2).options("PrimaryKind", u.PrimaryKind, 0, 1);
+        c.options("TopKind", u.TopKind, 0, 2).options("PrimaryKind", u.PrimaryKind, 0, 2);
+        c.options("MeasuredKind", u.MeasuredKind, 0, 1);
         c.click("FindOuter", u.FindOuter).click("FillMain", u.FillMain);
     }));
     w.push_back(Window<OperationWindow>("OperationWindow", true, [](OperationWindow& f, Collector& c) {
