@@ -155,8 +155,11 @@ protected:
         };
         auto& tuning = Forms::get<TuningWindow>();
         for (std::size_t i = 0; i < kTuningFigureCount; ++i) {
-            QLineEdit* figure = tuning.figure(static_cast<TuningFigure>(i));
-            figures["tuning " + figure->objectName().toStdString()] = figure->text();
+            const auto which = static_cast<TuningFigure>(i);
+            // A figure the window says in words has no box of its own.
+            QLineEdit* figure = tuning.figure(which);
+            figures["tuning " + std::to_string(i)] =
+                figure ? figure->text() : SentenceText(TuningFigureText(tuning.results(), which));
         }
         return figures;
     }

@@ -223,7 +223,7 @@ TEST(TuningParts, AMeasurementOutranksTheModel) {
         EXPECT_NEAR(PrimaryFrequencyAt(SampleSpiral(), *r.tuningTurns, 28571.0), *r.tuningKHz, 1e-6 * *r.tuningKHz);
         const double inPlace = *r.measuredEquivalentPf;
         EXPECT_NEAR(*r.runningKHz, *r.tuningKHz * std::sqrt(inPlace / (inPlace + 3.0)), 1e-9 * *r.runningKHz);
-        EXPECT_EQ(TuningFigureDigits(r, TuningFigure::EquivalentPf), FormatFigure(inPlace, 4));
+        EXPECT_EQ(TuningFigureDigits(r, TuningFigure::EquivalentPf), FormatFigure(inPlace, 6));
         EXPECT_NE(TuningFigureDigits(r, TuningFigure::EquivalentPf),
                   TuningFigureDigits(model, TuningFigure::EquivalentPf));
         EXPECT_TRUE(HasAdvice(r, AdviceKind::Measured));

@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -624,7 +625,9 @@ protected:
         };
         const std::optional<double> a = read(before), b = read(after);
         if (!a || !b) return before == after;
-        return std::abs(*a - *b) <= 1e-11 * std::abs(*a);
+        // Below the smallest normal double a length keeps fewer digits than
+        // twelve; no length that short is any length at all.
+        return std::abs(*a - *b) <= 1e-11 * std::abs(*a) + std::numeric_limits<double>::min();
     }
 
     // The window a carried box is in, while it is loaded, and the box.
