@@ -20,6 +20,7 @@
 #include "numeric/number_text.h"
 #include "primary/primary_choice_window.h"
 #include "tuning/field_chart.h"
+#include "tuning/tuning_window_sentence.h"
 
 namespace vantrelo::testing {
 namespace {
