@@ -159,8 +159,8 @@ protected:
             const auto which = static_cast<TuningFigure>(i);
             // A figure the window says in words has no box of its own.
             QLineEdit* figure = tuning.figure(which);
-            figures["tuning " + std::to_string(i)] =
-                figure ? figure->text() : SentenceText(TuningFigureText(tuning.results(), which));
+            const std::string name = figure ? figure->objectName().toStdString() : "figure " + std::to_string(i);
+            figures["tuning " + name] = figure ? figure->text() : SentenceText(TuningFigureText(tuning.results(), which));
         }
         return figures;
     }
