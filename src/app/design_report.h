@@ -66,11 +66,13 @@ Report MakeReport(const Design& design, const QString& name, const QDate& date);
 void AddTuningResults(Report& report, const Design& design);
 // The operation window's inputs, figures, notes and one bang, likewise.
 void AddOperationResults(Report& report, const Design& design);
-// The two windows' inputs from a design's texts, as the windows read them.
+// The two windows' inputs from a design's texts, as the windows read them;
+// the operation window's with the context of the tuning window's coil,
+// where the design has that window.
 struct TuningInputs;
 struct OperationInputs;
 TuningInputs TuningInputsOf(const WindowDesign& window);
-OperationInputs OperationInputsOf(const WindowDesign& window);
+OperationInputs OperationInputsOf(const Design& design);
 // A chart of its own, shown off screen at a page's proportions and filled,
 // drawn at three pixels a point, sharp on paper.
 QImage ChartPageImage(QChartView& chart);

@@ -4,14 +4,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <algorithm>
 
 #include "forms/geometry.h"
+#include "forms/length_units.h"
 #include "forms/translated.h"
 #include "operation/operation_chart.h"
+#include "operation/operation_figures.h"
 #include "tuning/refusal.h"
-#include "tuning/tuning_window_sentence.h"
 #include "tuning/tuning_check.h"
+#include "tuning/tuning_window_sentence.h"
 
 namespace vantrelo {
 
@@ -33,6 +36,11 @@ void OperationWindow::translateControls(OperationControls& ui) {
         label.widget->setToolTip(text.tip);
     }
     for (const auto& [label, input] : ui.inputTips) label->setToolTip(InputTip(input));
+    for (QLabel* unit : ui.lengthUnits) unit->setText(LengthUnitSymbol());
+    for (const auto& [tabs, titles] : ui.tabTitles) {
+        for (int i = 0; i < static_cast<int>(titles.size()); ++i) tabs->setTabText(i, titles[i].translated());
+    }
+    ui.PrimaryOhms->setPlaceholderText(tr("空：由导体算出"));
     carried_.retranslate();
     if (isLoaded()) showResults();
 }
@@ -41,8 +49,10 @@ void OperationWindow::onLoad() {
     changed_ = {};
     changes_ = 0;
     auto& u = ui();
-    u.Mains.button(0)->setChecked(true);
-    chooseGap(0);
+    choose(u.Mains, 0);
+    choose(u.Gap, 0);
+    choose(u.Quench, 0);
+    choose(u.Conductor, 0);
     attachCarried();
     recompute();
 }
@@ -56,6 +66,7 @@ TextBox* OperationWindow::box(OperationInput input) {
     switch (input) {
         case In::SupplyVolts: return u.SupplyVolts;
         case In::SupplyMilliamps: return u.SupplyMilliamps;
+        case In::SupplyQ: return u.SupplyQ;
         case In::BankPf: return u.BankPf;
         case In::SeriesCount: return u.SeriesCount;
         case In::ParallelCount: return u.ParallelCount;
@@ -63,61 +74,41 @@ TextBox* OperationWindow::box(OperationInput input) {
         case In::UnitRatingVolts: return u.UnitRating;
         case In::UnitPeakAmps: return u.UnitPeakAmps;
         case In::UnitVoltsPerUs: return u.UnitDvDt;
-        case In::BreaksPerSecond: return u.BreaksPerSecond;
+        case In::GapCount: return u.GapCount;
+        case In::GapSpacingCm: return u.GapSpacing;
         case In::FiringVolts: return u.FiringVolts;
-        case In::PrimaryOhms: return u.PrimaryOhms;
-        case In::SecondaryQ: return u.SecondaryQ;
+        case In::BreaksPerSecond: return u.BreaksPerSecond;
+        case In::FiringPhaseDeg: return u.FiringPhase;
         case In::PrimaryUh: return u.PrimaryUh;
+        case In::LeadLengthCm: return u.LeadLength;
+        case In::LeadDiameterCm: return u.LeadDiameter;
         case In::SecondaryUh: return u.SecondaryUh;
         case In::SecondaryPf: return u.SecondaryPf;
         case In::Coupling: return u.Coupling;
+        case In::PrimaryOhms: return u.PrimaryOhms;
+        case In::SecondaryQ: return u.SecondaryQ;
         case In::BreakoutKV: return u.BreakoutKV;
+        case In::ConductorOuterCm: return u.ConductorDiameter;
+        case In::ConductorWallCm: return u.ConductorWall;
+        case In::ConductorLengthCm: return u.ConductorLength;
+        case In::SecondaryWireCm: return u.SecondaryWire;
+        case In::SecondaryTurns: return u.SecondaryTurns;
+        case In::SecondaryDiameterCm: return u.SecondaryDiameter;
         case In::Count: break;
     }
     return nullptr;
 }
 
 QLineEdit* OperationWindow::figure(FigureTip tip) {
-    auto& u = ui();
-    using T = FigureTip;
-    switch (tip) {
-        case T::Resonant: return u.ResResonant;
-        case T::Ratio: return u.ResRatio;
-        case T::Larger: return u.ResLarger;
-        case T::Firing: return u.ResFiring;
-        case T::Breaks: return u.ResBps;
-        case T::Energy: return u.ResEnergy;
-        case T::Power: return u.ResPower;
-        case T::SupplyVA: return u.ResSupplyVA;
-        case T::Surge: return u.ResSurge;
-        case T::PeakAmps: return u.ResPeakAmps;
-        case T::PrimaryKHz: return u.ResPrimaryKHz;
-        case T::Notch: return u.ResNotch;
-        case T::PeakKV: return u.ResPeakKV;
-        case T::Bound: return u.ResBound;
-        case T::Ideal: return u.ResIdeal;
-        case T::UnitVolts: return u.ResUnitVolts;
-        case T::UnitPeak: return u.ResUnitPeak;
-        case T::UnitDvDt: return u.ResUnitDvDt;
-        case T::UnitRms: return u.ResUnitRms;
-        case T::Spark: return u.ResSpark;
-        case T::Streamer: return u.ResStreamer;
-        case T::SecondaryKHz: return u.ResSecondaryKHz;
-        case T::RunningKHz: return u.ResRunningKHz;
-        case T::Breakout: return u.ResBreakout;
-    }
-    return nullptr;
+    const auto& figures = ui().Figures;
+    const auto it = figures.find(tip);
+    return it == figures.end() ? nullptr : it->second;
 }
 
 const QLabel* OperationWindow::verdict(FigureTip tip) {
-    auto& u = ui();
-    switch (tip) {
-        case FigureTip::UnitVolts: return u.VerdictVolts;
-        case FigureTip::UnitPeak: return u.VerdictPeak;
-        case FigureTip::UnitDvDt: return u.VerdictDvDt;
-        case FigureTip::Breakout: return u.VerdictBreakout;
-        default: return nullptr;
-    }
+    const auto& verdicts = ui().Verdicts;
+    const auto it = verdicts.find(tip);
+    return it == verdicts.end() ? nullptr : it->second;
 }
 
 void OperationWindow::closeByTitleBar() {
@@ -131,35 +122,49 @@ void OperationWindow::onInputChange(TextBox* box) {
     recompute();
 }
 
-void OperationWindow::onMainsClick(int index) {
-    (void)index;
+void OperationWindow::onMainsClick(int) {
     recompute();
 }
 
 void OperationWindow::onGapClick(int index) {
-    chooseGap(index);
+    choose(ui().Gap, index);
     recompute();
 }
 
-void OperationWindow::chooseGap(int index) {
+void OperationWindow::onQuenchClick(int index) {
+    choose(ui().Quench, index);
+    recompute();
+}
+
+void OperationWindow::onConductorClick(int index) {
+    choose(ui().Conductor, index);
+    recompute();
+}
+
+void OperationWindow::choose(OptionGroup& group, int index) {
     auto& u = ui();
-    for (int i = 0; i < 2; ++i) u.Gap.button(i)->setChecked(i == index);
-    u.GapPages->setCurrentIndex(index);
+    for (int i = 0; group.button(i); ++i) group.button(i)->setChecked(i == index);
+    if (&group == &u.Gap) u.GapPages->setCurrentIndex(index);
+    // A wire has no wall.
+    if (&group == &u.Conductor) u.ConductorWall->setEnabled(index != 1);
+}
+
+OperationChoices OperationWindow::choices() {
+    auto& u = ui();
+    return OperationChoicesOf(u.Mains.selected(), u.Gap.selected(), u.Quench.selected(), u.Conductor.selected());
 }
 
 void OperationWindow::recompute() {
-    auto& u = ui();
-    const double mainsHz = u.Mains.selected() == 1 ? 60.0 : 50.0;
-    const GapKind gap = u.Gap.selected() == 1 ? GapKind::Rotary : GapKind::Static;
     // What the user types here changes the box now: a fault it makes with
     // other boxes is this box's.
     for (std::size_t i = 0; i < kOperationInputCount; ++i) {
         if (box(static_cast<In>(i)) == TextBox::typingInto()) changed_[i] = ++changes_;
     }
     OperationInputs in =
-        ReadOperationInputs(mainsHz, gap, [this](OperationInput input) { return box(input)->calcUtf8(); });
+        ReadOperationInputs(choices(), [this](OperationInput input) { return box(input)->calcUtf8(); });
     in.changed = changed_;
-    results_ = EstimateOperation(in);
+    in.context = tuningContext();
+    results_ = EstimateOperation(in, &runs_);
     inputs_ = std::move(in);
     showResults();
     // The boxes that carry these figures (the tuning window's spark length) follow them.
@@ -193,11 +198,7 @@ void OperationWindow::showResults() {
     for (const OperationFigure figure : kOperationFigures) {
         Show(this->figure(figure), SentenceText(OperationFigureText(r, figure)));
     }
-    showVerdict(u.VerdictVolts, r.unitVolts);
-    showVerdict(u.VerdictPeak, r.unitPeakAmps);
-    showVerdict(u.VerdictDvDt, r.unitVoltsPerUs);
-    showVerdict(u.VerdictBreakout, r.breakout);
-
+    for (const auto& [figure, label] : u.Verdicts) showVerdict(label, OperationFigureVerdict(r, figure));
     u.Notes->setText(NoteLines(r, inputs_, true).join(u'\n'));
     u.Chart->showBang(r.bang);
 }

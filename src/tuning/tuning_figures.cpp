@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "numeric/tr_mark.h"
+#include "primary/primary_rings.h"
 
 namespace vantrelo {
 namespace {
@@ -25,6 +26,16 @@ std::optional<double> FromField(const TuningResults& r, double FieldResult::*mem
 // Whether the field was solved with a top load on the coil.
 bool Loaded(const TuningResults& r) {
     return r.loadedKHz && r.field && r.fieldCoil && r.fieldCoil->topLoad != TopLoadShape::None;
+}
+
+// The length of the primary's conductor in the turns in use.
+std::optional<double> ConductorLength(const TuningResults& r) {
+    if (!r.primaryCoil || !r.tapTurns || !r.lpUh) return std::nullopt;
+    try {
+        return PrimaryConductorLengthCm(*r.primaryCoil, *r.tapTurns);
+    } catch (const CalcFault&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -61,6 +72,7 @@ std::string TuningFigureDigits(const TuningResults& r, TuningFigure figure) {
         case F::Detuning: return Fixed(r.detuningPercent, 1, true);
         case F::Coupling: return Fixed(r.coupling, 3);
         case F::TuningTurns: return r.tuningOutOfReach ? std::string() : Fixed(r.tuningTurns, 2);
+        case F::ConductorCm: return Figure(ConductorLength(r), 4);
         case F::Count: break;
     }
     return {};

@@ -27,6 +27,7 @@ enum class TuningFigure {
     Detuning,    // %, one decimal, signed
     Coupling,    // three decimals
     TuningTurns, // two decimals, or "超过 1000"
+    ConductorCm, // the primary's conductor up to the tap, 4 digits (the operation window's losses)
     Count
 };
 inline constexpr std::size_t kTuningFigureCount = static_cast<std::size_t>(TuningFigure::Count);

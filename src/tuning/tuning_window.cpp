@@ -287,7 +287,7 @@ void TuningWindow::showResults() {
 
     for (std::size_t i = 0; i < kTuningFigureCount; ++i) {
         const auto figure = static_cast<TuningFigure>(i);
-        Show(this->figure(figure), SentenceText(TuningFigureText(r, figure)));
+        if (QLineEdit* box = this->figure(figure)) Show(box, SentenceText(TuningFigureText(r, figure)));
     }
     ShowRangeNotes(u, r);
 
@@ -324,6 +324,7 @@ QLineEdit* TuningWindow::figure(TuningFigure figure) {
         case F::Detuning: return u.ResDetuning;
         case F::Coupling: return u.ResCoupling;
         case F::TuningTurns: return u.ResTurns;
+        case F::ConductorCm: break;  // shown where its loss is: the operation window
         case F::Count: break;
     }
     return nullptr;
