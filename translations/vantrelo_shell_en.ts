@@ -749,6 +749,14 @@ The file that was there (if any) is unchanged, and everything in the windows is 
         <source>“%1”窗口的“%2”只有 %3 个选项（编号 %4 到 %5），文件里选的却是 %6。</source>
         <translation>&quot;%2&quot; in the &quot;%1&quot; window has %3 choices (numbered %4 to %5), but the file chooses %6.</translation>
     </message>
+    <message>
+        <source>在哪里熄灭</source>
+        <translation>Quench</translation>
+    </message>
+    <message>
+        <source>初级导体</source>
+        <translation>Primary conductor</translation>
+    </message>
 </context>
 <context>
     <name>FaultBox</name>

@@ -222,13 +222,13 @@ QStringList OperationWindow::NoteLines(const OperationResults& r, const Operatio
 void OperationWindow::showVerdict(QLabel* label, const std::optional<Checked>& checked) {
     if (!checked) {
         label->clear();
-        label->setMinimumWidth(Px(900));
+        label->setMinimumWidth(Px(700));
         label->setToolTip(QString());
         return;
     }
     label->setText(Translated(kOperationContext, checked->word));
     // Room for the word whatever the language, and the same room for the short ones.
-    label->setMinimumWidth(std::max(Px(900), label->sizeHint().width()));
+    label->setMinimumWidth(std::max(Px(700), label->sizeHint().width()));
     label->setToolTip(SentenceText(checked->sentence));
     const QColor colour = checked->verdict == Verdict::Fails      ? QColor(200, 0, 0)
                           : checked->verdict == Verdict::Marginal ? QColor(170, 90, 0)

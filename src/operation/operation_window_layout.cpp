@@ -214,6 +214,14 @@ QWidget* CoilTab(InputRows& rows, OperationControls& ui, QWidget* w) {
     return tab;
 }
 
+// The wire and tube sizes under a diameter box, as wide as the box and its unit.
+GaugeList* Gauges(QWidget* w, TextBox* box, bool tubes, const char* name) {
+    auto* list = new GaugeList(w, box, tubes);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setMinimumContentsLength(4);
+    return list;
+}
+
 QWidget* ConductorTab(InputRows& rows, OperationControls& ui, QWidget* w) {
     auto* tab = new QWidget;
     auto* column = new QVBoxLayout(tab);
@@ -221,9 +229,8 @@ QWidget* ConductorTab(InputRows& rows, OperationControls& ui, QWidget* w) {
     QGridLayout* pg = Grid(primary);
     pg->addLayout(rows.options(ui.Conductor, "Conductor", {VANTRELO_TR_TEXT("OperationWindow", "铜管"), VANTRELO_TR_TEXT("OperationWindow", "导线")}), 0, 0, 1, 4);
     rows.row(pg, VANTRELO_TR_TEXT("OperationWindow", "外径"), ui.ConductorDiameter, In::ConductorOuterCm, {});
-    ui.ConductorGauge = new GaugeList(w, ui.ConductorDiameter, true);
-    ui.ConductorGauge->setObjectName(QStringLiteral("ConductorGauge"));
-    pg->addWidget(ui.ConductorGauge, pg->rowCount() - 1, 3);
+    ui.ConductorGauge = Gauges(w, ui.ConductorDiameter, true, "ConductorGauge");
+    pg->addWidget(ui.ConductorGauge, pg->rowCount(), 1, 1, 2);
     rows.row(pg, VANTRELO_TR_TEXT("OperationWindow", "管壁"), ui.ConductorWall, In::ConductorWallCm, {});
     rows.row(pg, VANTRELO_TR_TEXT("OperationWindow", "长度（到抽头）"), ui.ConductorLength, In::ConductorLengthCm, {});
     rows.row(pg, VANTRELO_TR_TEXT("OperationWindow", "初级电阻（可不填）"), ui.PrimaryOhms, In::PrimaryOhms, Plain("Ω"));
@@ -231,9 +238,8 @@ QWidget* ConductorTab(InputRows& rows, OperationControls& ui, QWidget* w) {
     QGroupBox* secondary = Frame(w, VANTRELO_TR_TEXT("OperationWindow", "次级导线"));
     QGridLayout* sg = Grid(secondary);
     rows.row(sg, VANTRELO_TR_TEXT("OperationWindow", "线径"), ui.SecondaryWire, In::SecondaryWireCm, {});
-    ui.SecondaryGauge = new GaugeList(w, ui.SecondaryWire, false);
-    ui.SecondaryGauge->setObjectName(QStringLiteral("SecondaryGauge"));
-    sg->addWidget(ui.SecondaryGauge, sg->rowCount() - 1, 3);
+    ui.SecondaryGauge = Gauges(w, ui.SecondaryWire, false, "SecondaryGauge");
+    sg->addWidget(ui.SecondaryGauge, sg->rowCount(), 1, 1, 2);
     rows.row(sg, VANTRELO_TR_TEXT("OperationWindow", "匝数"), ui.SecondaryTurns, In::SecondaryTurns, VANTRELO_TR_TEXT("OperationWindow", "匝"));
     rows.row(sg, VANTRELO_TR_TEXT("OperationWindow", "绕线直径"), ui.SecondaryDiameter, In::SecondaryDiameterCm, {});
     column->addWidget(primary);

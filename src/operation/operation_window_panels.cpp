@@ -109,7 +109,7 @@ QLineEdit* FigureBox(F figure) {
     auto* field = new QLineEdit;
     field->setObjectName(FigureName(figure));
     field->setReadOnly(true);
-    field->setMinimumWidth(Px(Wide(figure) ? 1900 : 1200));
+    field->setMinimumWidth(Px(Wide(figure) ? 1500 : 1000));
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));
     field->setPalette(palette);
@@ -146,7 +146,7 @@ QGroupBox* FigureFrame(QWidget* w, OperationControls& ui, const TrText& title, s
         if (const char* name = VerdictName(figure)) {
             auto* verdict = new QLabel;
             verdict->setObjectName(QString::fromLatin1(name));
-            verdict->setMinimumWidth(Px(900));
+            verdict->setMinimumWidth(Px(700));
             grid->addWidget(verdict, at, 3);
             ui.Verdicts[figure] = verdict;
         }
@@ -188,7 +188,7 @@ QWidget* OperationWindow::buildFigures(OperationControls& ui, QWidget* w) {
     QGroupBox* secondary = FigureFrame(w, ui, VANTRELO_TR_TEXT("OperationWindow", "次级导线"), {F::WireLength, F::WireDc, F::WireAc, F::QBound});
     QGroupBox* sparks = FigureFrame(w, ui, VANTRELO_TR_TEXT("OperationWindow", "火花"),
                                     {F::Spark, F::SparkSupply, F::Streamer, F::SecondaryKHz, F::RunningKHz, F::Breakout});
-    QGroupBox* winding = FigureFrame(w, ui, VANTRELO_TR_TEXT("OperationWindow", "绕线与间距（按调谐检查的线圈）"),
+    QGroupBox* winding = FigureFrame(w, ui, VANTRELO_TR_TEXT("OperationWindow", "绕线与间距"),
                                      {F::VoltsPerTurn, F::FieldAlong, F::StrikeGap, F::StrikeBreakdown, F::PrimaryGap,
                                       F::PrimaryBreakdown});
 

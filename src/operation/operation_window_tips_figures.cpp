@@ -225,7 +225,7 @@ FigureText WindingTip(T figure) {
             return MakeFigureText(QT_TRANSLATE_NOOP("OperationWindow", "防击环间隙击穿"), "kV", QT_TRANSLATE_NOOP("OperationWindow", "约 30 + 5 d kV（d 以 cm 计），对比次级峰值"),
                                   QT_TRANSLATE_NOOP("OperationWindow", "棒-板空气间隙的冲击击穿，±25%"), QT_TRANSLATE_NOOP("OperationWindow", "d 在 5–200 cm 之间"));
         case T::PrimaryGap:
-            return MakeFigureText(QT_TRANSLATE_NOOP("OperationWindow", "初级最近一匝到顶端电极"), "cm", QT_TRANSLATE_NOOP("OperationWindow", "两者表面之间的最短距离"),
+            return MakeFigureText(QT_TRANSLATE_NOOP("OperationWindow", "初级到顶端电极"), "cm", QT_TRANSLATE_NOOP("OperationWindow", "两者表面之间的最短距离"),
                                   QT_TRANSLATE_NOOP("OperationWindow", "调谐检查的线圈几何"));
         case T::PrimaryBreakdown:
             return MakeFigureText(QT_TRANSLATE_NOOP("OperationWindow", "初级间隙击穿"), "kV", QT_TRANSLATE_NOOP("OperationWindow", "约 30 + 5 d kV（d 以 cm 计），对比次级峰值"),
