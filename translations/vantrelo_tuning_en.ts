@@ -263,7 +263,7 @@ to draw the coil&apos;s field</translation>
     </message>
     <message>
         <source>每次相同</source>
-        <translation>the same each time</translation>
+        <translation>constant</translation>
     </message>
     <message>
         <source>%1 – %2</source>
@@ -396,6 +396,10 @@ to draw the coil&apos;s field</translation>
     <message>
         <source>顶端峰值 %1 kV 超过了到初级最近一匝 %2 cm 空气间隙的击穿电压（约 %3 kV）：火花会打到初级上。</source>
         <translation>The top&apos;s peak of %1 kV passes the breakdown of the %2 cm air gap to the primary&apos;s nearest turn (about %3 kV): sparks will strike the primary.</translation>
+    </message>
+    <message>
+        <source>电容组比谐振电容小了几千倍，或电源 Q 太小：充电过程要算太多步，算不了。</source>
+        <translation>A bank thousands of times smaller than resonant, or a supply with next to no Q: the charging would take too many steps to work out.</translation>
     </message>
 </context>
 <context>
@@ -934,7 +938,7 @@ Unit: %3</translation>
     </message>
     <message>
         <source>每个电容（到熄灭为止）</source>
-        <translation>Each capacitor (to the quench)</translation>
+        <translation>Per capacitor (to the quench)</translation>
     </message>
     <message>
         <source>初级导体与电弧</source>
@@ -1206,7 +1210,7 @@ Unit: %3</translation>
     </message>
     <message>
         <source>熄灭时次级的能量</source>
-        <translation>Secondary's share</translation>
+        <translation>Secondary&apos;s share</translation>
     </message>
     <message>
         <source>(½ Ls i2² + ½ q2²/Cs) / (½ Cp Vf²)，在所选凹口旁初级电流过零处；不熄灭时为次级电阻耗掉的份额</source>
@@ -1431,6 +1435,14 @@ Unit: %3</translation>
     <message>
         <source>初级到顶端电极</source>
         <translation>Primary to top load</translation>
+    </message>
+    <message>
+        <source>Z0 = √((Lp + 引线) / Cp)</source>
+        <translation>Z0 = √((Lp + leads) / Cp)</translation>
+    </message>
+    <message>
+        <source>fp = 1 / (2π √((Lp + 引线) Cp))</source>
+        <translation>fp = 1 / (2π √((Lp + leads) Cp))</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,10 @@ inline constexpr double kFarAboveBreakout = 1.5;
 // The span of mains the charging is run over from switch-on; its figures
 // are those of the second half.
 inline constexpr double kChargingSeconds = 2.0;
+// A charging run of more steps than this is refused: a bank thousands of
+// times smaller than resonant, or a supply with next to no Q, would keep
+// the window busy for seconds on every keystroke.
+inline constexpr double kMostChargingSteps = 2e5;
 // The bangs get "less than they want" below this share of it.
 inline constexpr double kSupplyShortShare = 0.9;
 
@@ -276,19 +280,27 @@ class ChargingRuns {
 public:
     ChargingDetail detail(const ChargingCircuit& circuit, double seconds);
     BestPhase bestPhase(const ChargingCircuit& circuit, double seconds);
+    // The mean firing voltage over the steady half alone (0 where the gap
+    // never fires then), without the figures beside it.
+    double meanFiringVolts(const ChargingCircuit& circuit, double seconds);
 
 private:
+    enum class Kind { Detail, BestPhase, MeanFiring };
     struct Run {
         ChargingCircuit circuit;
         double seconds;
-        bool best;
+        Kind kind;
         ChargingDetail detail;
         BestPhase phase;
     };
-    const Run* find(const ChargingCircuit& circuit, double seconds, bool best) const;
+    const Run* find(const ChargingCircuit& circuit, double seconds, Kind kind) const;
     void keep(Run run);
     std::vector<Run> runs_;
 };
+
+// The mean firing voltage over the steady half of a run of `seconds` (0
+// where the gap never fires then): the charging's firing pass alone.
+double MeanFiringVolts(const ChargingCircuit& circuit, double seconds);
 
 // The estimate; `runs`, where given, keeps the charging runs between calls.
 OperationResults EstimateOperation(const OperationInputs& inputs, ChargingRuns* runs = nullptr);

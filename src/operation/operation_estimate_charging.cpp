@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "operation/charging_motion.h"
+#include "operation/charging_run.h"
 #include "operation/operation_estimate_steps.h"
 #include "operation/operation_notes.h"
 
@@ -72,6 +74,14 @@ std::optional<ChargingCircuit> Estimate::chargingCircuit() {
     if (!volts || !milliamps || !bank || !q) return std::nullopt;
     ChargingCircuit c{.supplyVolts = *volts, .supplyMilliamps = *milliamps, .mainsHz = in_.mainsHz,
                       .supplyQ = *q, .bankPf = *bank};
+    const Units units = UnitsOf(c);
+    const double steps = kChargingSeconds / ChargingMotion(units.omega, units.omega0, units.damping).longestStep();
+    if (!(steps <= kMostChargingSteps)) {
+        blame({In::BankPf, In::SupplyMilliamps, In::SupplyVolts, In::SupplyQ},
+              VANTRELO_TR("OperationEstimate",
+                          "电容组比谐振电容小了几千倍，或电源 Q 太小：充电过程要算太多步，算不了。"));
+        return std::nullopt;
+    }
     switch (in_.gap) {
         case GapKind::Static:
             if (!r_.gapVolts) return std::nullopt;
@@ -102,12 +112,13 @@ ChargingDetail Estimate::detail(const ChargingCircuit& circuit) {
 }
 
 // The firing voltage of a bang that leaves the bank empty: a static gap's
-// own; a rotary's from its charging.
+// own; a rotary's from its charging, which only the arc needs.
 std::optional<double> Estimate::cleanFiringVolts(const ChargingCircuit& circuit) {
     if (circuit.firing == GapFiring::Static) return circuit.gapVolts;
-    const ChargingDetail clean = detail(circuit);
-    if (clean.steadyFirings == 0) return std::nullopt;
-    return clean.result.meanFiringVolts;
+    if (resistanceBoxes().size() != 4) return std::nullopt;  // no conductor, or a resistance typed
+    const double volts =
+        runs_ ? runs_->meanFiringVolts(circuit, kChargingSeconds) : MeanFiringVolts(circuit, kChargingSeconds);
+    return volts > 0.0 ? std::optional<double>(volts) : std::nullopt;
 }
 
 // Typed, the user's; else the conductor's with the arc at the peak current
@@ -151,7 +162,9 @@ void Estimate::charging() {
     const std::optional<double> clean = circuit ? cleanFiringVolts(*circuit) : std::nullopt;
     primaryResistance(clean);
     if (!circuit) return;
-    circuit->leftAfterBang = clean ? bankLeftByTheQuench(*clean) : 0.0;
+    // The two loops are linear: without the arc any firing voltage leaves
+    // the same share on the bank.
+    circuit->leftAfterBang = bankLeftByTheQuench(clean.value_or(circuit->supplyVolts));
     r_.bankLeft = circuit->leftAfterBang;
     chargingFigures(*circuit);
 }
@@ -205,9 +218,9 @@ constexpr std::size_t kRunsKept = 8;
 
 }  // namespace
 
-const ChargingRuns::Run* ChargingRuns::find(const ChargingCircuit& circuit, double seconds, bool best) const {
+const ChargingRuns::Run* ChargingRuns::find(const ChargingCircuit& circuit, double seconds, Kind kind) const {
     for (const Run& run : runs_) {
-        if (run.best == best && run.seconds == seconds && SameCircuit(run.circuit, circuit)) return &run;
+        if (run.kind == kind && run.seconds == seconds && SameCircuit(run.circuit, circuit)) return &run;
     }
     return nullptr;
 }
@@ -218,9 +231,9 @@ void ChargingRuns::keep(Run run) {
 }
 
 ChargingDetail ChargingRuns::detail(const ChargingCircuit& circuit, double seconds) {
-    if (const Run* run = find(circuit, seconds, false)) return run->detail;
+    if (const Run* run = find(circuit, seconds, Kind::Detail)) return run->detail;
     ChargingDetail d = SimulateChargingInDetail(circuit, seconds);
-    keep({circuit, seconds, false, d, {}});
+    keep({circuit, seconds, Kind::Detail, d, {}});
     return d;
 }
 
@@ -228,10 +241,24 @@ BestPhase ChargingRuns::bestPhase(const ChargingCircuit& circuit, double seconds
     // The search looks at every phase: the circuit's own does not matter.
     ChargingCircuit any = circuit;
     any.firingPhaseDeg = 90.0;
-    if (const Run* run = find(any, seconds, true)) return run->phase;
+    if (const Run* run = find(any, seconds, Kind::BestPhase)) return run->phase;
     const BestPhase best = BestSynchronousPhase(any, seconds);
-    keep({any, seconds, true, {}, best});
+    keep({any, seconds, Kind::BestPhase, {}, best});
     return best;
+}
+
+double ChargingRuns::meanFiringVolts(const ChargingCircuit& circuit, double seconds) {
+    if (const Run* run = find(circuit, seconds, Kind::MeanFiring)) return run->detail.result.meanFiringVolts;
+    Run run{circuit, seconds, Kind::MeanFiring, {}, {}};
+    run.detail.result.meanFiringVolts = MeanFiringVolts(circuit, seconds);
+    keep(run);
+    return run.detail.result.meanFiringVolts;
+}
+
+double MeanFiringVolts(const ChargingCircuit& circuit, double seconds) {
+    RequireRunnable(circuit, seconds);
+    const Units units = UnitsOf(circuit);
+    return MeanFiring(RunCharging(circuit, units, seconds, true, false)) * units.peakVolts;
 }
 
 }  // namespace vantrelo

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "numeric/tr_mark.h"
+#include "operation/operation_notes.h"
 #include "tuning/tuning_check.h"
 #include "tuning/tuning_figures.h"
 
@@ -203,6 +204,36 @@ Sentence OperationFigureText(const OperationResults& r, OperationFigure figure) 
     if (figure <= F::UnitRms) return BangText(r, figure);
     if (figure <= F::QBound) return LossText(r, figure);
     return SparkText(r, figure);
+}
+
+std::vector<std::string> OperationVerdictWords(OperationFigure figure) {
+    // Each verdict made once with a stress that calls for it.
+    std::vector<Checked> all;
+    switch (figure) {
+        case F::UnitVolts:
+            all = {CheckVolts(1.0, std::nullopt), CheckVolts(1.0, 0.5), CheckVolts(1.0, 1.5), CheckVolts(1.0, 3.0)};
+            break;
+        case F::UnitPeak:
+        case F::UnitDvDt:
+            all = {CheckAgainstRating(1.0, std::nullopt), CheckAgainstRating(1.0, 0.5), CheckAgainstRating(1.0, 1.1),
+                   CheckAgainstRating(1.0, 2.0)};
+            break;
+        case F::Breakout: all = {CheckBreakout(0.5, 1.0), CheckBreakout(1.2, 1.0), CheckBreakout(2.0, 1.0)}; break;
+        case F::SafetyMargin:
+            all = {CheckSafetyGap(SafetyGapFor(1000.0, 1000.0, 2000.0, 1)),
+                   CheckSafetyGap(SafetyGapFor(1000.0, 2000.0, 2000.0, 1))};
+            break;
+        case F::QBound: all = {CheckQBound(2.0, 1.0), CheckQBound(1.0, 2.0)}; break;
+        case F::StrikeBreakdown:
+        case F::PrimaryBreakdown:
+            all = {CheckClearance(ClearanceOf(3.0, 200.0)), CheckClearance(ClearanceOf(40.0, 200.0)),
+                   CheckClearance(ClearanceOf(100.0, 200.0))};
+            break;
+        default: break;
+    }
+    std::vector<std::string> words;
+    for (const Checked& checked : all) words.push_back(checked.word);
+    return words;
 }
 
 std::optional<Checked> OperationFigureVerdict(const OperationResults& r, OperationFigure figure) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "operation/operation_estimate.h"
 #include "tuning/sentence.h"
 
@@ -57,5 +60,8 @@ Sentence OperationFigureText(const OperationResults& results, OperationFigure fi
 
 // The verdict shown beside a figure, where it has one.
 std::optional<Checked> OperationFigureVerdict(const OperationResults& results, OperationFigure figure);
+// Every word that verdict can be (Chinese, marked in kOperationContext), so
+// that the window keeps room for the widest; none for a figure without one.
+std::vector<std::string> OperationVerdictWords(OperationFigure figure);
 
 }  // namespace vantrelo

@@ -113,7 +113,7 @@ void AddQuenchNotes(const OperationInputs& inputs, OperationResults& r) {
                 VANTRELO_TR("OperationEstimate",
                             "在第 %1 个凹口（%2 µs）次级只有这次放电能量的 %3%，不到一半："
                             "损耗比耦合快，没有有用的凹口。"),
-                {notch, Figure(q.quenchUs), FormatFigure(q.secondaryShare * 100.0, 3)});
+                {notch, Figure(q.notchUs), FormatFigure(q.secondaryShare * 100.0, 3)});
         }
     }
     const auto q = inputs[OperationInput::SecondaryQ];

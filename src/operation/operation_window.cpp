@@ -41,6 +41,14 @@ void OperationWindow::translateControls(OperationControls& ui) {
         for (int i = 0; i < static_cast<int>(titles.size()); ++i) tabs->setTabText(i, titles[i].translated());
     }
     ui.PrimaryOhms->setPlaceholderText(tr("空：由导体算出"));
+    // Room for a verdict's widest word in the language in use, whichever it shows.
+    for (const auto& [figure, label] : ui.Verdicts) {
+        int widest = Px(700);
+        for (const std::string& word : OperationVerdictWords(figure)) {
+            widest = std::max(widest, label->fontMetrics().horizontalAdvance(Translated(kOperationContext, word)));
+        }
+        label->setMinimumWidth(widest);
+    }
     carried_.retranslate();
     if (isLoaded()) showResults();
 }
@@ -222,13 +230,10 @@ QStringList OperationWindow::NoteLines(const OperationResults& r, const Operatio
 void OperationWindow::showVerdict(QLabel* label, const std::optional<Checked>& checked) {
     if (!checked) {
         label->clear();
-        label->setMinimumWidth(Px(700));
         label->setToolTip(QString());
         return;
     }
     label->setText(Translated(kOperationContext, checked->word));
-    // Room for the word whatever the language, and the same room for the short ones.
-    label->setMinimumWidth(std::max(Px(700), label->sizeHint().width()));
     label->setToolTip(SentenceText(checked->sentence));
     const QColor colour = checked->verdict == Verdict::Fails      ? QColor(200, 0, 0)
                           : checked->verdict == Verdict::Marginal ? QColor(170, 90, 0)

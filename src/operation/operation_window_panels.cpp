@@ -109,7 +109,8 @@ QLineEdit* FigureBox(F figure) {
     auto* field = new QLineEdit;
     field->setObjectName(FigureName(figure));
     field->setReadOnly(true);
-    field->setMinimumWidth(Px(Wide(figure) ? 1500 : 1000));
+    // The resistance's source in words, in a tab with room for it.
+    field->setMinimumWidth(Px(figure == F::PrimaryOhms ? 2300 : Wide(figure) ? 1500 : 1000));
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));
     field->setPalette(palette);

@@ -94,12 +94,16 @@ FigureText BangTip(T figure) {
             return MakeFigureText(QT_TRANSLATE_NOOP("OperationWindow", "引线电感"), "µH", QT_TRANSLATE_NOOP("OperationWindow", "L = (μ0 ℓ / 2π)(ln(2ℓ / r) − 1)，加在 Lp 上"),
                                   QT_TRANSLATE_NOOP("OperationWindow", "Rosa 的直导线公式（高频，电流在表面）"), QT_TRANSLATE_NOOP("OperationWindow", "引线至少是导体直径的十倍长"));
         case T::Surge:
-            return MakeFigureText(QT_TRANSLATE_NOOP("OperationWindow", "浪涌阻抗 Z0"), "Ω", "Z0 = √((Lp + 引线) / Cp)", QT_TRANSLATE_NOOP("OperationWindow", "LC 回路"));
+            return MakeFigureText(QT_TRANSLATE_NOOP("OperationWindow", "浪涌阻抗 Z0"), "Ω",
+                                  QT_TRANSLATE_NOOP("OperationWindow", "Z0 = √((Lp + 引线) / Cp)"),
+                                  QT_TRANSLATE_NOOP("OperationWindow", "LC 回路"));
         case T::PeakAmps:
             return MakeFigureText(QT_TRANSLATE_NOOP("OperationWindow", "初级峰值电流"), "A", QT_TRANSLATE_NOOP("OperationWindow", "一次放电的模拟（无损耗时约为 Vf / Z0）"),
                                   QT_TRANSLATE_NOOP("OperationWindow", "两个耦合回路的精确解"));
         case T::PrimaryKHz:
-            return MakeFigureText(QT_TRANSLATE_NOOP("OperationWindow", "初级频率 fp"), "kHz", "fp = 1 / (2π √((Lp + 引线) Cp))", QT_TRANSLATE_NOOP("OperationWindow", "LC 谐振"));
+            return MakeFigureText(QT_TRANSLATE_NOOP("OperationWindow", "初级频率 fp"), "kHz",
+                                  QT_TRANSLATE_NOOP("OperationWindow", "fp = 1 / (2π √((Lp + 引线) Cp))"),
+                                  QT_TRANSLATE_NOOP("OperationWindow", "LC 谐振"));
         case T::Notch:
             return MakeFigureText(QT_TRANSLATE_NOOP("OperationWindow", "第一个凹口"), "µs",
                                   QT_TRANSLATE_NOOP("OperationWindow", "初级能量包络的第一个极小：能量大都到了次级，火花隙应在此熄灭"),

@@ -220,6 +220,7 @@ TEST(OperationRefusals, APartOfTwoBoxesGoesOnTheOneChangedLast) {
     const char* shortLead = "引线必须至少是导体直径的十倍长。";
     const char* thickWall = "管壁不能超过外径的一半。";
     const char* overdamped = "初级电阻达到了 2√(Lp/Cp)：初级过阻尼，不会振荡。";
+    const char* tooManySteps = "电容组比谐振电容小了几千倍，或电源 Q 太小：充电过程要算太多步，算不了。";
     const Case cases[] = {
         {"lead, then a thick conductor", {{In::LeadLengthCm, 3.0}, {In::LeadDiameterCm, 0.5}}, In::LeadDiameterCm,
          shortLead},
@@ -233,6 +234,10 @@ TEST(OperationRefusals, APartOfTwoBoxesGoesOnTheOneChangedLast) {
          In::ConductorWallCm, thickWall},
         {"resistance typed", {{In::PrimaryOhms, 90.0}}, In::PrimaryOhms, overdamped},
         {"then a tiny Lp", {{In::PrimaryOhms, 5.0}, {In::PrimaryUh, 0.001}}, In::PrimaryUh, overdamped},
+        {"a bank of 1 pF on the neon supply", {{In::BankPf, 1.0}}, In::BankPf, tooManySteps},
+        {"a supply of next to no Q", {{In::SupplyQ, 0.001}}, In::SupplyQ, tooManySteps},
+        {"then a supply of 600 A", {{In::SupplyQ, 0.5}, {In::SupplyMilliamps, 6e5}}, In::SupplyMilliamps,
+         tooManySteps},
     };
     for (const Case& c : cases) {
         OperationInputs in = Ltr();
