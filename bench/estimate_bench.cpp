@@ -27,7 +27,8 @@ BENCHMARK_CAPTURE(BM_EstimateAfresh, ltr_static, Ltr())->Unit(benchmark::kMillis
 BENCHMARK_CAPTURE(BM_EstimateAfresh, ltr_synchronous, Synchronous())->Unit(benchmark::kMillisecond);
 
 // Two texts of one box in turn, as typing a digit and deleting it does.
-void BM_EstimateKeystroke(benchmark::State& state, OperationInputs in, In box, double one, double other) {
+void BM_EstimateKeystroke(benchmark::State& state, OperationInputs in, In box, double one,
+                          double other) {
     ChargingRuns runs;
     bool flip = false;
     for (auto _ : state) {
@@ -35,8 +36,10 @@ void BM_EstimateKeystroke(benchmark::State& state, OperationInputs in, In box, d
         benchmark::DoNotOptimize(EstimateOperation(in, &runs));
     }
 }
-BENCHMARK_CAPTURE(BM_EstimateKeystroke, ltr_static_k, Ltr(), In::Coupling, 0.15, 0.155)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_EstimateKeystroke, ltr_synchronous_phase, Synchronous(), In::FiringPhaseDeg, 9.0, 90.0)
+BENCHMARK_CAPTURE(BM_EstimateKeystroke, ltr_static_k, Ltr(), In::Coupling, 0.15, 0.155)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EstimateKeystroke, ltr_synchronous_phase, Synchronous(), In::FiringPhaseDeg,
+                  9.0, 90.0)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_EstimateKeystroke, ltr_synchronous_k, Synchronous(), In::Coupling, 0.15, 0.155)
     ->Unit(benchmark::kMillisecond);

@@ -53,12 +53,21 @@ OperationWindow& Ltr(bool coil) {
     window.open();
     auto& u = window.ui();
     u.Mains.button(1)->click();
-    Fill(window, {{In::SupplyVolts, "15000"}, {In::SupplyMilliamps, "60"}, {In::SeriesCount, "4"},
-                  {In::ParallelCount, "1"}, {In::UnitPf, "67908"}, {In::UnitRatingVolts, "10000"},
-                  {In::UnitPeakAmps, "400"}, {In::FiringVolts, "20150"}});
+    Fill(window, {{In::SupplyVolts, "15000"},
+                  {In::SupplyMilliamps, "60"},
+                  {In::SeriesCount, "4"},
+                  {In::ParallelCount, "1"},
+                  {In::UnitPf, "67908"},
+                  {In::UnitRatingVolts, "10000"},
+                  {In::UnitPeakAmps, "400"},
+                  {In::FiringVolts, "20150"}});
     if (coil) {
-        Fill(window, {{In::BankPf, "16977"}, {In::PrimaryUh, "23.56"}, {In::SecondaryUh, "20000"},
-                      {In::SecondaryPf, "20"}, {In::Coupling, "0.15"}, {In::BreakoutKV, "250"}});
+        Fill(window, {{In::BankPf, "16977"},
+                      {In::PrimaryUh, "23.56"},
+                      {In::SecondaryUh, "20000"},
+                      {In::SecondaryPf, "20"},
+                      {In::Coupling, "0.15"},
+                      {In::BreakoutKV, "250"}});
     }
     window.window()->resize(window.window()->size());
     Settle();
@@ -73,10 +82,18 @@ void TuningCoil(double gapCm) {
     tuning.open();
     auto& t = tuning.ui();
     t.TopKind.button(2)->click();
-    for (const auto& [box, text] : {std::pair{t.SecDiameter, "10"}, {t.SecHeight, "36.2"}, {t.SecTurns, "1000"},
-                                    {t.FloorHeight, "30"}, {t.ToroidOuter, "30"}, {t.ToroidTube, "7.5"},
-                                    {t.SolDiameter, "25"}, {t.SolTurns, "20"}, {t.SolPitch, "1"},
-                                    {t.BankPf, "16977"}, {t.StrikeTube, "2"}, {t.StrikeHeight, "69.95"}}) {
+    for (const auto& [box, text] : {std::pair{t.SecDiameter, "10"},
+                                    {t.SecHeight, "36.2"},
+                                    {t.SecTurns, "1000"},
+                                    {t.FloorHeight, "30"},
+                                    {t.ToroidOuter, "30"},
+                                    {t.ToroidTube, "7.5"},
+                                    {t.SolDiameter, "25"},
+                                    {t.SolTurns, "20"},
+                                    {t.SolPitch, "1"},
+                                    {t.BankPf, "16977"},
+                                    {t.StrikeTube, "2"},
+                                    {t.StrikeHeight, "69.95"}}) {
         Put(box, text);
     }
     Put(t.StrikeDiameter, QByteArray::number(2.0 * (15.0 + gapCm + 2.0)).constData());
@@ -92,14 +109,19 @@ void TuningCoil(double gapCm) {
 OperationWindow& EverythingOn() {
     TuningCoil(3.0);
     OperationWindow& window = Ltr(false);
-    Fill(window, {{In::ConductorOuterCm, "0.635"}, {In::ConductorWallCm, "0.08"}, {In::LeadLengthCm, "76.2"},
-                  {In::LeadDiameterCm, "0.508"}, {In::SecondaryWireCm, "0.05106"}, {In::GapCount, "2"}});
+    Fill(window, {{In::ConductorOuterCm, "0.635"},
+                  {In::ConductorWallCm, "0.08"},
+                  {In::LeadLengthCm, "76.2"},
+                  {In::LeadDiameterCm, "0.508"},
+                  {In::SecondaryWireCm, "0.05106"},
+                  {In::GapCount, "2"}});
     Settle();
     return window;
 }
 
 bool Shot(QWidget* window, const QString& folder, const char* name, const QString& suffix) {
-    return bench::SavePicture(window, QDir(folder).filePath(QStringLiteral("%1%2.png").arg(QLatin1String(name), suffix)));
+    return bench::SavePicture(
+        window, QDir(folder).filePath(QStringLiteral("%1%2.png").arg(QLatin1String(name), suffix)));
 }
 
 void Front(OperationWindow& window, int inputs, int figures) {
@@ -119,8 +141,13 @@ int Shots(const QString& folder, bool english) {
     Forms::reset();
     OperationWindow& pole = Ltr(true);
     pole.ui().Gap.button(2)->click();
-    Fill(pole, {{In::SupplyVolts, "14400"}, {In::SupplyMilliamps, "5000"}, {In::SupplyQ, "20"}, {In::BankPf, "100000"},
-                {In::UnitPf, "400000"}, {In::FiringPhaseDeg, "90"}, {In::PrimaryUh, "4"}});
+    Fill(pole, {{In::SupplyVolts, "14400"},
+                {In::SupplyMilliamps, "5000"},
+                {In::SupplyQ, "20"},
+                {In::BankPf, "100000"},
+                {In::UnitPf, "400000"},
+                {In::FiringPhaseDeg, "90"},
+                {In::PrimaryUh, "4"}});
     Front(pole, 1, 0);
     fine = Shot(pole.window(), folder, "operation-pole-synchronous", suffix) && fine;
 
@@ -136,7 +163,9 @@ int Shots(const QString& folder, bool english) {
     fine = Shot(all.window(), folder, "operation-losses", suffix) && fine;
     Front(all, 2, 3);
     fine = Shot(all.window(), folder, "operation-strike-ring", suffix) && fine;
-    fine = Shot(Forms::get<TuningWindow>().window(), folder, "operation-strike-ring-tuning", suffix) && fine;
+    fine =
+        Shot(Forms::get<TuningWindow>().window(), folder, "operation-strike-ring-tuning", suffix) &&
+        fine;
 
     // A supply of 1e308 V, then the bank retyped: refused on the supply.
     Forms::reset();
@@ -145,8 +174,9 @@ int Shots(const QString& folder, bool english) {
     bench::TypeOver(refused.ui().BankPf, "12500");
     Front(refused, 0, 0);
     fine = Shot(refused.window(), folder, "operation-refused", suffix) && fine;
-    fine = bench::SaveToolTip(refused.ui().SupplyVolts,
-                              QDir(folder).filePath(QStringLiteral("operation-refused-tip%1.png").arg(suffix))) &&
+    fine = bench::SaveToolTip(
+               refused.ui().SupplyVolts,
+               QDir(folder).filePath(QStringLiteral("operation-refused-tip%1.png").arg(suffix))) &&
            fine;
     return fine ? 0 : 1;
 }
@@ -173,9 +203,11 @@ bool Keystrokes(OperationWindow& window, TextBox* box, int count, const char* wh
         cpu.push_back(bench::CpuMs() - cpuStart);
         ms.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }
-    std::printf("%s\n  %d keystrokes, %d chart paints\n", what, count, chartPaints.paints - paintsBefore);
+    std::printf("%s\n  %d keystrokes, %d chart paints\n", what, count,
+                chartPaints.paints - paintsBefore);
     const bool withinBudget = bench::PrintKeystrokeTimes(ms);
-    std::printf("  processor time: median %.2f ms (what it costs on an idle machine)\n", bench::Median(cpu));
+    std::printf("  processor time: median %.2f ms (what it costs on an idle machine)\n",
+                bench::Median(cpu));
     u.Chart->viewport()->removeEventFilter(&chartPaints);
     return withinBudget;
 }
@@ -190,20 +222,24 @@ int Keystrokes(int count) {
     }
     // k: the quench, so the bank left and the charging, then every figure
     // after it, the notes and the whole chart.
-    bool fine = Keystrokes(window, u.Coupling, count,
-                           "operation window, everything on, a keystroke in k: charging, one bang, quench, "
-                           "figures, notes and chart");
+    bool fine =
+        Keystrokes(window, u.Coupling, count,
+                   "operation window, everything on, a keystroke in k: charging, one bang, quench, "
+                   "figures, notes and chart");
     // A rating: the charging kept from the keystroke before.
     fine = Keystrokes(window, u.UnitDvDt, count,
-                      "the same, a keystroke in a capacitor's dv/dt rating (the charging kept)") && fine;
+                      "the same, a keystroke in a capacitor's dv/dt rating (the charging kept)") &&
+           fine;
     // A synchronous rotary's phase: its charging and its best phase again.
     u.Gap.button(2)->click();
     Put(u.FiringPhase, "90.");
     Settle();
-    fine = Keystrokes(window, u.FiringPhase, count,
-                      "the same with a synchronous rotary, a keystroke in its phase, 90 to 90.1-90.9 degrees "
-                      "(its charging again, its best phase kept)") &&
-           fine;
+    fine =
+        Keystrokes(
+            window, u.FiringPhase, count,
+            "the same with a synchronous rotary, a keystroke in its phase, 90 to 90.1-90.9 degrees "
+            "(its charging again, its best phase kept)") &&
+        fine;
     return fine ? 0 : 1;
 }
 
@@ -221,7 +257,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--keys") == 0) keys = std::max(2, std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--shots") == 0) shots = QString::fromLocal8Bit(argv[i + 1]);
-        if (std::strcmp(argv[i], "--lang") == 0 && std::strcmp(argv[i + 1], "en") == 0) english = true;
+        if (std::strcmp(argv[i], "--lang") == 0 && std::strcmp(argv[i + 1], "en") == 0)
+            english = true;
     }
     if (english) vantrelo::InstallTranslations(vantrelo::Language::English);
     const int code = shots.isEmpty() ? vantrelo::Keystrokes(keys) : vantrelo::Shots(shots, english);

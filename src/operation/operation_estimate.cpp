@@ -25,11 +25,13 @@ bool Estimate::run() {
     const std::pair<void (Estimate::*)(), std::vector<In>> stages[] = {
         {&Estimate::supply, {In::SupplyVolts, In::SupplyMilliamps, In::BankPf}},
         {&Estimate::gapSetting, charging},
-        {&Estimate::tank, {In::PrimaryUh, In::LeadLengthCm, In::LeadDiameterCm, In::BankPf, In::SecondaryUh,
-                           In::SecondaryPf}},
-        {&Estimate::conductors, {In::ConductorLengthCm, In::ConductorOuterCm, In::ConductorWallCm,
-                                 In::SecondaryWireCm, In::SecondaryTurns, In::SecondaryDiameterCm,
-                                 In::PrimaryUh, In::BankPf, In::SecondaryUh, In::SecondaryPf}},
+        {&Estimate::tank,
+         {In::PrimaryUh, In::LeadLengthCm, In::LeadDiameterCm, In::BankPf, In::SecondaryUh,
+          In::SecondaryPf}},
+        {&Estimate::conductors,
+         {In::ConductorLengthCm, In::ConductorOuterCm, In::ConductorWallCm, In::SecondaryWireCm,
+          In::SecondaryTurns, In::SecondaryDiameterCm, In::PrimaryUh, In::BankPf, In::SecondaryUh,
+          In::SecondaryPf}},
         {&Estimate::charging, charging},
         {&Estimate::oneBang, bangBoxes()},
         {&Estimate::capacitors, capacitors},
@@ -79,16 +81,17 @@ std::optional<Checked> Estimate::verdict(Checked checked, const std::vector<In>&
 }
 
 std::optional<double> Estimate::count(In input) {
-    return read(input, [](double v) { return v >= 1.0 && v == std::floor(v) && v < 1e9; },
-                VANTRELO_TR("OperationEstimate", "必须是 1 或更大的整数。"));
+    return read(
+        input, [](double v) { return v >= 1.0 && v == std::floor(v) && v < 1e9; },
+        VANTRELO_TR("OperationEstimate", "必须是 1 或更大的整数。"));
 }
 
 std::vector<In> Estimate::bangBoxes() const {
     // The likeliest culprit of a failed simulation (a damped mode) first.
     std::vector<In> boxes = resistanceBoxes();
     boxes.insert(boxes.begin() + (boxes.empty() ? 0 : 1), In::SecondaryQ);
-    boxes.insert(boxes.end(), {In::Coupling, In::PrimaryUh, In::LeadLengthCm, In::LeadDiameterCm, In::BankPf,
-                               In::SecondaryUh, In::SecondaryPf});
+    boxes.insert(boxes.end(), {In::Coupling, In::PrimaryUh, In::LeadLengthCm, In::LeadDiameterCm,
+                               In::BankPf, In::SecondaryUh, In::SecondaryPf});
     const std::vector<In> charging = chargingBoxes();
     boxes.insert(boxes.end(), charging.begin(), charging.end());
     return boxes;
@@ -103,13 +106,16 @@ void Estimate::supply() {
     r_.supplyVA = figure(*volts * *milliamps * 1e-3, boxes);
     if (!r_.resonantPf) return;
     r_.largerThanResonantPf = figure(kLargerThanResonant * *r_.resonantPf, boxes);
-    if (bank) r_.bankRatio = figure(*bank / *r_.resonantPf, {In::BankPf, In::SupplyVolts, In::SupplyMilliamps});
+    if (bank)
+        r_.bankRatio =
+            figure(*bank / *r_.resonantPf, {In::BankPf, In::SupplyVolts, In::SupplyMilliamps});
 }
 
 std::optional<double> Estimate::primaryWithLeads() {
     const auto lp = size(In::PrimaryUh);
     // Leads typed but refused: nothing is worked out from them.
-    if (!lp || r_.hasFault(In::LeadLengthCm) || r_.hasFault(In::LeadDiameterCm)) return std::nullopt;
+    if (!lp || r_.hasFault(In::LeadLengthCm) || r_.hasFault(In::LeadDiameterCm))
+        return std::nullopt;
     return *lp + r_.leadUh.value_or(0.0);
 }
 
@@ -125,30 +131,36 @@ void Estimate::tank() {
     }
     const auto lp = primaryWithLeads(), cp = size(In::BankPf);
     const auto ls = size(In::SecondaryUh), cs = size(In::SecondaryPf);
-    const std::vector<In> primary = {In::PrimaryUh, In::BankPf, In::LeadLengthCm, In::LeadDiameterCm};
+    const std::vector<In> primary = {In::PrimaryUh, In::BankPf, In::LeadLengthCm,
+                                     In::LeadDiameterCm};
     if (lp && cp) {
         r_.surgeOhms = figure(std::sqrt(*lp * 1e-6) / std::sqrt(*cp * 1e-12), primary);
         r_.primaryKHz = figure(ResonantFrequency(*lp, *cp), primary);
     }
-    if (ls && cs) r_.secondaryKHz = figure(ResonantFrequency(*ls, *cs), {In::SecondaryUh, In::SecondaryPf});
+    if (ls && cs)
+        r_.secondaryKHz = figure(ResonantFrequency(*ls, *cs), {In::SecondaryUh, In::SecondaryPf});
 }
 
 std::optional<double> Estimate::secondaryQ() {
-    return read(In::SecondaryQ, [](double v) { return v > 0.5; },
-                VANTRELO_TR("OperationEstimate", "必须大于 0.5：再小次级就不振荡了。"));
+    return read(
+        In::SecondaryQ, [](double v) { return v > 0.5; },
+        VANTRELO_TR("OperationEstimate", "必须大于 0.5：再小次级就不振荡了。"));
 }
 
 std::optional<BangCircuit> Estimate::bangCircuit(double firingVolts) {
     const auto q = secondaryQ();
-    const auto k = read(In::Coupling, [](double v) { return v >= 0.0 && v < 1.0; },
-                        VANTRELO_TR("OperationEstimate", "必须不小于 0、小于 1。"));
+    const auto k = read(
+        In::Coupling, [](double v) { return v >= 0.0 && v < 1.0; },
+        VANTRELO_TR("OperationEstimate", "必须不小于 0、小于 1。"));
     if (k) r_.idealCouplings = IdealCouplingsAround(*k);
     const auto lp = primaryWithLeads(), cp = size(In::BankPf);
     const auto ls = size(In::SecondaryUh), cs = size(In::SecondaryPf);
     if (r_.primaryOhms && r_.surgeOhms && *r_.primaryOhms >= 2.0 * *r_.surgeOhms) {
         std::vector<In> boxes = resistanceBoxes();
-        boxes.insert(boxes.end(), {In::PrimaryUh, In::BankPf, In::LeadLengthCm, In::LeadDiameterCm});
-        blame(boxes, VANTRELO_TR("OperationEstimate", "初级电阻达到了 2√(Lp/Cp)：初级过阻尼，不会振荡。"));
+        boxes.insert(boxes.end(),
+                     {In::PrimaryUh, In::BankPf, In::LeadLengthCm, In::LeadDiameterCm});
+        blame(boxes,
+              VANTRELO_TR("OperationEstimate", "初级电阻达到了 2√(Lp/Cp)：初级过阻尼，不会振荡。"));
         return std::nullopt;
     }
     if (!lp || !cp || !ls || !cs || !k || !q || !r_.primaryOhms) return std::nullopt;
@@ -169,12 +181,13 @@ void Estimate::oneBang() {
         quench = SimulateQuench(*circuit, in_.quench);
     } catch (const CalcFault& failure) {
         if (failure.kind() != FaultKind::InvalidArgument) throw;
-        blame(bangBoxes(), VANTRELO_TR("OperationEstimate", "耦合后有一个振荡模式被阻尼掉了：减小电阻或提高 Q。"));
+        blame(bangBoxes(), VANTRELO_TR("OperationEstimate",
+                                       "耦合后有一个振荡模式被阻尼掉了：减小电阻或提高 Q。"));
         return;
     }
     for (double shown : {bang.primaryPeakAmps, bang.secondaryPeakKV, bang.energyBoundKV,
-                         bang.hasNotch() ? bang.firstNotchUs : 0.0, quench.quenchUs, quench.primaryPeakAmps,
-                         quench.bankVoltsPerUs}) {
+                         bang.hasNotch() ? bang.firstNotchUs : 0.0, quench.quenchUs,
+                         quench.primaryPeakAmps, quench.bankVoltsPerUs}) {
         if (!figure(shown, bangBoxes())) return;
     }
     r_.bang = std::move(bang);
@@ -191,8 +204,8 @@ void Estimate::capacitors() {
     // running, and the current of the bang up to the quench.
     const double peak = r_.quench ? r_.quench->primaryPeakAmps : 0.0;
     const double charge = r_.quench ? r_.quench->primaryChargeSquared : 0.0;
-    const CapacitorStress stress = PerCapacitorStress(s, p, *unit, r_.charging->runningPeakVolts, peak, charge,
-                                                      r_.breaksPerSecond.value_or(0));
+    const CapacitorStress stress = PerCapacitorStress(s, p, *unit, r_.charging->runningPeakVolts,
+                                                      peak, charge, r_.breaksPerSecond.value_or(0));
     std::vector<In> boxes = {In::UnitPf, In::SeriesCount, In::ParallelCount};
     const std::vector<In> charging = chargingBoxes();
     boxes.insert(boxes.end(), charging.begin(), charging.end());
@@ -202,7 +215,8 @@ void Estimate::capacitors() {
     r_.unitVolts = verdict(CheckVolts(stress.volts, rating), {In::UnitRatingVolts});
     if (!r_.quench) return;
     r_.unitPeakAmps = verdict(CheckAgainstRating(stress.peakAmps, peakRating), {In::UnitPeakAmps});
-    r_.unitVoltsPerUs = verdict(CheckAgainstRating(stress.voltsPerUs, slopeRating), {In::UnitVoltsPerUs});
+    r_.unitVoltsPerUs =
+        verdict(CheckAgainstRating(stress.voltsPerUs, slopeRating), {In::UnitVoltsPerUs});
     if (r_.breaksPerSecond) r_.unitRmsAmps = stress.rmsAmps;
 }
 

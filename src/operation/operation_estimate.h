@@ -58,9 +58,9 @@ enum class OperationInput {
     SecondaryUh,
     SecondaryPf,  // the secondary's equivalent capacitance in place
     Coupling,
-    PrimaryOhms,  // typed over what the conductor and the arc give; empty: worked out
-    SecondaryQ,   // default 100
-    BreakoutKV,   // the top load's breakout voltage (optional)
+    PrimaryOhms,        // typed over what the conductor and the arc give; empty: worked out
+    SecondaryQ,         // default 100
+    BreakoutKV,         // the top load's breakout voltage (optional)
     ConductorOuterCm,   // the primary's tube or wire (optional)
     ConductorWallCm,    // a tube's wall
     ConductorLengthCm,  // up to the tap
@@ -69,8 +69,7 @@ enum class OperationInput {
     SecondaryDiameterCm,
     Count
 };
-inline constexpr std::size_t kOperationInputCount =
-    static_cast<std::size_t>(OperationInput::Count);
+inline constexpr std::size_t kOperationInputCount = static_cast<std::size_t>(OperationInput::Count);
 
 // The defaults the window starts its boxes with, and the resistance the
 // bang takes while neither a resistance nor the conductor is given.
@@ -171,7 +170,8 @@ struct OperationInputs : OperationChoices {
 enum class Verdict { NoRating, Fine, Marginal, Fails };
 struct Checked {
     double value = 0;
-    std::optional<double> ratio;  // the rating over the stress for volts, the stress over the rating else
+    std::optional<double>
+        ratio;  // the rating over the stress for volts, the stress over the rating else
     Verdict verdict = Verdict::NoRating;
     std::string word;   // the verdict in a word or two, Chinese, UTF-8, marked in kOperationContext
     Sentence sentence;  // the verdict in a sentence
@@ -179,22 +179,22 @@ struct Checked {
 };
 
 enum class NoteKind {
-    ResonantRise,      // the bank within +-15 % of resonance
-    SupplyShort,       // the supply gives the bangs less than they want
-    NeverFires,        // the gap never fires in steady running
-    PastSupplyPeak,    // the bank charges past the supply's peak
-    BankMismatch,      // one capacitor x p / s is not the bank
-    CapacitorAtRisk,   // a stress past a rating
-    NoNotch,           // the primary's energy never comes back
-    NotchPastChart,    // the notch lies beyond the chart
-    NoUsefulNotch,     // at the chosen notch less than half the energy is in the secondary
-    NotchNeverComes,   // the chosen notch never comes: the gap rings down
-    QAboveBound,       // the secondary's Q used is above what its wire allows
-    NoBreakout,        // the top stays below its breakout voltage, yet a spark length is given
-    Detuned,           // fp and fs more than 5 % apart: the bang is that of a detuned coil
-    RacingSparks,      // the field along the winding past kRacingKVPerCm
-    StrikesRing,       // the peak would strike the strike ring
-    StrikesPrimary,    // the peak would strike the primary
+    ResonantRise,     // the bank within +-15 % of resonance
+    SupplyShort,      // the supply gives the bangs less than they want
+    NeverFires,       // the gap never fires in steady running
+    PastSupplyPeak,   // the bank charges past the supply's peak
+    BankMismatch,     // one capacitor x p / s is not the bank
+    CapacitorAtRisk,  // a stress past a rating
+    NoNotch,          // the primary's energy never comes back
+    NotchPastChart,   // the notch lies beyond the chart
+    NoUsefulNotch,    // at the chosen notch less than half the energy is in the secondary
+    NotchNeverComes,  // the chosen notch never comes: the gap rings down
+    QAboveBound,      // the secondary's Q used is above what its wire allows
+    NoBreakout,       // the top stays below its breakout voltage, yet a spark length is given
+    Detuned,          // fp and fs more than 5 % apart: the bang is that of a detuned coil
+    RacingSparks,     // the field along the winding past kRacingKVPerCm
+    StrikesRing,      // the peak would strike the strike ring
+    StrikesPrimary,   // the peak would strike the primary
 };
 // fp and fs further apart than this fraction of fs make a detuned coil.
 inline constexpr double kDetunedFraction = 0.05;
@@ -217,7 +217,7 @@ struct OperationResults {
 
     // Supply and bank.
     std::optional<double> resonantPf;
-    std::optional<double> bankRatio;            // Cp / C_res
+    std::optional<double> bankRatio;             // Cp / C_res
     std::optional<double> largerThanResonantPf;  // 1.6 C_res
     std::optional<double> supplyVA;
     // The static gap: its firing voltage, where it comes from, and the
@@ -231,7 +231,7 @@ struct OperationResults {
     double bankLeft = 0;  // the leftAfterBang it was run with
     std::optional<BestPhase> bestPhase;
     std::optional<SafetyGap> safetyGap;
-    std::optional<Checked> safetyCheck;  // its setting against the bank's highest in running
+    std::optional<Checked> safetyCheck;    // its setting against the bank's highest in running
     std::optional<double> bangsWantWatts;  // at the gap's own rate and voltage
     // The bangs, from the charging (none while the gap never fires).
     std::optional<double> firingVolts;  // the mean firing voltage
@@ -246,7 +246,8 @@ struct OperationResults {
     std::optional<double> secondaryKHz;
     // The conductors.
     std::optional<ConductorResistance> conductor;  // the primary's, up to the tap at fp
-    std::optional<double> arcOhms;  // the arc at the peak current of a lossless bang at a clean quench's firing
+    std::optional<double>
+        arcOhms;  // the arc at the peak current of a lossless bang at a clean quench's firing
     std::optional<double> primaryOhms;  // what the bang takes
     ResistanceSource primaryOhmsSource = ResistanceSource::Default;
     std::optional<SecondaryLoss> secondaryLoss;

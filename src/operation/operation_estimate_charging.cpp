@@ -64,7 +64,9 @@ void Estimate::gapSetting() {
     } else if (volts) {
         r_.gapSetting = GapSetting::SupplyPeak;
         r_.gapVolts = figure(std::sqrt(2.0) * *volts, {In::SupplyVolts});
-        if (r_.gapVolts) r_.gapSpacingCm = figure(GapSpacingCm(*r_.gapVolts, *gaps), {In::SupplyVolts, In::GapCount});
+        if (r_.gapVolts)
+            r_.gapSpacingCm =
+                figure(GapSpacingCm(*r_.gapVolts, *gaps), {In::SupplyVolts, In::GapCount});
     }
 }
 
@@ -72,14 +74,19 @@ std::optional<ChargingCircuit> Estimate::chargingCircuit() {
     const auto volts = size(In::SupplyVolts), milliamps = size(In::SupplyMilliamps);
     const auto bank = size(In::BankPf), q = size(In::SupplyQ);
     if (!volts || !milliamps || !bank || !q) return std::nullopt;
-    ChargingCircuit c{.supplyVolts = *volts, .supplyMilliamps = *milliamps, .mainsHz = in_.mainsHz,
-                      .supplyQ = *q, .bankPf = *bank};
+    ChargingCircuit c{.supplyVolts = *volts,
+                      .supplyMilliamps = *milliamps,
+                      .mainsHz = in_.mainsHz,
+                      .supplyQ = *q,
+                      .bankPf = *bank};
     const Units units = UnitsOf(c);
-    const double steps = kChargingSeconds / ChargingMotion(units.omega, units.omega0, units.damping).longestStep();
+    const double steps =
+        kChargingSeconds / ChargingMotion(units.omega, units.omega0, units.damping).longestStep();
     if (!(steps <= kMostChargingSteps)) {
-        blame({In::BankPf, In::SupplyMilliamps, In::SupplyVolts, In::SupplyQ},
-              VANTRELO_TR("OperationEstimate",
-                          "电容组比谐振电容小了几千倍，或电源 Q 太小：充电过程要算太多步，算不了。"));
+        blame(
+            {In::BankPf, In::SupplyMilliamps, In::SupplyVolts, In::SupplyQ},
+            VANTRELO_TR("OperationEstimate",
+                        "电容组比谐振电容小了几千倍，或电源 Q 太小：充电过程要算太多步，算不了。"));
         return std::nullopt;
     }
     switch (in_.gap) {
@@ -96,8 +103,9 @@ std::optional<ChargingCircuit> Estimate::chargingCircuit() {
             break;
         }
         case GapKind::SynchronousRotary: {
-            const auto phase = read(In::FiringPhaseDeg, [](double v) { return v >= 0.0 && v <= 180.0; },
-                                    VANTRELO_TR("OperationEstimate", "必须在 0 到 180 之间。"));
+            const auto phase = read(
+                In::FiringPhaseDeg, [](double v) { return v >= 0.0 && v <= 180.0; },
+                VANTRELO_TR("OperationEstimate", "必须在 0 到 180 之间。"));
             if (!phase) return std::nullopt;
             c.firing = GapFiring::SynchronousRotary;
             c.firingPhaseDeg = *phase;
@@ -108,7 +116,8 @@ std::optional<ChargingCircuit> Estimate::chargingCircuit() {
 }
 
 ChargingDetail Estimate::detail(const ChargingCircuit& circuit) {
-    return runs_ ? runs_->detail(circuit, kChargingSeconds) : SimulateChargingInDetail(circuit, kChargingSeconds);
+    return runs_ ? runs_->detail(circuit, kChargingSeconds)
+                 : SimulateChargingInDetail(circuit, kChargingSeconds);
 }
 
 // The firing voltage of a bang that leaves the bank empty: a static gap's
@@ -116,8 +125,8 @@ ChargingDetail Estimate::detail(const ChargingCircuit& circuit) {
 std::optional<double> Estimate::cleanFiringVolts(const ChargingCircuit& circuit) {
     if (circuit.firing == GapFiring::Static) return circuit.gapVolts;
     if (resistanceBoxes().size() != 4) return std::nullopt;  // no conductor, or a resistance typed
-    const double volts =
-        runs_ ? runs_->meanFiringVolts(circuit, kChargingSeconds) : MeanFiringVolts(circuit, kChargingSeconds);
+    const double volts = runs_ ? runs_->meanFiringVolts(circuit, kChargingSeconds)
+                               : MeanFiringVolts(circuit, kChargingSeconds);
     return volts > 0.0 ? std::optional<double>(volts) : std::nullopt;
 }
 
@@ -129,12 +138,14 @@ void Estimate::primaryResistance(std::optional<double> cleanFiringVolts) {
             r_.arcOhms = figure(ArcOhms(*cleanFiringVolts / *r_.surgeOhms, *gaps), chargingBoxes());
         }
     }
-    const bool conductorRefused = r_.hasFault(In::ConductorOuterCm) || r_.hasFault(In::ConductorWallCm) ||
+    const bool conductorRefused = r_.hasFault(In::ConductorOuterCm) ||
+                                  r_.hasFault(In::ConductorWallCm) ||
                                   r_.hasFault(In::ConductorLengthCm);
     if (in_[In::PrimaryOhms] || r_.hasFault(In::PrimaryOhms)) {
         r_.primaryOhmsSource = ResistanceSource::Typed;
-        r_.primaryOhms = read(In::PrimaryOhms, [](double v) { return v >= 0.0; },
-                              VANTRELO_TR("OperationEstimate", "不能小于 0。"));
+        r_.primaryOhms = read(
+            In::PrimaryOhms, [](double v) { return v >= 0.0; },
+            VANTRELO_TR("OperationEstimate", "不能小于 0。"));
     } else if (r_.conductor) {
         r_.primaryOhmsSource = ResistanceSource::Conductor;
         if (r_.arcOhms) r_.primaryOhms = r_.conductor->acOhms + *r_.arcOhms;
@@ -173,8 +184,8 @@ void Estimate::chargingFigures(const ChargingCircuit& c) {
     const std::vector<In> boxes = chargingBoxes();
     const ChargingDetail d = detail(c);
     const ChargingResult& result = d.result;
-    for (double shown : {result.supplyWatts, result.bangWatts, result.peakVoltsWithoutGap, d.runningPeakVolts,
-                         result.highestFiringVolts}) {
+    for (double shown : {result.supplyWatts, result.bangWatts, result.peakVoltsWithoutGap,
+                         d.runningPeakVolts, result.highestFiringVolts}) {
         if (!figure(shown, boxes)) return;
     }
     r_.charging = d;
@@ -186,20 +197,24 @@ void Estimate::chargingFigures(const ChargingCircuit& c) {
         r_.bangWatts = result.bangWatts;
     }
     if (c.firing == GapFiring::SynchronousRotary) {
-        const BestPhase best = runs_ ? runs_->bestPhase(c, kChargingSeconds) : BestSynchronousPhase(c, kChargingSeconds);
+        const BestPhase best = runs_ ? runs_->bestPhase(c, kChargingSeconds)
+                                     : BestSynchronousPhase(c, kChargingSeconds);
         if (figure(best.meanFiringVolts, boxes)) r_.bestPhase = best;
     }
     if (d.runningPeakVolts > 0.0 && result.peakVoltsWithoutGap > 0.0) {
-        r_.safetyGap = SafetyGapFor(c.supplyVolts, d.runningPeakVolts, result.peakVoltsWithoutGap, 1);
+        r_.safetyGap =
+            SafetyGapFor(c.supplyVolts, d.runningPeakVolts, result.peakVoltsWithoutGap, 1);
         r_.safetyCheck = verdict(CheckSafetyGap(*r_.safetyGap), boxes);
     }
     // What the bangs would take at the gap's own rate and voltage: a static
     // gap's once every half cycle, a rotary's at the supply's peak.
     const double peak = std::sqrt(2.0) * c.supplyVolts;
     const double volts = c.firing == GapFiring::Static ? c.gapVolts : peak;
-    const double rate = c.firing == GapFiring::AsynchronousRotary ? c.breaksPerSecond : 2.0 * c.mainsHz;
+    const double rate =
+        c.firing == GapFiring::AsynchronousRotary ? c.breaksPerSecond : 2.0 * c.mainsHz;
     const double left = c.leftAfterBang;
-    r_.bangsWantWatts = figure(BangEnergyJoules(c.bankPf, volts) * (1.0 - left * left) * rate, boxes);
+    r_.bangsWantWatts =
+        figure(BangEnergyJoules(c.bankPf, volts) * (1.0 - left * left) * rate, boxes);
 }
 
 }  // namespace operation
@@ -207,8 +222,9 @@ void Estimate::chargingFigures(const ChargingCircuit& c) {
 namespace {
 
 bool SameCircuit(const ChargingCircuit& a, const ChargingCircuit& b) {
-    return a.supplyVolts == b.supplyVolts && a.supplyMilliamps == b.supplyMilliamps && a.mainsHz == b.mainsHz &&
-           a.supplyQ == b.supplyQ && a.bankPf == b.bankPf && a.firing == b.firing && a.gapVolts == b.gapVolts &&
+    return a.supplyVolts == b.supplyVolts && a.supplyMilliamps == b.supplyMilliamps &&
+           a.mainsHz == b.mainsHz && a.supplyQ == b.supplyQ && a.bankPf == b.bankPf &&
+           a.firing == b.firing && a.gapVolts == b.gapVolts &&
            a.breaksPerSecond == b.breaksPerSecond && a.firingPhaseDeg == b.firingPhaseDeg &&
            a.leftAfterBang == b.leftAfterBang;
 }
@@ -218,9 +234,11 @@ constexpr std::size_t kRunsKept = 8;
 
 }  // namespace
 
-const ChargingRuns::Run* ChargingRuns::find(const ChargingCircuit& circuit, double seconds, Kind kind) const {
+const ChargingRuns::Run* ChargingRuns::find(const ChargingCircuit& circuit, double seconds,
+                                            Kind kind) const {
     for (const Run& run : runs_) {
-        if (run.kind == kind && run.seconds == seconds && SameCircuit(run.circuit, circuit)) return &run;
+        if (run.kind == kind && run.seconds == seconds && SameCircuit(run.circuit, circuit))
+            return &run;
     }
     return nullptr;
 }
@@ -248,7 +266,8 @@ BestPhase ChargingRuns::bestPhase(const ChargingCircuit& circuit, double seconds
 }
 
 double ChargingRuns::meanFiringVolts(const ChargingCircuit& circuit, double seconds) {
-    if (const Run* run = find(circuit, seconds, Kind::MeanFiring)) return run->detail.result.meanFiringVolts;
+    if (const Run* run = find(circuit, seconds, Kind::MeanFiring))
+        return run->detail.result.meanFiringVolts;
     Run run{circuit, seconds, Kind::MeanFiring, {}, {}};
     run.detail.result.meanFiringVolts = MeanFiringVolts(circuit, seconds);
     keep(run);

@@ -27,7 +27,8 @@ std::optional<double> Between(const Section& a, const Section& b) {
 }
 
 std::optional<Section> TopLoadSection(const CoilField& coil) {
-    const double z = coil.secondary.heightCm + coil.secondary.windingHeightCm + coil.topCentreAboveWindingCm;
+    const double z =
+        coil.secondary.heightCm + coil.secondary.windingHeightCm + coil.topCentreAboveWindingCm;
     switch (coil.topLoad) {
         case TopLoadShape::Sphere:
             return Section{0.0, z, coil.topOuterCm / 2.0};
@@ -45,8 +46,8 @@ std::optional<double> ToNearestTurn(const Section& top, const PrimaryCoil& prima
     const int count = static_cast<int>(std::ceil(TurnsOf(primary)));
     std::optional<double> nearest;
     for (int j = 0; j < count; ++j) {
-        const Section turn{rings.radiusCm + j * rings.stepRadiusCm, rings.heightCm + j * rings.stepHeightCm,
-                           rings.wireRadiusCm};
+        const Section turn{rings.radiusCm + j * rings.stepRadiusCm,
+                           rings.heightCm + j * rings.stepHeightCm, rings.wireRadiusCm};
         const std::optional<double> gap = Between(top, turn);
         if (!gap) return std::nullopt;
         nearest = std::min(*gap, nearest.value_or(std::numeric_limits<double>::infinity()));
@@ -62,7 +63,8 @@ TopLoadClearances TopLoadClearancesOf(const CoilField& coil) {
     if (!top) return c;
     if (coil.strikeRing) {
         const StrikeRing& ring = *coil.strikeRing;
-        c.strikeRingCm = Between(*top, {(ring.diameterCm - ring.tubeCm) / 2.0, ring.heightCm, ring.tubeCm / 2.0});
+        c.strikeRingCm = Between(
+            *top, {(ring.diameterCm - ring.tubeCm) / 2.0, ring.heightCm, ring.tubeCm / 2.0});
     }
     if (coil.primary) c.primaryCm = ToNearestTurn(*top, *coil.primary);
     return c;

@@ -15,8 +15,8 @@ void Estimate::conductors() {
     const auto outer = size(In::ConductorOuterCm), length = size(In::ConductorLengthCm);
     const auto wall = size(In::ConductorWallCm);
     const bool tube = in_.conductor == PrimaryConductor::Tube;
-    const std::vector<In> primary = {In::ConductorLengthCm, In::ConductorOuterCm, In::ConductorWallCm,
-                                     In::PrimaryUh, In::BankPf};
+    const std::vector<In> primary = {In::ConductorLengthCm, In::ConductorOuterCm,
+                                     In::ConductorWallCm, In::PrimaryUh, In::BankPf};
     if (outer && wall && *wall > 0.5 * *outer) {
         blame({In::ConductorWallCm, In::ConductorOuterCm},
               VANTRELO_TR("OperationEstimate", "管壁不能超过外径的一半。"));
@@ -31,8 +31,8 @@ void Estimate::conductors() {
     const auto diameter = size(In::SecondaryDiameterCm), ls = size(In::SecondaryUh);
     if (wire && turns && diameter && ls && r_.secondaryKHz) {
         const SecondaryLoss loss = SecondaryLossOf(*wire, *turns, *diameter, *r_.secondaryKHz, *ls);
-        const std::vector<In> boxes = {In::SecondaryWireCm, In::SecondaryTurns, In::SecondaryDiameterCm,
-                                       In::SecondaryUh, In::SecondaryPf};
+        const std::vector<In> boxes = {In::SecondaryWireCm, In::SecondaryTurns,
+                                       In::SecondaryDiameterCm, In::SecondaryUh, In::SecondaryPf};
         if (figure(loss.wire.acOhms, boxes) && figure(loss.qBound, boxes)) r_.secondaryLoss = loss;
     }
     const auto q = secondaryQ();
@@ -59,7 +59,8 @@ void Estimate::sparks() {
         }
     }
     const auto breakout = size(In::BreakoutKV);
-    if (breakout && r_.bang) r_.breakout = verdict(CheckBreakout(r_.bang->secondaryPeakKV, *breakout), {In::BreakoutKV});
+    if (breakout && r_.bang)
+        r_.breakout = verdict(CheckBreakout(r_.bang->secondaryPeakKV, *breakout), {In::BreakoutKV});
 }
 
 // The simulated peak along the tuning window's winding (its voltage
@@ -70,8 +71,10 @@ void Estimate::alongTheWinding() {
     const OperationContext& c = in_.context;
     if (!(peak > 0.0)) return;
     if (c.voltageProfile.size() >= 2 && c.windingHeightCm > 0.0 && c.windingTurns > 0.0) {
-        WindingStress stress = WindingStressOf(c.voltageProfile, peak, c.windingHeightCm, c.windingTurns);
-        if (figure(stress.highestKVPerCm, bangBoxes()) && figure(stress.highestVoltsPerTurn, bangBoxes()))
+        WindingStress stress =
+            WindingStressOf(c.voltageProfile, peak, c.windingHeightCm, c.windingTurns);
+        if (figure(stress.highestKVPerCm, bangBoxes()) &&
+            figure(stress.highestVoltsPerTurn, bangBoxes()))
             r_.winding = std::move(stress);
     }
     if (c.strikeRingCm && *c.strikeRingCm > 0.0) {

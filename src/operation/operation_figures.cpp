@@ -50,7 +50,8 @@ Sentence IdealText(const IdealCouplingsNear& near) {
         args.push_back(std::to_string(ideal->a));
         args.push_back(std::to_string(ideal->b));
     }
-    if (args.size() == 6) return Words(VANTRELO_TR("OperationEstimate", "%1（%2:%3），%4（%5:%6）"), args);
+    if (args.size() == 6)
+        return Words(VANTRELO_TR("OperationEstimate", "%1（%2:%3），%4（%5:%6）"), args);
     if (args.size() == 3) return Words(VANTRELO_TR("OperationEstimate", "%1（%2:%3）"), args);
     return {};
 }
@@ -60,9 +61,12 @@ Sentence GapVoltsText(const OperationResults& r) {
     if (!r.gapVolts) return {};
     const std::string kv = FormatFigure(*r.gapVolts / 1e3, 4);
     switch (r.gapSetting) {
-        case GapSetting::Typed: return FigureSentence(kv);
-        case GapSetting::Spacing: return Words(VANTRELO_TR("OperationEstimate", "%1（按间隙）"), {kv});
-        case GapSetting::SupplyPeak: return Words(VANTRELO_TR("OperationEstimate", "%1（电源峰值）"), {kv});
+        case GapSetting::Typed:
+            return FigureSentence(kv);
+        case GapSetting::Spacing:
+            return Words(VANTRELO_TR("OperationEstimate", "%1（按间隙）"), {kv});
+        case GapSetting::SupplyPeak:
+            return Words(VANTRELO_TR("OperationEstimate", "%1（电源峰值）"), {kv});
     }
     return {};
 }
@@ -86,16 +90,20 @@ Sentence FirstFiringText(const OperationResults& r) {
 Sentence BestPhaseText(const OperationResults& r) {
     if (!r.bestPhase) return {};
     return Words(VANTRELO_TR("OperationEstimate", "%1°（%2 kV）"),
-                 {FormatFixed(r.bestPhase->phaseDeg, 1), FormatFigure(r.bestPhase->meanFiringVolts / 1e3, 4)});
+                 {FormatFixed(r.bestPhase->phaseDeg, 1),
+                  FormatFigure(r.bestPhase->meanFiringVolts / 1e3, 4)});
 }
 
 Sentence PrimaryOhmsText(const OperationResults& r) {
     if (!r.primaryOhms) return {};
     const std::string ohms = FormatFigure(*r.primaryOhms, 3);
     switch (r.primaryOhmsSource) {
-        case ResistanceSource::Typed: return Words(VANTRELO_TR("OperationEstimate", "%1（你填的）"), {ohms});
-        case ResistanceSource::Conductor: return Words(VANTRELO_TR("OperationEstimate", "%1（导体 + 电弧）"), {ohms});
-        case ResistanceSource::Default: return Words(VANTRELO_TR("OperationEstimate", "%1（默认）"), {ohms});
+        case ResistanceSource::Typed:
+            return Words(VANTRELO_TR("OperationEstimate", "%1（你填的）"), {ohms});
+        case ResistanceSource::Conductor:
+            return Words(VANTRELO_TR("OperationEstimate", "%1（导体 + 电弧）"), {ohms});
+        case ResistanceSource::Default:
+            return Words(VANTRELO_TR("OperationEstimate", "%1（默认）"), {ohms});
     }
     return {};
 }
@@ -105,52 +113,85 @@ Optional QuenchShare(const OperationResults& r) {
     return r.quench->secondaryShare;
 }
 
-Optional Safety(const OperationResults& r, double SafetyGap::*member) { return Member(r.safetyGap, member); }
+Optional Safety(const OperationResults& r, double SafetyGap::*member) {
+    return Member(r.safetyGap, member);
+}
 
 Sentence ChargingText(const OperationResults& r, F figure) {
     switch (figure) {
-        case F::GapVolts: return GapVoltsText(r);
-        case F::GapSpacing: return Figure(r.gapSpacingCm, 3);
-        case F::Firing: return Figure(r.firingVolts, 4, 1e-3);
-        case F::FiringSpread: return SpreadText(r);
-        case F::Breaks: return Figure(r.breaksPerSecond, 4);
-        case F::Energy: return Figure(r.bangJoules, 4);
-        case F::Power: return Figure(r.bangWatts, 4);
-        case F::SupplyWatts: return Figure(r.supplyWatts, 4);
-        case F::FirstFiring: return FirstFiringText(r);
+        case F::GapVolts:
+            return GapVoltsText(r);
+        case F::GapSpacing:
+            return Figure(r.gapSpacingCm, 3);
+        case F::Firing:
+            return Figure(r.firingVolts, 4, 1e-3);
+        case F::FiringSpread:
+            return SpreadText(r);
+        case F::Breaks:
+            return Figure(r.breaksPerSecond, 4);
+        case F::Energy:
+            return Figure(r.bangJoules, 4);
+        case F::Power:
+            return Figure(r.bangWatts, 4);
+        case F::SupplyWatts:
+            return Figure(r.supplyWatts, 4);
+        case F::FirstFiring:
+            return FirstFiringText(r);
         case F::ResonantRise:
-            return Figure(r.charging ? Optional(r.charging->result.peakVoltsWithoutGap) : std::nullopt, 4, 1e-3);
-        case F::BestPhase: return BestPhaseText(r);
-        case F::SafetySetting: return Figure(Safety(r, &SafetyGap::settingVolts), 4, 1e-3);
-        case F::SafetySpacing: return Figure(Safety(r, &SafetyGap::spacingCm), 3);
+            return Figure(
+                r.charging ? Optional(r.charging->result.peakVoltsWithoutGap) : std::nullopt, 4,
+                1e-3);
+        case F::BestPhase:
+            return BestPhaseText(r);
+        case F::SafetySetting:
+            return Figure(Safety(r, &SafetyGap::settingVolts), 4, 1e-3);
+        case F::SafetySpacing:
+            return Figure(Safety(r, &SafetyGap::spacingCm), 3);
         case F::SafetyMargin: {
             const Optional over = Safety(r, &SafetyGap::overRunning);
             return SignedPercent(over ? Optional(*over - 1.0) : std::nullopt, 0);
         }
-        default: return {};
+        default:
+            return {};
     }
 }
 
 Sentence BangText(const OperationResults& r, F figure) {
     switch (figure) {
-        case F::LeadUh: return Figure(r.leadUh, 4);
-        case F::Surge: return Figure(r.surgeOhms, 4);
-        case F::PeakAmps: return Figure(Member(r.bang, &BangResult::primaryPeakAmps), 4);
-        case F::PrimaryKHz: return Figure(r.primaryKHz, 5);
+        case F::LeadUh:
+            return Figure(r.leadUh, 4);
+        case F::Surge:
+            return Figure(r.surgeOhms, 4);
+        case F::PeakAmps:
+            return Figure(Member(r.bang, &BangResult::primaryPeakAmps), 4);
+        case F::PrimaryKHz:
+            return Figure(r.primaryKHz, 5);
         case F::Notch:
-            if (r.bang && !r.bang->hasNotch()) return Words(VANTRELO_TR("OperationEstimate", "没有凹口"));
+            if (r.bang && !r.bang->hasNotch())
+                return Words(VANTRELO_TR("OperationEstimate", "没有凹口"));
             return Figure(Member(r.bang, &BangResult::firstNotchUs), 4);
-        case F::PeakKV: return Figure(Member(r.bang, &BangResult::secondaryPeakKV), 4);
-        case F::Bound: return Figure(Member(r.bang, &BangResult::energyBoundKV), 4);
-        case F::Ideal: return r.idealCouplings ? IdealText(*r.idealCouplings) : Sentence{};
-        case F::QuenchShare: return Figure(QuenchShare(r), 3, 100.0);
-        case F::QuenchLeft: return SignedPercent(Member(r.quench, &QuenchResult::bankLeft), 1);
-        case F::QuenchUs: return Figure(Member(r.quench, &QuenchResult::quenchUs), 4);
-        case F::UnitVolts: return Figure(ValueOf(r.unitVolts), 4, 1e-3);
-        case F::UnitPeak: return Figure(ValueOf(r.unitPeakAmps), 4);
-        case F::UnitDvDt: return Figure(ValueOf(r.unitVoltsPerUs), 4);
-        case F::UnitRms: return Figure(r.unitRmsAmps, 4);
-        default: return {};
+        case F::PeakKV:
+            return Figure(Member(r.bang, &BangResult::secondaryPeakKV), 4);
+        case F::Bound:
+            return Figure(Member(r.bang, &BangResult::energyBoundKV), 4);
+        case F::Ideal:
+            return r.idealCouplings ? IdealText(*r.idealCouplings) : Sentence{};
+        case F::QuenchShare:
+            return Figure(QuenchShare(r), 3, 100.0);
+        case F::QuenchLeft:
+            return SignedPercent(Member(r.quench, &QuenchResult::bankLeft), 1);
+        case F::QuenchUs:
+            return Figure(Member(r.quench, &QuenchResult::quenchUs), 4);
+        case F::UnitVolts:
+            return Figure(ValueOf(r.unitVolts), 4, 1e-3);
+        case F::UnitPeak:
+            return Figure(ValueOf(r.unitPeakAmps), 4);
+        case F::UnitDvDt:
+            return Figure(ValueOf(r.unitVoltsPerUs), 4);
+        case F::UnitRms:
+            return Figure(r.unitRmsAmps, 4);
+        default:
+            return {};
     }
 }
 
@@ -159,34 +200,57 @@ Sentence LossText(const OperationResults& r, F figure) {
         return r.secondaryLoss ? Optional(r.secondaryLoss->wire.*member) : std::nullopt;
     };
     switch (figure) {
-        case F::SkinDepth: return Figure(Member(r.conductor, &ConductorResistance::skinDepthCm), 3);
-        case F::ConductorDc: return Figure(Member(r.conductor, &ConductorResistance::dcOhms), 3);
-        case F::ConductorAc: return Figure(Member(r.conductor, &ConductorResistance::acOhms), 3);
-        case F::Arc: return Figure(r.arcOhms, 3);
-        case F::PrimaryOhms: return PrimaryOhmsText(r);
-        case F::WireLength: return Figure(wire(&ConductorResistance::lengthCm), 4, 1e-2);
-        case F::WireDc: return Figure(wire(&ConductorResistance::dcOhms), 4);
-        case F::WireAc: return Figure(wire(&ConductorResistance::acOhms), 4);
-        case F::QBound: return Figure(Member(r.secondaryLoss, &SecondaryLoss::qBound), 3);
-        default: return {};
+        case F::SkinDepth:
+            return Figure(Member(r.conductor, &ConductorResistance::skinDepthCm), 3);
+        case F::ConductorDc:
+            return Figure(Member(r.conductor, &ConductorResistance::dcOhms), 3);
+        case F::ConductorAc:
+            return Figure(Member(r.conductor, &ConductorResistance::acOhms), 3);
+        case F::Arc:
+            return Figure(r.arcOhms, 3);
+        case F::PrimaryOhms:
+            return PrimaryOhmsText(r);
+        case F::WireLength:
+            return Figure(wire(&ConductorResistance::lengthCm), 4, 1e-2);
+        case F::WireDc:
+            return Figure(wire(&ConductorResistance::dcOhms), 4);
+        case F::WireAc:
+            return Figure(wire(&ConductorResistance::acOhms), 4);
+        case F::QBound:
+            return Figure(Member(r.secondaryLoss, &SecondaryLoss::qBound), 3);
+        default:
+            return {};
     }
 }
 
 Sentence SparkText(const OperationResults& r, F figure) {
     switch (figure) {
-        case F::Spark: return Figure(r.sparkCm, 3);
-        case F::SparkSupply: return Figure(Member(r.sparks, &SparkLengths::fromSupplyCm), 3);
-        case F::Streamer: return Figure(r.streamerPf, 3);
-        case F::SecondaryKHz: return Figure(r.secondaryKHz, 5);
-        case F::RunningKHz: return Figure(r.runningKHz, 5);
-        case F::Breakout: return Figure(r.breakout ? r.breakout->ratio : std::nullopt, 3);
-        case F::VoltsPerTurn: return Figure(Member(r.winding, &WindingStress::highestVoltsPerTurn), 3);
-        case F::FieldAlong: return Figure(Member(r.winding, &WindingStress::highestKVPerCm), 3);
-        case F::StrikeGap: return Figure(Member(r.strikeRing, &Clearance::distanceCm), 3);
-        case F::StrikeBreakdown: return Figure(Member(r.strikeRing, &Clearance::breakdownKV), 3);
-        case F::PrimaryGap: return Figure(Member(r.primaryClearance, &Clearance::distanceCm), 3);
-        case F::PrimaryBreakdown: return Figure(Member(r.primaryClearance, &Clearance::breakdownKV), 3);
-        default: return {};
+        case F::Spark:
+            return Figure(r.sparkCm, 3);
+        case F::SparkSupply:
+            return Figure(Member(r.sparks, &SparkLengths::fromSupplyCm), 3);
+        case F::Streamer:
+            return Figure(r.streamerPf, 3);
+        case F::SecondaryKHz:
+            return Figure(r.secondaryKHz, 5);
+        case F::RunningKHz:
+            return Figure(r.runningKHz, 5);
+        case F::Breakout:
+            return Figure(r.breakout ? r.breakout->ratio : std::nullopt, 3);
+        case F::VoltsPerTurn:
+            return Figure(Member(r.winding, &WindingStress::highestVoltsPerTurn), 3);
+        case F::FieldAlong:
+            return Figure(Member(r.winding, &WindingStress::highestKVPerCm), 3);
+        case F::StrikeGap:
+            return Figure(Member(r.strikeRing, &Clearance::distanceCm), 3);
+        case F::StrikeBreakdown:
+            return Figure(Member(r.strikeRing, &Clearance::breakdownKV), 3);
+        case F::PrimaryGap:
+            return Figure(Member(r.primaryClearance, &Clearance::distanceCm), 3);
+        case F::PrimaryBreakdown:
+            return Figure(Member(r.primaryClearance, &Clearance::breakdownKV), 3);
+        default:
+            return {};
     }
 }
 
@@ -194,11 +258,16 @@ Sentence SparkText(const OperationResults& r, F figure) {
 
 Sentence OperationFigureText(const OperationResults& r, OperationFigure figure) {
     switch (figure) {
-        case F::Resonant: return Figure(r.resonantPf, 4, 1e-3);
-        case F::Ratio: return Figure(r.bankRatio, 3);
-        case F::Larger: return Figure(r.largerThanResonantPf, 3, 1e-3);
-        case F::SupplyVA: return Figure(r.supplyVA, 4);
-        default: break;
+        case F::Resonant:
+            return Figure(r.resonantPf, 4, 1e-3);
+        case F::Ratio:
+            return Figure(r.bankRatio, 3);
+        case F::Larger:
+            return Figure(r.largerThanResonantPf, 3, 1e-3);
+        case F::SupplyVA:
+            return Figure(r.supplyVA, 4);
+        default:
+            break;
     }
     if (figure <= F::SafetyMargin) return ChargingText(r, figure);
     if (figure <= F::UnitRms) return BangText(r, figure);
@@ -211,25 +280,32 @@ std::vector<std::string> OperationVerdictWords(OperationFigure figure) {
     std::vector<Checked> all;
     switch (figure) {
         case F::UnitVolts:
-            all = {CheckVolts(1.0, std::nullopt), CheckVolts(1.0, 0.5), CheckVolts(1.0, 1.5), CheckVolts(1.0, 3.0)};
+            all = {CheckVolts(1.0, std::nullopt), CheckVolts(1.0, 0.5), CheckVolts(1.0, 1.5),
+                   CheckVolts(1.0, 3.0)};
             break;
         case F::UnitPeak:
         case F::UnitDvDt:
-            all = {CheckAgainstRating(1.0, std::nullopt), CheckAgainstRating(1.0, 0.5), CheckAgainstRating(1.0, 1.1),
-                   CheckAgainstRating(1.0, 2.0)};
+            all = {CheckAgainstRating(1.0, std::nullopt), CheckAgainstRating(1.0, 0.5),
+                   CheckAgainstRating(1.0, 1.1), CheckAgainstRating(1.0, 2.0)};
             break;
-        case F::Breakout: all = {CheckBreakout(0.5, 1.0), CheckBreakout(1.2, 1.0), CheckBreakout(2.0, 1.0)}; break;
+        case F::Breakout:
+            all = {CheckBreakout(0.5, 1.0), CheckBreakout(1.2, 1.0), CheckBreakout(2.0, 1.0)};
+            break;
         case F::SafetyMargin:
             all = {CheckSafetyGap(SafetyGapFor(1000.0, 1000.0, 2000.0, 1)),
                    CheckSafetyGap(SafetyGapFor(1000.0, 2000.0, 2000.0, 1))};
             break;
-        case F::QBound: all = {CheckQBound(2.0, 1.0), CheckQBound(1.0, 2.0)}; break;
+        case F::QBound:
+            all = {CheckQBound(2.0, 1.0), CheckQBound(1.0, 2.0)};
+            break;
         case F::StrikeBreakdown:
         case F::PrimaryBreakdown:
-            all = {CheckClearance(ClearanceOf(3.0, 200.0)), CheckClearance(ClearanceOf(40.0, 200.0)),
+            all = {CheckClearance(ClearanceOf(3.0, 200.0)),
+                   CheckClearance(ClearanceOf(40.0, 200.0)),
                    CheckClearance(ClearanceOf(100.0, 200.0))};
             break;
-        default: break;
+        default:
+            break;
     }
     std::vector<std::string> words;
     for (const Checked& checked : all) words.push_back(checked.word);
@@ -238,15 +314,24 @@ std::vector<std::string> OperationVerdictWords(OperationFigure figure) {
 
 std::optional<Checked> OperationFigureVerdict(const OperationResults& r, OperationFigure figure) {
     switch (figure) {
-        case F::SafetyMargin: return r.safetyCheck;
-        case F::UnitVolts: return r.unitVolts;
-        case F::UnitPeak: return r.unitPeakAmps;
-        case F::UnitDvDt: return r.unitVoltsPerUs;
-        case F::QBound: return r.qCheck;
-        case F::Breakout: return r.breakout;
-        case F::StrikeBreakdown: return r.strikeCheck;
-        case F::PrimaryBreakdown: return r.primaryCheck;
-        default: return std::nullopt;
+        case F::SafetyMargin:
+            return r.safetyCheck;
+        case F::UnitVolts:
+            return r.unitVolts;
+        case F::UnitPeak:
+            return r.unitPeakAmps;
+        case F::UnitDvDt:
+            return r.unitVoltsPerUs;
+        case F::QBound:
+            return r.qCheck;
+        case F::Breakout:
+            return r.breakout;
+        case F::StrikeBreakdown:
+            return r.strikeCheck;
+        case F::PrimaryBreakdown:
+            return r.primaryCheck;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -31,21 +31,24 @@ void OperationWindow::translateControls(OperationControls& ui) {
     for (const FigureLabel& label : ui.figureLabels) {
         const FigureText text = TipFor(label.tip);
         if (label.part != FigureLabel::Part::Tip) {
-            SetCaptionOf(label.widget, label.part == FigureLabel::Part::Caption ? text.caption : text.unit);
+            SetCaptionOf(label.widget,
+                         label.part == FigureLabel::Part::Caption ? text.caption : text.unit);
         }
         label.widget->setToolTip(text.tip);
     }
     for (const auto& [label, input] : ui.inputTips) label->setToolTip(InputTip(input));
     for (QLabel* unit : ui.lengthUnits) unit->setText(LengthUnitSymbol());
     for (const auto& [tabs, titles] : ui.tabTitles) {
-        for (int i = 0; i < static_cast<int>(titles.size()); ++i) tabs->setTabText(i, titles[i].translated());
+        for (int i = 0; i < static_cast<int>(titles.size()); ++i)
+            tabs->setTabText(i, titles[i].translated());
     }
     ui.PrimaryOhms->setPlaceholderText(tr("空：由导体算出"));
     // Room for a verdict's widest word in the language in use, whichever it shows.
     for (const auto& [figure, label] : ui.Verdicts) {
         int widest = Px(700);
         for (const std::string& word : OperationVerdictWords(figure)) {
-            widest = std::max(widest, label->fontMetrics().horizontalAdvance(Translated(kOperationContext, word)));
+            widest = std::max(widest, label->fontMetrics().horizontalAdvance(
+                                          Translated(kOperationContext, word)));
         }
         label->setMinimumWidth(widest);
     }
@@ -72,37 +75,68 @@ void OperationWindow::onUnload() {
 TextBox* OperationWindow::box(OperationInput input) {
     auto& u = ui();
     switch (input) {
-        case In::SupplyVolts: return u.SupplyVolts;
-        case In::SupplyMilliamps: return u.SupplyMilliamps;
-        case In::SupplyQ: return u.SupplyQ;
-        case In::BankPf: return u.BankPf;
-        case In::SeriesCount: return u.SeriesCount;
-        case In::ParallelCount: return u.ParallelCount;
-        case In::UnitPf: return u.UnitPf;
-        case In::UnitRatingVolts: return u.UnitRating;
-        case In::UnitPeakAmps: return u.UnitPeakAmps;
-        case In::UnitVoltsPerUs: return u.UnitDvDt;
-        case In::GapCount: return u.GapCount;
-        case In::GapSpacingCm: return u.GapSpacing;
-        case In::FiringVolts: return u.FiringVolts;
-        case In::BreaksPerSecond: return u.BreaksPerSecond;
-        case In::FiringPhaseDeg: return u.FiringPhase;
-        case In::PrimaryUh: return u.PrimaryUh;
-        case In::LeadLengthCm: return u.LeadLength;
-        case In::LeadDiameterCm: return u.LeadDiameter;
-        case In::SecondaryUh: return u.SecondaryUh;
-        case In::SecondaryPf: return u.SecondaryPf;
-        case In::Coupling: return u.Coupling;
-        case In::PrimaryOhms: return u.PrimaryOhms;
-        case In::SecondaryQ: return u.SecondaryQ;
-        case In::BreakoutKV: return u.BreakoutKV;
-        case In::ConductorOuterCm: return u.ConductorDiameter;
-        case In::ConductorWallCm: return u.ConductorWall;
-        case In::ConductorLengthCm: return u.ConductorLength;
-        case In::SecondaryWireCm: return u.SecondaryWire;
-        case In::SecondaryTurns: return u.SecondaryTurns;
-        case In::SecondaryDiameterCm: return u.SecondaryDiameter;
-        case In::Count: break;
+        case In::SupplyVolts:
+            return u.SupplyVolts;
+        case In::SupplyMilliamps:
+            return u.SupplyMilliamps;
+        case In::SupplyQ:
+            return u.SupplyQ;
+        case In::BankPf:
+            return u.BankPf;
+        case In::SeriesCount:
+            return u.SeriesCount;
+        case In::ParallelCount:
+            return u.ParallelCount;
+        case In::UnitPf:
+            return u.UnitPf;
+        case In::UnitRatingVolts:
+            return u.UnitRating;
+        case In::UnitPeakAmps:
+            return u.UnitPeakAmps;
+        case In::UnitVoltsPerUs:
+            return u.UnitDvDt;
+        case In::GapCount:
+            return u.GapCount;
+        case In::GapSpacingCm:
+            return u.GapSpacing;
+        case In::FiringVolts:
+            return u.FiringVolts;
+        case In::BreaksPerSecond:
+            return u.BreaksPerSecond;
+        case In::FiringPhaseDeg:
+            return u.FiringPhase;
+        case In::PrimaryUh:
+            return u.PrimaryUh;
+        case In::LeadLengthCm:
+            return u.LeadLength;
+        case In::LeadDiameterCm:
+            return u.LeadDiameter;
+        case In::SecondaryUh:
+            return u.SecondaryUh;
+        case In::SecondaryPf:
+            return u.SecondaryPf;
+        case In::Coupling:
+            return u.Coupling;
+        case In::PrimaryOhms:
+            return u.PrimaryOhms;
+        case In::SecondaryQ:
+            return u.SecondaryQ;
+        case In::BreakoutKV:
+            return u.BreakoutKV;
+        case In::ConductorOuterCm:
+            return u.ConductorDiameter;
+        case In::ConductorWallCm:
+            return u.ConductorWall;
+        case In::ConductorLengthCm:
+            return u.ConductorLength;
+        case In::SecondaryWireCm:
+            return u.SecondaryWire;
+        case In::SecondaryTurns:
+            return u.SecondaryTurns;
+        case In::SecondaryDiameterCm:
+            return u.SecondaryDiameter;
+        case In::Count:
+            break;
     }
     return nullptr;
 }
@@ -159,7 +193,8 @@ void OperationWindow::choose(OptionGroup& group, int index) {
 
 OperationChoices OperationWindow::choices() {
     auto& u = ui();
-    return OperationChoicesOf(u.Mains.selected(), u.Gap.selected(), u.Quench.selected(), u.Conductor.selected());
+    return OperationChoicesOf(u.Mains.selected(), u.Gap.selected(), u.Quench.selected(),
+                              u.Conductor.selected());
 }
 
 void OperationWindow::recompute() {
@@ -168,8 +203,8 @@ void OperationWindow::recompute() {
     for (std::size_t i = 0; i < kOperationInputCount; ++i) {
         if (box(static_cast<In>(i)) == TextBox::typingInto()) changed_[i] = ++changes_;
     }
-    OperationInputs in =
-        ReadOperationInputs(choices(), [this](OperationInput input) { return box(input)->calcUtf8(); });
+    OperationInputs in = ReadOperationInputs(
+        choices(), [this](OperationInput input) { return box(input)->calcUtf8(); });
     in.changed = changed_;
     in.context = tuningContext();
     results_ = EstimateOperation(in, &runs_);
@@ -199,19 +234,22 @@ void OperationWindow::showResults() {
     const OperationResults& r = results_;
     for (std::size_t i = 0; i < kOperationInputCount; ++i) {
         const auto input = static_cast<In>(i);
-        const auto fault = std::find_if(r.faults.begin(), r.faults.end(),
-                                        [input](const OperationFault& f) { return f.input == input; });
+        const auto fault =
+            std::find_if(r.faults.begin(), r.faults.end(),
+                         [input](const OperationFault& f) { return f.input == input; });
         box(input)->showFault(fault == r.faults.end() ? QString() : WrapForTip(Describe(*fault)));
     }
     for (const OperationFigure figure : kOperationFigures) {
         Show(this->figure(figure), SentenceText(OperationFigureText(r, figure)));
     }
-    for (const auto& [figure, label] : u.Verdicts) showVerdict(label, OperationFigureVerdict(r, figure));
+    for (const auto& [figure, label] : u.Verdicts)
+        showVerdict(label, OperationFigureVerdict(r, figure));
     u.Notes->setText(NoteLines(r, inputs_, true).join(u'\n'));
     u.Chart->showBang(r.bang);
 }
 
-QStringList OperationWindow::NoteLines(const OperationResults& r, const OperationInputs& inputs, bool onScreen) {
+QStringList OperationWindow::NoteLines(const OperationResults& r, const OperationInputs& inputs,
+                                       bool onScreen) {
     QStringList lines;
     for (const OperationFault& fault : r.faults) lines << Describe(fault);
     for (const Note& note : r.notes) lines << SentenceText(note.sentence);
@@ -222,7 +260,8 @@ QStringList OperationWindow::NoteLines(const OperationResults& r, const Operatio
         lines << tr("还要填：%1。填好了这里就给出一次放电的模拟。").arg(NameList(names));
     }
     if (lines.isEmpty()) {
-        lines << (onScreen ? tr("没有要提醒的。每个数字的来历见鼠标停在它上面时的提示。") : tr("没有要提醒的。"));
+        lines << (onScreen ? tr("没有要提醒的。每个数字的来历见鼠标停在它上面时的提示。")
+                           : tr("没有要提醒的。"));
     }
     return lines;
 }
@@ -237,7 +276,8 @@ void OperationWindow::showVerdict(QLabel* label, const std::optional<Checked>& c
     label->setToolTip(SentenceText(checked->sentence));
     const QColor colour = checked->verdict == Verdict::Fails      ? QColor(200, 0, 0)
                           : checked->verdict == Verdict::Marginal ? QColor(170, 90, 0)
-                          : checked->verdict == Verdict::Fine     ? QColor(0, 120, 40)
+                          : checked->verdict == Verdict::Fine
+                              ? QColor(0, 120, 40)
                               : QApplication::palette().color(QPalette::WindowText);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);

@@ -55,7 +55,7 @@ struct OperationControls {
     TextBox* FiringVolts = nullptr;      // V, static: typed over the spacing
     TextBox* BreaksPerSecond = nullptr;  // asynchronous
     TextBox* FiringPhase = nullptr;      // degrees, synchronous
-    OptionGroup Quench;  // 0-2: the first to the third notch, 3: no quench
+    OptionGroup Quench;                  // 0-2: the first to the third notch, 3: no quench
     // 线圈
     TextBox* PrimaryUh = nullptr;
     TextBox* LeadLength = nullptr;    // cm
@@ -63,10 +63,10 @@ struct OperationControls {
     TextBox* SecondaryUh = nullptr;
     TextBox* SecondaryPf = nullptr;  // in place
     TextBox* Coupling = nullptr;
-    TextBox* SecondaryQ = nullptr;   // default 100
-    TextBox* BreakoutKV = nullptr;   // optional
+    TextBox* SecondaryQ = nullptr;  // default 100
+    TextBox* BreakoutKV = nullptr;  // optional
     // 导体
-    OptionGroup Conductor;  // 0: copper tube, 1: wire
+    OptionGroup Conductor;                 // 0: copper tube, 1: wire
     TextBox* ConductorDiameter = nullptr;  // cm
     TextBox* ConductorWall = nullptr;      // cm, a tube's
     TextBox* ConductorLength = nullptr;    // cm, up to the tap
@@ -126,7 +126,8 @@ public:
     // The notes as the window shows them (on screen) or as print has them,
     // a line each, in the language in use: each refused box and why, the
     // notes, what the bang still waits for.
-    static QStringList NoteLines(const OperationResults& results, const OperationInputs& inputs, bool onScreen);
+    static QStringList NoteLines(const OperationResults& results, const OperationInputs& inputs,
+                                 bool onScreen);
 
     // The boxes that follow another window's number (by name, for a design
     // file), and back, the others that hold a text being the user's (all of

@@ -20,7 +20,8 @@ void OperationWindow::open() {
 
 void OperationWindow::attachCarried() {
     std::vector<TextBox*> inputs;
-    for (std::size_t i = 0; i < kOperationInputCount; ++i) inputs.push_back(box(static_cast<OperationInput>(i)));
+    for (std::size_t i = 0; i < kOperationInputCount; ++i)
+        inputs.push_back(box(static_cast<OperationInput>(i)));
     carried_.onChanged([this] { recompute(); });
     // Every event ends in a refresh: the tuning window's results may have
     // changed with it.

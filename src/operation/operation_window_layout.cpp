@@ -56,7 +56,6 @@ using namespace operation_layout;
 
 namespace {
 
-
 // A unit that reads the same in every language.
 TrText Plain(const char* unit) {
     return {nullptr, unit};
@@ -66,7 +65,8 @@ TrText Plain(const char* unit) {
 // the input's tip on the caption and the unit.
 class InputRows {
 public:
-    InputRows(OperationWindow& window, OperationControls& ui, QWidget* w) : window_(window), ui_(ui), w_(w) {}
+    InputRows(OperationWindow& window, OperationControls& ui, QWidget* w)
+        : window_(window), ui_(ui), w_(w) {}
 
     TextBox* box(TextBox*& member, OperationInput input, const QString& initial = {}) {
         member = new TextBox(w_, QRect(), initial);
@@ -80,8 +80,8 @@ public:
     }
 
     // A row of `grid`; a length box's unit follows the unit in use.
-    void row(QGridLayout* grid, const TrText& caption, TextBox*& member, OperationInput input, const TrText& unit,
-             const QString& initial = {}, QWidget* beside = nullptr) {
+    void row(QGridLayout* grid, const TrText& caption, TextBox*& member, OperationInput input,
+             const TrText& unit, const QString& initial = {}, QWidget* beside = nullptr) {
         const int at = grid->rowCount();
         QLabel* label = Caption(caption);
         grid->addWidget(label, at, 0);
@@ -101,8 +101,8 @@ public:
     }
 
     // Option buttons named name0, name1, ..., in a row or one above the other.
-    QBoxLayout* options(OptionGroup& group, const char* name, std::initializer_list<TrText> captions,
-                        bool upright = false) {
+    QBoxLayout* options(OptionGroup& group, const char* name,
+                        std::initializer_list<TrText> captions, bool upright = false) {
         QBoxLayout* line = upright ? static_cast<QBoxLayout*>(new QVBoxLayout) : new QHBoxLayout;
         line->setSpacing(upright ? 2 : 6);
         int index = 0;
@@ -138,21 +138,31 @@ QWidget* SupplyTab(InputRows& rows, OperationControls& ui, QWidget* w) {
     auto* column = new QVBoxLayout(tab);
     QGroupBox* supply = Frame(w, VANTRELO_TR_TEXT("OperationWindow", "电源"));
     QGridLayout* sg = Grid(supply);
-    rows.row(sg, VANTRELO_TR_TEXT("OperationWindow", "电压"), ui.SupplyVolts, In::SupplyVolts, Plain("V"));
-    rows.row(sg, VANTRELO_TR_TEXT("OperationWindow", "电流"), ui.SupplyMilliamps, In::SupplyMilliamps, Plain("mA"));
+    rows.row(sg, VANTRELO_TR_TEXT("OperationWindow", "电压"), ui.SupplyVolts, In::SupplyVolts,
+             Plain("V"));
+    rows.row(sg, VANTRELO_TR_TEXT("OperationWindow", "电流"), ui.SupplyMilliamps,
+             In::SupplyMilliamps, Plain("mA"));
     sg->addWidget(Caption(VANTRELO_TR_TEXT("OperationWindow", "市电")), sg->rowCount(), 0);
-    sg->addLayout(rows.options(ui.Mains, "Mains", {Plain("50 Hz"), Plain("60 Hz")}), sg->rowCount() - 1, 1, 1, 3);
-    rows.row(sg, VANTRELO_TR_TEXT("OperationWindow", "电源 Q（默认）"), ui.SupplyQ, In::SupplyQ, {}, QStringLiteral("10"));
+    sg->addLayout(rows.options(ui.Mains, "Mains", {Plain("50 Hz"), Plain("60 Hz")}),
+                  sg->rowCount() - 1, 1, 1, 3);
+    rows.row(sg, VANTRELO_TR_TEXT("OperationWindow", "电源 Q（默认）"), ui.SupplyQ, In::SupplyQ, {},
+             QStringLiteral("10"));
 
     QGroupBox* bank = Frame(w, VANTRELO_TR_TEXT("OperationWindow", "电容组"));
     QGridLayout* bg = Grid(bank);
     rows.row(bg, VANTRELO_TR_TEXT("OperationWindow", "电容组"), ui.BankPf, In::BankPf, Plain("pF"));
-    rows.row(bg, VANTRELO_TR_TEXT("OperationWindow", "串联个数"), ui.SeriesCount, In::SeriesCount, VANTRELO_TR_TEXT("OperationWindow", "个"));
-    rows.row(bg, VANTRELO_TR_TEXT("OperationWindow", "并联串数"), ui.ParallelCount, In::ParallelCount, VANTRELO_TR_TEXT("OperationWindow", "串"));
-    rows.row(bg, VANTRELO_TR_TEXT("OperationWindow", "单个电容"), ui.UnitPf, In::UnitPf, Plain("pF"));
-    rows.row(bg, VANTRELO_TR_TEXT("OperationWindow", "单个耐压（直流）"), ui.UnitRating, In::UnitRatingVolts, Plain("V"));
-    rows.row(bg, VANTRELO_TR_TEXT("OperationWindow", "峰值电流额定（可选）"), ui.UnitPeakAmps, In::UnitPeakAmps, Plain("A"));
-    rows.row(bg, VANTRELO_TR_TEXT("OperationWindow", "dv/dt 额定（可选）"), ui.UnitDvDt, In::UnitVoltsPerUs, Plain("V/µs"));
+    rows.row(bg, VANTRELO_TR_TEXT("OperationWindow", "串联个数"), ui.SeriesCount, In::SeriesCount,
+             VANTRELO_TR_TEXT("OperationWindow", "个"));
+    rows.row(bg, VANTRELO_TR_TEXT("OperationWindow", "并联串数"), ui.ParallelCount,
+             In::ParallelCount, VANTRELO_TR_TEXT("OperationWindow", "串"));
+    rows.row(bg, VANTRELO_TR_TEXT("OperationWindow", "单个电容"), ui.UnitPf, In::UnitPf,
+             Plain("pF"));
+    rows.row(bg, VANTRELO_TR_TEXT("OperationWindow", "单个耐压（直流）"), ui.UnitRating,
+             In::UnitRatingVolts, Plain("V"));
+    rows.row(bg, VANTRELO_TR_TEXT("OperationWindow", "峰值电流额定（可选）"), ui.UnitPeakAmps,
+             In::UnitPeakAmps, Plain("A"));
+    rows.row(bg, VANTRELO_TR_TEXT("OperationWindow", "dv/dt 额定（可选）"), ui.UnitDvDt,
+             In::UnitVoltsPerUs, Plain("V/µs"));
     column->addWidget(supply);
     column->addWidget(bank);
     column->addStretch();
@@ -165,21 +175,30 @@ QWidget* GapTab(InputRows& rows, OperationControls& ui, QWidget* w) {
     QGroupBox* gap = Frame(w, VANTRELO_TR_TEXT("OperationWindow", "火花隙"));
     auto* gl = new QVBoxLayout(gap);
     gl->setContentsMargins(kFrameMargins);
-    gl->addLayout(rows.options(ui.Gap, "Gap", {VANTRELO_TR_TEXT("OperationWindow", "静态"), VANTRELO_TR_TEXT("OperationWindow", "异步旋转（按转速）"), VANTRELO_TR_TEXT("OperationWindow", "同步旋转（按相位）")}, true));
+    gl->addLayout(rows.options(ui.Gap, "Gap",
+                               {VANTRELO_TR_TEXT("OperationWindow", "静态"),
+                                VANTRELO_TR_TEXT("OperationWindow", "异步旋转（按转速）"),
+                                VANTRELO_TR_TEXT("OperationWindow", "同步旋转（按相位）")},
+                               true));
     QGridLayout* common = Grid(nullptr, QMargins());
-    rows.row(common, VANTRELO_TR_TEXT("OperationWindow", "串联间隙数"), ui.GapCount, In::GapCount, VANTRELO_TR_TEXT("OperationWindow", "段"), QStringLiteral("1"));
+    rows.row(common, VANTRELO_TR_TEXT("OperationWindow", "串联间隙数"), ui.GapCount, In::GapCount,
+             VANTRELO_TR_TEXT("OperationWindow", "段"), QStringLiteral("1"));
     gl->addLayout(common);
     ui.GapPages = new QStackedWidget(gap);
     auto* still = new QWidget;
     QGridLayout* sg = Grid(still, QMargins());
-    rows.row(sg, VANTRELO_TR_TEXT("OperationWindow", "每段间隙"), ui.GapSpacing, In::GapSpacingCm, {});
-    rows.row(sg, VANTRELO_TR_TEXT("OperationWindow", "点火电压（可不填）"), ui.FiringVolts, In::FiringVolts, Plain("V"));
+    rows.row(sg, VANTRELO_TR_TEXT("OperationWindow", "每段间隙"), ui.GapSpacing, In::GapSpacingCm,
+             {});
+    rows.row(sg, VANTRELO_TR_TEXT("OperationWindow", "点火电压（可不填）"), ui.FiringVolts,
+             In::FiringVolts, Plain("V"));
     auto* asynchronous = new QWidget;
     QGridLayout* ag = Grid(asynchronous, QMargins());
-    rows.row(ag, VANTRELO_TR_TEXT("OperationWindow", "每秒放电次数"), ui.BreaksPerSecond, In::BreaksPerSecond, VANTRELO_TR_TEXT("OperationWindow", "次/秒"));
+    rows.row(ag, VANTRELO_TR_TEXT("OperationWindow", "每秒放电次数"), ui.BreaksPerSecond,
+             In::BreaksPerSecond, VANTRELO_TR_TEXT("OperationWindow", "次/秒"));
     auto* synchronous = new QWidget;
     QGridLayout* yg = Grid(synchronous, QMargins());
-    rows.row(yg, VANTRELO_TR_TEXT("OperationWindow", "点火相位"), ui.FiringPhase, In::FiringPhaseDeg, Plain("°"));
+    rows.row(yg, VANTRELO_TR_TEXT("OperationWindow", "点火相位"), ui.FiringPhase,
+             In::FiringPhaseDeg, Plain("°"));
     for (QGridLayout* page : {ag, yg}) page->setRowStretch(1, 1);
     for (QWidget* page : {still, asynchronous, synchronous}) ui.GapPages->addWidget(page);
     gl->addWidget(ui.GapPages);
@@ -188,7 +207,10 @@ QWidget* GapTab(InputRows& rows, OperationControls& ui, QWidget* w) {
     auto* ql = new QVBoxLayout(quench);
     ql->setContentsMargins(kFrameMargins);
     ql->addLayout(rows.options(ui.Quench, "Quench",
-                               {VANTRELO_TR_TEXT("OperationWindow", "第一个凹口"), VANTRELO_TR_TEXT("OperationWindow", "第二个凹口"), VANTRELO_TR_TEXT("OperationWindow", "第三个凹口"), VANTRELO_TR_TEXT("OperationWindow", "不熄灭（振荡到能量耗尽）")},
+                               {VANTRELO_TR_TEXT("OperationWindow", "第一个凹口"),
+                                VANTRELO_TR_TEXT("OperationWindow", "第二个凹口"),
+                                VANTRELO_TR_TEXT("OperationWindow", "第三个凹口"),
+                                VANTRELO_TR_TEXT("OperationWindow", "不熄灭（振荡到能量耗尽）")},
                                true));
     column->addWidget(gap);
     column->addWidget(quench);
@@ -201,14 +223,21 @@ QWidget* CoilTab(InputRows& rows, OperationControls& ui, QWidget* w) {
     auto* column = new QVBoxLayout(tab);
     QGroupBox* coil = Frame(w, VANTRELO_TR_TEXT("OperationWindow", "线圈"));
     QGridLayout* cg = Grid(coil);
-    rows.row(cg, VANTRELO_TR_TEXT("OperationWindow", "初级电感 Lp"), ui.PrimaryUh, In::PrimaryUh, Plain("µH"));
-    rows.row(cg, VANTRELO_TR_TEXT("OperationWindow", "引线长度（可选）"), ui.LeadLength, In::LeadLengthCm, {});
-    rows.row(cg, VANTRELO_TR_TEXT("OperationWindow", "引线直径"), ui.LeadDiameter, In::LeadDiameterCm, {});
-    rows.row(cg, VANTRELO_TR_TEXT("OperationWindow", "次级电感 Ls"), ui.SecondaryUh, In::SecondaryUh, Plain("µH"));
-    rows.row(cg, VANTRELO_TR_TEXT("OperationWindow", "次级等效电容 Cs"), ui.SecondaryPf, In::SecondaryPf, Plain("pF"));
+    rows.row(cg, VANTRELO_TR_TEXT("OperationWindow", "初级电感 Lp"), ui.PrimaryUh, In::PrimaryUh,
+             Plain("µH"));
+    rows.row(cg, VANTRELO_TR_TEXT("OperationWindow", "引线长度（可选）"), ui.LeadLength,
+             In::LeadLengthCm, {});
+    rows.row(cg, VANTRELO_TR_TEXT("OperationWindow", "引线直径"), ui.LeadDiameter,
+             In::LeadDiameterCm, {});
+    rows.row(cg, VANTRELO_TR_TEXT("OperationWindow", "次级电感 Ls"), ui.SecondaryUh,
+             In::SecondaryUh, Plain("µH"));
+    rows.row(cg, VANTRELO_TR_TEXT("OperationWindow", "次级等效电容 Cs"), ui.SecondaryPf,
+             In::SecondaryPf, Plain("pF"));
     rows.row(cg, VANTRELO_TR_TEXT("OperationWindow", "耦合系数 k"), ui.Coupling, In::Coupling, {});
-    rows.row(cg, VANTRELO_TR_TEXT("OperationWindow", "次级 Q（默认）"), ui.SecondaryQ, In::SecondaryQ, {}, QStringLiteral("100"));
-    rows.row(cg, VANTRELO_TR_TEXT("OperationWindow", "顶端起晕电压（可选）"), ui.BreakoutKV, In::BreakoutKV, Plain("kV"));
+    rows.row(cg, VANTRELO_TR_TEXT("OperationWindow", "次级 Q（默认）"), ui.SecondaryQ,
+             In::SecondaryQ, {}, QStringLiteral("100"));
+    rows.row(cg, VANTRELO_TR_TEXT("OperationWindow", "顶端起晕电压（可选）"), ui.BreakoutKV,
+             In::BreakoutKV, Plain("kV"));
     column->addWidget(coil);
     column->addStretch();
     return tab;
@@ -227,21 +256,31 @@ QWidget* ConductorTab(InputRows& rows, OperationControls& ui, QWidget* w) {
     auto* column = new QVBoxLayout(tab);
     QGroupBox* primary = Frame(w, VANTRELO_TR_TEXT("OperationWindow", "初级导体"));
     QGridLayout* pg = Grid(primary);
-    pg->addLayout(rows.options(ui.Conductor, "Conductor", {VANTRELO_TR_TEXT("OperationWindow", "铜管"), VANTRELO_TR_TEXT("OperationWindow", "导线")}), 0, 0, 1, 4);
-    rows.row(pg, VANTRELO_TR_TEXT("OperationWindow", "外径"), ui.ConductorDiameter, In::ConductorOuterCm, {});
+    pg->addLayout(rows.options(ui.Conductor, "Conductor",
+                               {VANTRELO_TR_TEXT("OperationWindow", "铜管"),
+                                VANTRELO_TR_TEXT("OperationWindow", "导线")}),
+                  0, 0, 1, 4);
+    rows.row(pg, VANTRELO_TR_TEXT("OperationWindow", "外径"), ui.ConductorDiameter,
+             In::ConductorOuterCm, {});
     ui.ConductorGauge = Gauges(w, ui.ConductorDiameter, true, "ConductorGauge");
     pg->addWidget(ui.ConductorGauge, pg->rowCount(), 1, 1, 2);
-    rows.row(pg, VANTRELO_TR_TEXT("OperationWindow", "管壁"), ui.ConductorWall, In::ConductorWallCm, {});
-    rows.row(pg, VANTRELO_TR_TEXT("OperationWindow", "长度（到抽头）"), ui.ConductorLength, In::ConductorLengthCm, {});
-    rows.row(pg, VANTRELO_TR_TEXT("OperationWindow", "初级电阻（可不填）"), ui.PrimaryOhms, In::PrimaryOhms, Plain("Ω"));
+    rows.row(pg, VANTRELO_TR_TEXT("OperationWindow", "管壁"), ui.ConductorWall, In::ConductorWallCm,
+             {});
+    rows.row(pg, VANTRELO_TR_TEXT("OperationWindow", "长度（到抽头）"), ui.ConductorLength,
+             In::ConductorLengthCm, {});
+    rows.row(pg, VANTRELO_TR_TEXT("OperationWindow", "初级电阻（可不填）"), ui.PrimaryOhms,
+             In::PrimaryOhms, Plain("Ω"));
 
     QGroupBox* secondary = Frame(w, VANTRELO_TR_TEXT("OperationWindow", "次级导线"));
     QGridLayout* sg = Grid(secondary);
-    rows.row(sg, VANTRELO_TR_TEXT("OperationWindow", "线径"), ui.SecondaryWire, In::SecondaryWireCm, {});
+    rows.row(sg, VANTRELO_TR_TEXT("OperationWindow", "线径"), ui.SecondaryWire, In::SecondaryWireCm,
+             {});
     ui.SecondaryGauge = Gauges(w, ui.SecondaryWire, false, "SecondaryGauge");
     sg->addWidget(ui.SecondaryGauge, sg->rowCount(), 1, 1, 2);
-    rows.row(sg, VANTRELO_TR_TEXT("OperationWindow", "匝数"), ui.SecondaryTurns, In::SecondaryTurns, VANTRELO_TR_TEXT("OperationWindow", "匝"));
-    rows.row(sg, VANTRELO_TR_TEXT("OperationWindow", "绕线直径"), ui.SecondaryDiameter, In::SecondaryDiameterCm, {});
+    rows.row(sg, VANTRELO_TR_TEXT("OperationWindow", "匝数"), ui.SecondaryTurns, In::SecondaryTurns,
+             VANTRELO_TR_TEXT("OperationWindow", "匝"));
+    rows.row(sg, VANTRELO_TR_TEXT("OperationWindow", "绕线直径"), ui.SecondaryDiameter,
+             In::SecondaryDiameterCm, {});
     column->addWidget(primary);
     column->addWidget(secondary);
     column->addStretch();
@@ -258,7 +297,11 @@ QWidget* OperationWindow::buildInputs(OperationControls& ui, QWidget* w) {
     ui.InputTabs->addTab(GapTab(rows, ui, w), QString());
     ui.InputTabs->addTab(CoilTab(rows, ui, w), QString());
     ui.InputTabs->addTab(ConductorTab(rows, ui, w), QString());
-    ui.tabTitles.push_back({ui.InputTabs, {VANTRELO_TR_TEXT("OperationWindow", "电源"), VANTRELO_TR_TEXT("OperationWindow", "火花隙"), VANTRELO_TR_TEXT("OperationWindow", "线圈"), VANTRELO_TR_TEXT("OperationWindow", "导体")}});
+    ui.tabTitles.push_back({ui.InputTabs,
+                            {VANTRELO_TR_TEXT("OperationWindow", "电源"),
+                             VANTRELO_TR_TEXT("OperationWindow", "火花隙"),
+                             VANTRELO_TR_TEXT("OperationWindow", "线圈"),
+                             VANTRELO_TR_TEXT("OperationWindow", "导体")}});
     return ui.InputTabs;
 }
 
@@ -298,16 +341,53 @@ void OperationWindow::buildControls(OperationControls& ui, QWidget* w) {
     all->addLayout(left, 0);
     all->addLayout(right, 1);
 
-    SetTabOrder({ui.InputTabs, ui.SupplyVolts, ui.SupplyMilliamps, ui.Mains.button(0), ui.Mains.button(1), ui.SupplyQ,
-                 ui.BankPf, ui.SeriesCount, ui.ParallelCount, ui.UnitPf, ui.UnitRating, ui.UnitPeakAmps, ui.UnitDvDt,
-                 ui.Gap.button(0), ui.Gap.button(1), ui.Gap.button(2), ui.GapCount, ui.GapSpacing, ui.FiringVolts,
-                 ui.BreaksPerSecond, ui.FiringPhase, ui.Quench.button(0), ui.Quench.button(1),
-                 ui.Quench.button(2), ui.Quench.button(3), ui.PrimaryUh, ui.LeadLength, ui.LeadDiameter,
-                 ui.SecondaryUh, ui.SecondaryPf, ui.Coupling, ui.SecondaryQ, ui.BreakoutKV, ui.Conductor.button(0),
-                 ui.Conductor.button(1), ui.ConductorDiameter, ui.ConductorGauge, ui.ConductorWall,
-                 ui.ConductorLength, ui.PrimaryOhms, ui.SecondaryWire, ui.SecondaryGauge, ui.SecondaryTurns,
-                 ui.SecondaryDiameter, ui.FigureTabs});
-    for (OptionGroup* group : {&ui.Mains, &ui.Gap, &ui.Quench, &ui.Conductor}) group->useOneTabStop();
+    SetTabOrder({ui.InputTabs,
+                 ui.SupplyVolts,
+                 ui.SupplyMilliamps,
+                 ui.Mains.button(0),
+                 ui.Mains.button(1),
+                 ui.SupplyQ,
+                 ui.BankPf,
+                 ui.SeriesCount,
+                 ui.ParallelCount,
+                 ui.UnitPf,
+                 ui.UnitRating,
+                 ui.UnitPeakAmps,
+                 ui.UnitDvDt,
+                 ui.Gap.button(0),
+                 ui.Gap.button(1),
+                 ui.Gap.button(2),
+                 ui.GapCount,
+                 ui.GapSpacing,
+                 ui.FiringVolts,
+                 ui.BreaksPerSecond,
+                 ui.FiringPhase,
+                 ui.Quench.button(0),
+                 ui.Quench.button(1),
+                 ui.Quench.button(2),
+                 ui.Quench.button(3),
+                 ui.PrimaryUh,
+                 ui.LeadLength,
+                 ui.LeadDiameter,
+                 ui.SecondaryUh,
+                 ui.SecondaryPf,
+                 ui.Coupling,
+                 ui.SecondaryQ,
+                 ui.BreakoutKV,
+                 ui.Conductor.button(0),
+                 ui.Conductor.button(1),
+                 ui.ConductorDiameter,
+                 ui.ConductorGauge,
+                 ui.ConductorWall,
+                 ui.ConductorLength,
+                 ui.PrimaryOhms,
+                 ui.SecondaryWire,
+                 ui.SecondaryGauge,
+                 ui.SecondaryTurns,
+                 ui.SecondaryDiameter,
+                 ui.FigureTabs});
+    for (OptionGroup* group : {&ui.Mains, &ui.Gap, &ui.Quench, &ui.Conductor})
+        group->useOneTabStop();
     ui.Mains.onClick([this](int index) { onMainsClick(index); });
     ui.Gap.onClick([this](int index) { onGapClick(index); });
     ui.Quench.onClick([this](int index) { onQuenchClick(index); });

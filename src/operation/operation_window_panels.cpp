@@ -26,60 +26,114 @@ using F = OperationFigure;
 // The object name of a figure's box ("ResFiring") and of its verdict.
 QString FigureName(F figure) {
     switch (figure) {
-        case F::Resonant: return QStringLiteral("ResResonant");
-        case F::Ratio: return QStringLiteral("ResRatio");
-        case F::Larger: return QStringLiteral("ResLarger");
-        case F::SupplyVA: return QStringLiteral("ResSupplyVA");
-        case F::GapVolts: return QStringLiteral("ResGapVolts");
-        case F::GapSpacing: return QStringLiteral("ResGapSpacing");
-        case F::Firing: return QStringLiteral("ResFiring");
-        case F::FiringSpread: return QStringLiteral("ResFiringSpread");
-        case F::Breaks: return QStringLiteral("ResBps");
-        case F::Energy: return QStringLiteral("ResEnergy");
-        case F::Power: return QStringLiteral("ResPower");
-        case F::SupplyWatts: return QStringLiteral("ResSupplyWatts");
-        case F::FirstFiring: return QStringLiteral("ResFirstFiring");
-        case F::ResonantRise: return QStringLiteral("ResResonantRise");
-        case F::BestPhase: return QStringLiteral("ResBestPhase");
-        case F::SafetySetting: return QStringLiteral("ResSafetySetting");
-        case F::SafetySpacing: return QStringLiteral("ResSafetySpacing");
-        case F::SafetyMargin: return QStringLiteral("ResSafetyMargin");
-        case F::LeadUh: return QStringLiteral("ResLeadUh");
-        case F::Surge: return QStringLiteral("ResSurge");
-        case F::PeakAmps: return QStringLiteral("ResPeakAmps");
-        case F::PrimaryKHz: return QStringLiteral("ResPrimaryKHz");
-        case F::Notch: return QStringLiteral("ResNotch");
-        case F::PeakKV: return QStringLiteral("ResPeakKV");
-        case F::Bound: return QStringLiteral("ResBound");
-        case F::Ideal: return QStringLiteral("ResIdeal");
-        case F::QuenchShare: return QStringLiteral("ResQuenchShare");
-        case F::QuenchLeft: return QStringLiteral("ResQuenchLeft");
-        case F::QuenchUs: return QStringLiteral("ResQuenchUs");
-        case F::UnitVolts: return QStringLiteral("ResUnitVolts");
-        case F::UnitPeak: return QStringLiteral("ResUnitPeak");
-        case F::UnitDvDt: return QStringLiteral("ResUnitDvDt");
-        case F::UnitRms: return QStringLiteral("ResUnitRms");
-        case F::SkinDepth: return QStringLiteral("ResSkinDepth");
-        case F::ConductorDc: return QStringLiteral("ResConductorDc");
-        case F::ConductorAc: return QStringLiteral("ResConductorAc");
-        case F::Arc: return QStringLiteral("ResArc");
-        case F::PrimaryOhms: return QStringLiteral("ResPrimaryOhms");
-        case F::WireLength: return QStringLiteral("ResWireLength");
-        case F::WireDc: return QStringLiteral("ResWireDc");
-        case F::WireAc: return QStringLiteral("ResWireAc");
-        case F::QBound: return QStringLiteral("ResQBound");
-        case F::Spark: return QStringLiteral("ResSpark");
-        case F::SparkSupply: return QStringLiteral("ResSparkSupply");
-        case F::Streamer: return QStringLiteral("ResStreamer");
-        case F::SecondaryKHz: return QStringLiteral("ResSecondaryKHz");
-        case F::RunningKHz: return QStringLiteral("ResRunningKHz");
-        case F::Breakout: return QStringLiteral("ResBreakout");
-        case F::VoltsPerTurn: return QStringLiteral("ResVoltsPerTurn");
-        case F::FieldAlong: return QStringLiteral("ResFieldAlong");
-        case F::StrikeGap: return QStringLiteral("ResStrikeGap");
-        case F::StrikeBreakdown: return QStringLiteral("ResStrikeBreakdown");
-        case F::PrimaryGap: return QStringLiteral("ResPrimaryGap");
-        case F::PrimaryBreakdown: return QStringLiteral("ResPrimaryBreakdown");
+        case F::Resonant:
+            return QStringLiteral("ResResonant");
+        case F::Ratio:
+            return QStringLiteral("ResRatio");
+        case F::Larger:
+            return QStringLiteral("ResLarger");
+        case F::SupplyVA:
+            return QStringLiteral("ResSupplyVA");
+        case F::GapVolts:
+            return QStringLiteral("ResGapVolts");
+        case F::GapSpacing:
+            return QStringLiteral("ResGapSpacing");
+        case F::Firing:
+            return QStringLiteral("ResFiring");
+        case F::FiringSpread:
+            return QStringLiteral("ResFiringSpread");
+        case F::Breaks:
+            return QStringLiteral("ResBps");
+        case F::Energy:
+            return QStringLiteral("ResEnergy");
+        case F::Power:
+            return QStringLiteral("ResPower");
+        case F::SupplyWatts:
+            return QStringLiteral("ResSupplyWatts");
+        case F::FirstFiring:
+            return QStringLiteral("ResFirstFiring");
+        case F::ResonantRise:
+            return QStringLiteral("ResResonantRise");
+        case F::BestPhase:
+            return QStringLiteral("ResBestPhase");
+        case F::SafetySetting:
+            return QStringLiteral("ResSafetySetting");
+        case F::SafetySpacing:
+            return QStringLiteral("ResSafetySpacing");
+        case F::SafetyMargin:
+            return QStringLiteral("ResSafetyMargin");
+        case F::LeadUh:
+            return QStringLiteral("ResLeadUh");
+        case F::Surge:
+            return QStringLiteral("ResSurge");
+        case F::PeakAmps:
+            return QStringLiteral("ResPeakAmps");
+        case F::PrimaryKHz:
+            return QStringLiteral("ResPrimaryKHz");
+        case F::Notch:
+            return QStringLiteral("ResNotch");
+        case F::PeakKV:
+            return QStringLiteral("ResPeakKV");
+        case F::Bound:
+            return QStringLiteral("ResBound");
+        case F::Ideal:
+            return QStringLiteral("ResIdeal");
+        case F::QuenchShare:
+            return QStringLiteral("ResQuenchShare");
+        case F::QuenchLeft:
+            return QStringLiteral("ResQuenchLeft");
+        case F::QuenchUs:
+            return QStringLiteral("ResQuenchUs");
+        case F::UnitVolts:
+            return QStringLiteral("ResUnitVolts");
+        case F::UnitPeak:
+            return QStringLiteral("ResUnitPeak");
+        case F::UnitDvDt:
+            return QStringLiteral("ResUnitDvDt");
+        case F::UnitRms:
+            return QStringLiteral("ResUnitRms");
+        case F::SkinDepth:
+            return QStringLiteral("ResSkinDepth");
+        case F::ConductorDc:
+            return QStringLiteral("ResConductorDc");
+        case F::ConductorAc:
+            return QStringLiteral("ResConductorAc");
+        case F::Arc:
+            return QStringLiteral("ResArc");
+        case F::PrimaryOhms:
+            return QStringLiteral("ResPrimaryOhms");
+        case F::WireLength:
+            return QStringLiteral("ResWireLength");
+        case F::WireDc:
+            return QStringLiteral("ResWireDc");
+        case F::WireAc:
+            return QStringLiteral("ResWireAc");
+        case F::QBound:
+            return QStringLiteral("ResQBound");
+        case F::Spark:
+            return QStringLiteral("ResSpark");
+        case F::SparkSupply:
+            return QStringLiteral("ResSparkSupply");
+        case F::Streamer:
+            return QStringLiteral("ResStreamer");
+        case F::SecondaryKHz:
+            return QStringLiteral("ResSecondaryKHz");
+        case F::RunningKHz:
+            return QStringLiteral("ResRunningKHz");
+        case F::Breakout:
+            return QStringLiteral("ResBreakout");
+        case F::VoltsPerTurn:
+            return QStringLiteral("ResVoltsPerTurn");
+        case F::FieldAlong:
+            return QStringLiteral("ResFieldAlong");
+        case F::StrikeGap:
+            return QStringLiteral("ResStrikeGap");
+        case F::StrikeBreakdown:
+            return QStringLiteral("ResStrikeBreakdown");
+        case F::PrimaryGap:
+            return QStringLiteral("ResPrimaryGap");
+        case F::PrimaryBreakdown:
+            return QStringLiteral("ResPrimaryBreakdown");
     }
     return {};
 }
@@ -87,15 +141,24 @@ QString FigureName(F figure) {
 // The figures with a verdict beside them, and the verdict's name.
 const char* VerdictName(F figure) {
     switch (figure) {
-        case F::UnitVolts: return "VerdictVolts";
-        case F::UnitPeak: return "VerdictPeak";
-        case F::UnitDvDt: return "VerdictDvDt";
-        case F::Breakout: return "VerdictBreakout";
-        case F::SafetyMargin: return "VerdictSafety";
-        case F::QBound: return "VerdictQ";
-        case F::StrikeBreakdown: return "VerdictStrike";
-        case F::PrimaryBreakdown: return "VerdictPrimary";
-        default: return nullptr;
+        case F::UnitVolts:
+            return "VerdictVolts";
+        case F::UnitPeak:
+            return "VerdictPeak";
+        case F::UnitDvDt:
+            return "VerdictDvDt";
+        case F::Breakout:
+            return "VerdictBreakout";
+        case F::SafetyMargin:
+            return "VerdictSafety";
+        case F::QBound:
+            return "VerdictQ";
+        case F::StrikeBreakdown:
+            return "VerdictStrike";
+        case F::PrimaryBreakdown:
+            return "VerdictPrimary";
+        default:
+            return nullptr;
     }
 }
 
@@ -120,7 +183,8 @@ QLineEdit* FigureBox(F figure) {
 // A frame of figure rows: caption, box, unit, verdict. The captions, units
 // and tooltips come from the figure's texts, set in the language in use by
 // translateControls.
-QGroupBox* FigureFrame(QWidget* w, OperationControls& ui, const TrText& title, std::initializer_list<F> figures) {
+QGroupBox* FigureFrame(QWidget* w, OperationControls& ui, const TrText& title,
+                       std::initializer_list<F> figures) {
     QGroupBox* frame = Frame(w, title);
     QGridLayout* grid = Grid(frame);
     grid->setColumnStretch(1, 0);
@@ -169,29 +233,40 @@ QWidget* Columns(std::initializer_list<QGroupBox*> left, std::initializer_list<Q
     return panel;
 }
 
-
 }  // namespace
 
 QWidget* OperationWindow::buildFigures(OperationControls& ui, QWidget* w) {
-    QGroupBox* supply = FigureFrame(w, ui, VANTRELO_TR_TEXT("OperationWindow", "电源与电容组"), {F::Resonant, F::Ratio, F::Larger, F::SupplyVA});
-    QGroupBox* gap = FigureFrame(w, ui, VANTRELO_TR_TEXT("OperationWindow", "静态火花隙"), {F::GapVolts, F::GapSpacing});
-    QGroupBox* safety = FigureFrame(w, ui, VANTRELO_TR_TEXT("OperationWindow", "安全间隙"), {F::SafetySetting, F::SafetySpacing, F::SafetyMargin});
-    QGroupBox* charging = FigureFrame(w, ui, VANTRELO_TR_TEXT("OperationWindow", "充电与点火（模拟）"),
-                                      {F::Firing, F::FiringSpread, F::Breaks, F::Energy, F::Power, F::SupplyWatts,
-                                       F::FirstFiring, F::ResonantRise, F::BestPhase});
-    QGroupBox* tank = FigureFrame(w, ui, VANTRELO_TR_TEXT("OperationWindow", "初级回路"), {F::LeadUh, F::Surge, F::PeakAmps, F::PrimaryKHz});
-    QGroupBox* transfer = FigureFrame(w, ui, VANTRELO_TR_TEXT("OperationWindow", "能量传递（一次放电的模拟）"), {F::Notch, F::PeakKV, F::Bound, F::Ideal});
-    QGroupBox* quench = FigureFrame(w, ui, VANTRELO_TR_TEXT("OperationWindow", "熄灭"), {F::QuenchShare, F::QuenchLeft, F::QuenchUs});
-    QGroupBox* unit = FigureFrame(w, ui, VANTRELO_TR_TEXT("OperationWindow", "每个电容（到熄灭为止）"),
-                                  {F::UnitVolts, F::UnitPeak, F::UnitDvDt, F::UnitRms});
-    QGroupBox* primary = FigureFrame(w, ui, VANTRELO_TR_TEXT("OperationWindow", "初级导体与电弧"),
-                                     {F::SkinDepth, F::ConductorDc, F::ConductorAc, F::Arc, F::PrimaryOhms});
-    QGroupBox* secondary = FigureFrame(w, ui, VANTRELO_TR_TEXT("OperationWindow", "次级导线"), {F::WireLength, F::WireDc, F::WireAc, F::QBound});
-    QGroupBox* sparks = FigureFrame(w, ui, VANTRELO_TR_TEXT("OperationWindow", "火花"),
-                                    {F::Spark, F::SparkSupply, F::Streamer, F::SecondaryKHz, F::RunningKHz, F::Breakout});
+    QGroupBox* supply = FigureFrame(w, ui, VANTRELO_TR_TEXT("OperationWindow", "电源与电容组"),
+                                    {F::Resonant, F::Ratio, F::Larger, F::SupplyVA});
+    QGroupBox* gap = FigureFrame(w, ui, VANTRELO_TR_TEXT("OperationWindow", "静态火花隙"),
+                                 {F::GapVolts, F::GapSpacing});
+    QGroupBox* safety = FigureFrame(w, ui, VANTRELO_TR_TEXT("OperationWindow", "安全间隙"),
+                                    {F::SafetySetting, F::SafetySpacing, F::SafetyMargin});
+    QGroupBox* charging =
+        FigureFrame(w, ui, VANTRELO_TR_TEXT("OperationWindow", "充电与点火（模拟）"),
+                    {F::Firing, F::FiringSpread, F::Breaks, F::Energy, F::Power, F::SupplyWatts,
+                     F::FirstFiring, F::ResonantRise, F::BestPhase});
+    QGroupBox* tank = FigureFrame(w, ui, VANTRELO_TR_TEXT("OperationWindow", "初级回路"),
+                                  {F::LeadUh, F::Surge, F::PeakAmps, F::PrimaryKHz});
+    QGroupBox* transfer =
+        FigureFrame(w, ui, VANTRELO_TR_TEXT("OperationWindow", "能量传递（一次放电的模拟）"),
+                    {F::Notch, F::PeakKV, F::Bound, F::Ideal});
+    QGroupBox* quench = FigureFrame(w, ui, VANTRELO_TR_TEXT("OperationWindow", "熄灭"),
+                                    {F::QuenchShare, F::QuenchLeft, F::QuenchUs});
+    QGroupBox* unit =
+        FigureFrame(w, ui, VANTRELO_TR_TEXT("OperationWindow", "每个电容（到熄灭为止）"),
+                    {F::UnitVolts, F::UnitPeak, F::UnitDvDt, F::UnitRms});
+    QGroupBox* primary =
+        FigureFrame(w, ui, VANTRELO_TR_TEXT("OperationWindow", "初级导体与电弧"),
+                    {F::SkinDepth, F::ConductorDc, F::ConductorAc, F::Arc, F::PrimaryOhms});
+    QGroupBox* secondary = FigureFrame(w, ui, VANTRELO_TR_TEXT("OperationWindow", "次级导线"),
+                                       {F::WireLength, F::WireDc, F::WireAc, F::QBound});
+    QGroupBox* sparks = FigureFrame(
+        w, ui, VANTRELO_TR_TEXT("OperationWindow", "火花"),
+        {F::Spark, F::SparkSupply, F::Streamer, F::SecondaryKHz, F::RunningKHz, F::Breakout});
     QGroupBox* winding = FigureFrame(w, ui, VANTRELO_TR_TEXT("OperationWindow", "绕线与间距"),
-                                     {F::VoltsPerTurn, F::FieldAlong, F::StrikeGap, F::StrikeBreakdown, F::PrimaryGap,
-                                      F::PrimaryBreakdown});
+                                     {F::VoltsPerTurn, F::FieldAlong, F::StrikeGap,
+                                      F::StrikeBreakdown, F::PrimaryGap, F::PrimaryBreakdown});
 
     ui.FigureTabs = new QTabWidget(w);
     ui.FigureTabs->setObjectName(QStringLiteral("FigureTabs"));
@@ -199,7 +274,11 @@ QWidget* OperationWindow::buildFigures(OperationControls& ui, QWidget* w) {
     ui.FigureTabs->addTab(Columns({tank, transfer}, {quench, unit}), QString());
     ui.FigureTabs->addTab(Columns({primary}, {secondary}), QString());
     ui.FigureTabs->addTab(Columns({sparks}, {winding}), QString());
-    ui.tabTitles.push_back({ui.FigureTabs, {VANTRELO_TR_TEXT("OperationWindow", "充电与点火"), VANTRELO_TR_TEXT("OperationWindow", "一次放电"), VANTRELO_TR_TEXT("OperationWindow", "导体损耗"), VANTRELO_TR_TEXT("OperationWindow", "火花与间距")}});
+    ui.tabTitles.push_back({ui.FigureTabs,
+                            {VANTRELO_TR_TEXT("OperationWindow", "充电与点火"),
+                             VANTRELO_TR_TEXT("OperationWindow", "一次放电"),
+                             VANTRELO_TR_TEXT("OperationWindow", "导体损耗"),
+                             VANTRELO_TR_TEXT("OperationWindow", "火花与间距")}});
     return ui.FigureTabs;
 }
 

@@ -22,8 +22,8 @@ FigureText TipFor(FigureTip figure);
 // A figure's texts from its parts, each marked in the context
 // OperationWindow: "formula\n来源：source\n单位：unit", with the range the
 // figure holds in after it where one is given.
-FigureText MakeFigureText(const char* caption, const char* unit, const char* formula, const char* source,
-                          const char* range = nullptr);
+FigureText MakeFigureText(const char* caption, const char* unit, const char* formula,
+                          const char* source, const char* range = nullptr);
 
 // An input as the user knows it outside its frame ("电源电压"), and its unit:
 // for the design file's notices and the report.

@@ -54,7 +54,8 @@ inline ChargingCircuit LtrCharging() {
 
 // The same coil as one bang takes it, fired at the gap's voltage.
 inline BangCircuit LtrBang(double primaryOhms) {
-    return {kLtrPrimaryUh, kLtrBankPf, primaryOhms, 20000.0, 20.0, kDefaultSecondaryQ, 0.15, kNeonGap};
+    return {kLtrPrimaryUh, kLtrBankPf,         primaryOhms, 20000.0,
+            20.0,          kDefaultSecondaryQ, 0.15,        kNeonGap};
 }
 
 }  // namespace vantrelo::testing

@@ -39,12 +39,14 @@ Expected ExpectedRun(ChargingCircuit c, BangCircuit bang, QuenchAt at, double cl
 TEST(EstimateOperation, AStaticGapOnAnLtrBankIsTheCoreCalculationsInTurn) {
     const OperationResults r = EstimateOperation(Ltr());
     ASSERT_TRUE(r.faults.empty());
-    const Expected e = ExpectedRun(LtrCharging(), LtrBang(kDefaultPrimaryOhms), QuenchAt::FirstNotch, kNeonGap);
+    const Expected e =
+        ExpectedRun(LtrCharging(), LtrBang(kDefaultPrimaryOhms), QuenchAt::FirstNotch, kNeonGap);
     ASSERT_TRUE(r.charging && r.bang && r.quench);
     EXPECT_EQ(r.gapSetting, GapSetting::Typed);
     EXPECT_EQ(*r.gapVolts, kNeonGap);
     EXPECT_DOUBLE_EQ(*r.gapSpacingCm, GapSpacingCm(kNeonGap, 1));
-    EXPECT_EQ(r.bankLeft, SimulateQuench(LtrBang(kDefaultPrimaryOhms), QuenchAt::FirstNotch).bankLeft);
+    EXPECT_EQ(r.bankLeft,
+              SimulateQuench(LtrBang(kDefaultPrimaryOhms), QuenchAt::FirstNotch).bankLeft);
     EXPECT_EQ(*r.firingVolts, e.charging.result.meanFiringVolts);
     EXPECT_EQ(*r.breaksPerSecond, e.charging.result.breaksPerSecond);
     EXPECT_EQ(*r.bangJoules, e.charging.result.joulesPerBang);
@@ -61,9 +63,9 @@ TEST(EstimateOperation, AStaticGapOnAnLtrBankIsTheCoreCalculationsInTurn) {
     EXPECT_EQ(*r.primaryOhms, kDefaultPrimaryOhms);
     EXPECT_EQ(r.primaryOhmsSource, ResistanceSource::Default);
 
-    const CapacitorStress s = PerCapacitorStress(4, 1, kLtrUnitPf, e.charging.runningPeakVolts,
-                                                 e.quench.primaryPeakAmps, e.quench.primaryChargeSquared,
-                                                 e.charging.result.breaksPerSecond);
+    const CapacitorStress s =
+        PerCapacitorStress(4, 1, kLtrUnitPf, e.charging.runningPeakVolts, e.quench.primaryPeakAmps,
+                           e.quench.primaryChargeSquared, e.charging.result.breaksPerSecond);
     EXPECT_EQ(r.unitVolts->value, s.volts);
     EXPECT_EQ(r.unitPeakAmps->value, s.peakAmps);
     EXPECT_EQ(r.unitVoltsPerUs->value, s.voltsPerUs);
@@ -100,12 +102,15 @@ TEST(EstimateOperation, EachGapFiresTheChargingItsWay) {
              in[In::GapCount] = 3.0;
          },
          GapFiring::Static, GapBreakdownVolts(0.2, 3), GapSetting::Spacing},
-        {"static, nothing set", GapKind::Static, [](OperationInputs& in) { in[In::FiringVolts].reset(); },
-         GapFiring::Static, peak, GapSetting::SupplyPeak},
+        {"static, nothing set", GapKind::Static,
+         [](OperationInputs& in) { in[In::FiringVolts].reset(); }, GapFiring::Static, peak,
+         GapSetting::SupplyPeak},
         {"asynchronous at 200", GapKind::AsynchronousRotary,
-         [](OperationInputs& in) { in[In::BreaksPerSecond] = 200.0; }, GapFiring::AsynchronousRotary, 200.0},
+         [](OperationInputs& in) { in[In::BreaksPerSecond] = 200.0; },
+         GapFiring::AsynchronousRotary, 200.0},
         {"synchronous at 75 degrees", GapKind::SynchronousRotary,
-         [](OperationInputs& in) { in[In::FiringPhaseDeg] = 75.0; }, GapFiring::SynchronousRotary, 75.0},
+         [](OperationInputs& in) { in[In::FiringPhaseDeg] = 75.0; }, GapFiring::SynchronousRotary,
+         75.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,7 +127,8 @@ TEST(EstimateOperation, EachGapFiresTheChargingItsWay) {
         const double clean = c.firing == GapFiring::Static
                                  ? c.value
                                  : SimulateCharging(circuit, kChargingSeconds).meanFiringVolts;
-        const Expected e = ExpectedRun(circuit, LtrBang(kDefaultPrimaryOhms), QuenchAt::FirstNotch, clean);
+        const Expected e =
+            ExpectedRun(circuit, LtrBang(kDefaultPrimaryOhms), QuenchAt::FirstNotch, clean);
         ASSERT_TRUE(r.firingVolts);
         EXPECT_EQ(*r.firingVolts, e.charging.result.meanFiringVolts);
         EXPECT_EQ(*r.breaksPerSecond, e.charging.result.breaksPerSecond);
@@ -136,7 +142,8 @@ TEST(EstimateOperation, EachGapFiresTheChargingItsWay) {
         EXPECT_EQ(r.bestPhase.has_value(), c.gap == GapKind::SynchronousRotary);
         if (r.bestPhase) {
             circuit.leftAfterBang = r.bankLeft;
-            EXPECT_EQ(r.bestPhase->phaseDeg, BestSynchronousPhase(circuit, kChargingSeconds).phaseDeg);
+            EXPECT_EQ(r.bestPhase->phaseDeg,
+                      BestSynchronousPhase(circuit, kChargingSeconds).phaseDeg);
         }
     }
 }
@@ -145,7 +152,8 @@ TEST(EstimateOperation, EachGapFiresTheChargingItsWay) {
 // stress of each capacitor; the RMS current grows as the gap rings on.
 TEST(EstimateOperation, TheQuenchChosenSetsTheBankLeftAndTheStresses) {
     double rmsBefore = 0.0;
-    for (QuenchAt at : {QuenchAt::FirstNotch, QuenchAt::SecondNotch, QuenchAt::ThirdNotch, QuenchAt::Never}) {
+    for (QuenchAt at :
+         {QuenchAt::FirstNotch, QuenchAt::SecondNotch, QuenchAt::ThirdNotch, QuenchAt::Never}) {
         SCOPED_TRACE(static_cast<int>(at));
         OperationInputs in = Ltr();
         in.quench = at;
@@ -156,9 +164,9 @@ TEST(EstimateOperation, TheQuenchChosenSetsTheBankLeftAndTheStresses) {
         EXPECT_EQ(r.quench->quenchUs, e.quench.quenchUs);
         EXPECT_EQ(r.quench->atNotch, at != QuenchAt::Never);
         EXPECT_EQ(*r.firingVolts, e.charging.result.meanFiringVolts);
-        const CapacitorStress s = PerCapacitorStress(4, 1, kLtrUnitPf, e.charging.runningPeakVolts,
-                                                     e.quench.primaryPeakAmps, e.quench.primaryChargeSquared,
-                                                     e.charging.result.breaksPerSecond);
+        const CapacitorStress s = PerCapacitorStress(
+            4, 1, kLtrUnitPf, e.charging.runningPeakVolts, e.quench.primaryPeakAmps,
+            e.quench.primaryChargeSquared, e.charging.result.breaksPerSecond);
         EXPECT_EQ(*r.unitRmsAmps, s.rmsAmps);
         EXPECT_GT(*r.unitRmsAmps, rmsBefore);
         rmsBefore = *r.unitRmsAmps;
@@ -181,7 +189,8 @@ TEST(EstimateOperation, ThePrimaryResistanceFromItsConductorAndTheArc) {
     EXPECT_DOUBLE_EQ(*tube.arcOhms, ArcOhms(kNeonGap / *tube.surgeOhms, 4));
     EXPECT_DOUBLE_EQ(*tube.primaryOhms, c.acOhms + *tube.arcOhms);
     EXPECT_EQ(tube.primaryOhmsSource, ResistanceSource::Conductor);
-    const Expected e = ExpectedRun(LtrCharging(), LtrBang(*tube.primaryOhms), QuenchAt::FirstNotch, kNeonGap);
+    const Expected e =
+        ExpectedRun(LtrCharging(), LtrBang(*tube.primaryOhms), QuenchAt::FirstNotch, kNeonGap);
     EXPECT_EQ(tube.bang->secondaryPeakKV, e.bang.secondaryPeakKV);
 
     in.conductor = PrimaryConductor::Wire;  // the wall is not read
@@ -214,8 +223,9 @@ TEST(EstimateOperation, TheSecondaryWireAndTheLeads) {
     EXPECT_EQ(*r.primaryKHz, ResonantFrequency(kLtrPrimaryUh + *r.leadUh, kLtrBankPf));
     BangCircuit withLeads = LtrBang(kDefaultPrimaryOhms);
     withLeads.primaryUh += *r.leadUh;
-    EXPECT_EQ(r.bang->secondaryPeakKV, ExpectedRun(LtrCharging(), withLeads, QuenchAt::FirstNotch, kNeonGap)
-                                           .bang.secondaryPeakKV);
+    EXPECT_EQ(
+        r.bang->secondaryPeakKV,
+        ExpectedRun(LtrCharging(), withLeads, QuenchAt::FirstNotch, kNeonGap).bang.secondaryPeakKV);
 }
 
 // With the tuning window's coil: the winding's stress from its profile at
@@ -253,7 +263,8 @@ TEST(EstimateOperation, KeptChargingRunsGiveTheSameFigures) {
         in[In::FiringPhaseDeg] = 80.0;
         for (double k : {0.15, 0.12, 0.15}) {
             in[In::Coupling] = k;
-            const OperationResults kept = EstimateOperation(in, &runs), afresh = EstimateOperation(in);
+            const OperationResults kept = EstimateOperation(in, &runs),
+                                   afresh = EstimateOperation(in);
             EXPECT_EQ(*kept.firingVolts, *afresh.firingVolts);
             EXPECT_EQ(*kept.breaksPerSecond, *afresh.breaksPerSecond);
             EXPECT_EQ(kept.bang->secondaryPeakKV, afresh.bang->secondaryPeakKV);

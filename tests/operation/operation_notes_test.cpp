@@ -1,5 +1,7 @@
 // The operation estimate's notes, each with the case that calls for it, and
 // the boxes it cannot use: marked, with plain reasons, on the box to blame.
+#include "operation/operation_notes.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "estimate_fixture.h"
-#include "operation/operation_notes.h"
 #include "tuning/refusal.h"
 #include "tuning/tuning_check.h"
 
@@ -17,11 +18,13 @@ namespace vantrelo::testing {
 namespace {
 
 bool HasNote(const OperationResults& r, NoteKind kind) {
-    return std::any_of(r.notes.begin(), r.notes.end(), [kind](const Note& n) { return n.kind == kind; });
+    return std::any_of(r.notes.begin(), r.notes.end(),
+                       [kind](const Note& n) { return n.kind == kind; });
 }
 
 const Note* NoteOf(const OperationResults& r, NoteKind kind) {
-    const auto it = std::find_if(r.notes.begin(), r.notes.end(), [kind](const Note& n) { return n.kind == kind; });
+    const auto it = std::find_if(r.notes.begin(), r.notes.end(),
+                                 [kind](const Note& n) { return n.kind == kind; });
     return it == r.notes.end() ? nullptr : &*it;
 }
 
@@ -46,12 +49,14 @@ TEST(OperationNotes, EachComesWithItsCase) {
     static double bank = 0;
     bank = resonant;
     const Case cases[] = {
-        {"bank 14 % above resonance", [](OperationInputs& in) { Supply(in, 15000, 60, 10, 1.14 * bank); },
+        {"bank 14 % above resonance",
+         [](OperationInputs& in) { Supply(in, 15000, 60, 10, 1.14 * bank); },
          NoteKind::ResonantRise, true},
-        {"bank 16 % above resonance", [](OperationInputs& in) { Supply(in, 15000, 60, 10, 1.16 * bank); },
+        {"bank 16 % above resonance",
+         [](OperationInputs& in) { Supply(in, 15000, 60, 10, 1.16 * bank); },
          NoteKind::ResonantRise, false},
-        {"a gap set past what the bank reaches", [](OperationInputs& in) { in[In::FiringVolts] = 60000.0; },
-         NoteKind::NeverFires, true},
+        {"a gap set past what the bank reaches",
+         [](OperationInputs& in) { in[In::FiringVolts] = 60000.0; }, NoteKind::NeverFires, true},
         {"the LTR gap fires", [](OperationInputs&) {}, NoteKind::NeverFires, false},
         {"a slow rotary lets the bank rise past the peak",
          [](OperationInputs& in) {
@@ -59,14 +64,16 @@ TEST(OperationNotes, EachComesWithItsCase) {
              in[In::BreaksPerSecond] = 30.0;
          },
          NoteKind::PastSupplyPeak, true},
-        {"the LTR gap at 95 % of the peak", [](OperationInputs&) {}, NoteKind::PastSupplyPeak, false},
+        {"the LTR gap at 95 % of the peak", [](OperationInputs&) {}, NoteKind::PastSupplyPeak,
+         false},
         {"3500 V, 8 mA on 15 nF: 40 firings, not 120",
          [](OperationInputs& in) {
              Supply(in, 3500, 8, 1e6, 15000);
              in[In::FiringVolts] = 4914.0;
          },
          NoteKind::SupplyShort, true},
-        {"the LTR bank fires 83 times, not 120", [](OperationInputs&) {}, NoteKind::SupplyShort, true},
+        {"the LTR bank fires 83 times, not 120", [](OperationInputs&) {}, NoteKind::SupplyShort,
+         true},
         {"a small bank fires several times a half cycle",
          [](OperationInputs& in) {
              in.mainsHz = 50.0;
@@ -81,8 +88,9 @@ TEST(OperationNotes, EachComesWithItsCase) {
              in[In::FiringPhaseDeg] = 90.0;
          },
          NoteKind::SupplyShort, true},
-        {"capacitors that are no bank", [](OperationInputs& in) { in[In::UnitPf] = 1.1 * kLtrUnitPf; },
-         NoteKind::BankMismatch, true},
+        {"capacitors that are no bank",
+         [](OperationInputs& in) { in[In::UnitPf] = 1.1 * kLtrUnitPf; }, NoteKind::BankMismatch,
+         true},
         {"rating below the share", [](OperationInputs& in) { in[In::UnitRatingVolts] = 4000.0; },
          NoteKind::CapacitorAtRisk, true},
         {"a secondary that swallows the bang",
@@ -106,22 +114,24 @@ TEST(OperationNotes, EachComesWithItsCase) {
              in[In::SecondaryQ] = 5000.0;
          },
          NoteKind::QAboveBound, true},
-        {"a top below its breakout beside a spark length", [](OperationInputs& in) { in[In::BreakoutKV] = 5000.0; },
-         NoteKind::NoBreakout, true},
-        {"fp 6 % above fs", [](OperationInputs& in) { in[In::PrimaryUh] = kLtrPrimaryUh / (1.06 * 1.06); },
+        {"a top below its breakout beside a spark length",
+         [](OperationInputs& in) { in[In::BreakoutKV] = 5000.0; }, NoteKind::NoBreakout, true},
+        {"fp 6 % above fs",
+         [](OperationInputs& in) { in[In::PrimaryUh] = kLtrPrimaryUh / (1.06 * 1.06); },
          NoteKind::Detuned, true},
-        {"a steep winding", [](OperationInputs& in) {
+        {"a steep winding",
+         [](OperationInputs& in) {
              in.context.voltageProfile = {0.0, 0.1, 1.0};
              in.context.windingHeightCm = 10.0;
              in.context.windingTurns = 300.0;
          },
          NoteKind::RacingSparks, true},
-        {"a strike ring 3 cm from the toroid", [](OperationInputs& in) { in.context.strikeRingCm = 3.0; },
-         NoteKind::StrikesRing, true},
+        {"a strike ring 3 cm from the toroid",
+         [](OperationInputs& in) { in.context.strikeRingCm = 3.0; }, NoteKind::StrikesRing, true},
         {"a strike ring 150 cm away", [](OperationInputs& in) { in.context.strikeRingCm = 150.0; },
          NoteKind::StrikesRing, false},
-        {"the primary 3 cm below the toroid", [](OperationInputs& in) { in.context.primaryCm = 3.0; },
-         NoteKind::StrikesPrimary, true},
+        {"the primary 3 cm below the toroid",
+         [](OperationInputs& in) { in.context.primaryCm = 3.0; }, NoteKind::StrikesPrimary, true},
     };
     for (const Case& c : cases) {
         OperationInputs in = Ltr();
@@ -141,10 +151,12 @@ TEST(OperationNotes, SayWhatTheFiguresShow) {
     OperationResults r = EstimateOperation(in);
     const Note* short_ = NoteOf(r, NoteKind::SupplyShort);
     ASSERT_TRUE(short_ && r.bestPhase);
-    EXPECT_NE(short_->text.find("在这个相位点火时电容组平均只有 " + FormatFigure(*r.firingVolts / 1e3, 4) + " kV"),
+    EXPECT_NE(short_->text.find("在这个相位点火时电容组平均只有 " +
+                                FormatFigure(*r.firingVolts / 1e3, 4) + " kV"),
               std::string::npos)
         << short_->text;
-    EXPECT_NE(short_->text.find(FormatFixed(r.bestPhase->phaseDeg, 1) + "°"), std::string::npos) << short_->text;
+    EXPECT_NE(short_->text.find(FormatFixed(r.bestPhase->phaseDeg, 1) + "°"), std::string::npos)
+        << short_->text;
 
     in = Ltr();
     in[In::PrimaryOhms] = 3.0;
@@ -154,14 +166,16 @@ TEST(OperationNotes, SayWhatTheFiguresShow) {
     ASSERT_TRUE(notch && r.quench);
     EXPECT_LT(r.quench->secondaryShare, 0.5);
     EXPECT_NE(notch->text.find("损耗比耦合快，没有有用的凹口"), std::string::npos) << notch->text;
-    EXPECT_NE(notch->text.find(FormatFigure(r.quench->secondaryShare * 100.0, 3) + "%"), std::string::npos);
+    EXPECT_NE(notch->text.find(FormatFigure(r.quench->secondaryShare * 100.0, 3) + "%"),
+              std::string::npos);
 
     in = Ltr();
     in.context.strikeRingCm = 3.0;
     r = EstimateOperation(in);
     const Note* strike = NoteOf(r, NoteKind::StrikesRing);
     ASSERT_TRUE(strike);
-    EXPECT_NE(strike->text.find("到防击环 3 cm 空气间隙的击穿电压（约 45 kV）"), std::string::npos) << strike->text;
+    EXPECT_NE(strike->text.find("到防击环 3 cm 空气间隙的击穿电压（约 45 kV）"), std::string::npos)
+        << strike->text;
 }
 
 TEST(OperationRefusals, BoxesItCannotUseAreMarkedAndTheirFiguresMissing) {
@@ -171,17 +185,36 @@ TEST(OperationRefusals, BoxesItCannotUseAreMarkedAndTheirFiguresMissing) {
         GapKind gap = GapKind::Static;
     };
     const Case cases[] = {
-        {In::SupplyVolts, 0.0},       {In::SupplyMilliamps, -30.0},  {In::SupplyQ, 0.0},
-        {In::BankPf, 0.0},            {In::SeriesCount, 1.5},        {In::ParallelCount, 0.0},
-        {In::UnitPf, -1.0},           {In::UnitPeakAmps, 0.0},       {In::GapCount, 1.5},
-        {In::GapCount, 0.0},          {In::GapSpacingCm, -0.1},      {In::FiringVolts, 0.0},
-        {In::BreaksPerSecond, 0.0, GapKind::AsynchronousRotary},     {In::FiringPhaseDeg, 200.0, GapKind::SynchronousRotary},
-        {In::FiringPhaseDeg, -1.0, GapKind::SynchronousRotary},      {In::PrimaryOhms, -1.0},
-        {In::PrimaryOhms, 90.0},      {In::SecondaryQ, 0.5},         {In::PrimaryUh, 0.0},
-        {In::LeadLengthCm, 0.0},      {In::LeadDiameterCm, -1.0},    {In::SecondaryPf, -20.0},
-        {In::Coupling, 1.0},          {In::BreakoutKV, -5.0},        {In::ConductorOuterCm, 0.0},
-        {In::ConductorWallCm, -0.1},  {In::ConductorLengthCm, 0.0},  {In::SecondaryWireCm, 0.0},
-        {In::SecondaryTurns, -5.0},   {In::SecondaryDiameterCm, 0.0},
+        {In::SupplyVolts, 0.0},
+        {In::SupplyMilliamps, -30.0},
+        {In::SupplyQ, 0.0},
+        {In::BankPf, 0.0},
+        {In::SeriesCount, 1.5},
+        {In::ParallelCount, 0.0},
+        {In::UnitPf, -1.0},
+        {In::UnitPeakAmps, 0.0},
+        {In::GapCount, 1.5},
+        {In::GapCount, 0.0},
+        {In::GapSpacingCm, -0.1},
+        {In::FiringVolts, 0.0},
+        {In::BreaksPerSecond, 0.0, GapKind::AsynchronousRotary},
+        {In::FiringPhaseDeg, 200.0, GapKind::SynchronousRotary},
+        {In::FiringPhaseDeg, -1.0, GapKind::SynchronousRotary},
+        {In::PrimaryOhms, -1.0},
+        {In::PrimaryOhms, 90.0},
+        {In::SecondaryQ, 0.5},
+        {In::PrimaryUh, 0.0},
+        {In::LeadLengthCm, 0.0},
+        {In::LeadDiameterCm, -1.0},
+        {In::SecondaryPf, -20.0},
+        {In::Coupling, 1.0},
+        {In::BreakoutKV, -5.0},
+        {In::ConductorOuterCm, 0.0},
+        {In::ConductorWallCm, -0.1},
+        {In::ConductorLengthCm, 0.0},
+        {In::SecondaryWireCm, 0.0},
+        {In::SecondaryTurns, -5.0},
+        {In::SecondaryDiameterCm, 0.0},
     };
     for (const Case& c : cases) {
         OperationInputs in = Ltr();
@@ -220,23 +253,35 @@ TEST(OperationRefusals, APartOfTwoBoxesGoesOnTheOneChangedLast) {
     const char* shortLead = "引线必须至少是导体直径的十倍长。";
     const char* thickWall = "管壁不能超过外径的一半。";
     const char* overdamped = "初级电阻达到了 2√(Lp/Cp)：初级过阻尼，不会振荡。";
-    const char* tooManySteps = "电容组比谐振电容小了几千倍，或电源 Q 太小：充电过程要算太多步，算不了。";
+    const char* tooManySteps =
+        "电容组比谐振电容小了几千倍，或电源 Q 太小：充电过程要算太多步，算不了。";
     const Case cases[] = {
-        {"lead, then a thick conductor", {{In::LeadLengthCm, 3.0}, {In::LeadDiameterCm, 0.5}}, In::LeadDiameterCm,
+        {"lead, then a thick conductor",
+         {{In::LeadLengthCm, 3.0}, {In::LeadDiameterCm, 0.5}},
+         In::LeadDiameterCm,
          shortLead},
-        {"conductor, then a short lead", {{In::LeadDiameterCm, 0.5}, {In::LeadLengthCm, 3.0}}, In::LeadLengthCm,
+        {"conductor, then a short lead",
+         {{In::LeadDiameterCm, 0.5}, {In::LeadLengthCm, 3.0}},
+         In::LeadLengthCm,
          shortLead},
         {"wall, then a thin tube",
          {{In::ConductorLengthCm, 900.0}, {In::ConductorWallCm, 0.3}, {In::ConductorOuterCm, 0.5}},
-         In::ConductorOuterCm, thickWall},
+         In::ConductorOuterCm,
+         thickWall},
         {"tube, then a thick wall",
          {{In::ConductorLengthCm, 900.0}, {In::ConductorOuterCm, 0.5}, {In::ConductorWallCm, 0.3}},
-         In::ConductorWallCm, thickWall},
+         In::ConductorWallCm,
+         thickWall},
         {"resistance typed", {{In::PrimaryOhms, 90.0}}, In::PrimaryOhms, overdamped},
-        {"then a tiny Lp", {{In::PrimaryOhms, 5.0}, {In::PrimaryUh, 0.001}}, In::PrimaryUh, overdamped},
+        {"then a tiny Lp",
+         {{In::PrimaryOhms, 5.0}, {In::PrimaryUh, 0.001}},
+         In::PrimaryUh,
+         overdamped},
         {"a bank of 1 pF on the neon supply", {{In::BankPf, 1.0}}, In::BankPf, tooManySteps},
         {"a supply of next to no Q", {{In::SupplyQ, 0.001}}, In::SupplyQ, tooManySteps},
-        {"then a supply of 600 A", {{In::SupplyQ, 0.5}, {In::SupplyMilliamps, 6e5}}, In::SupplyMilliamps,
+        {"then a supply of 600 A",
+         {{In::SupplyQ, 0.5}, {In::SupplyMilliamps, 6e5}},
+         In::SupplyMilliamps,
          tooManySteps},
     };
     for (const Case& c : cases) {
@@ -257,11 +302,19 @@ TEST(OperationRefusals, APartOfTwoBoxesGoesOnTheOneChangedLast) {
 // Every figure the window shows is unknown or a plain number.
 void ExpectEveryFigureShowable(const OperationResults& r, const std::string& what) {
     std::vector<std::optional<double>> figures = {
-        r.resonantPf, r.bankRatio, r.largerThanResonantPf, r.firingVolts, r.breaksPerSecond, r.bangJoules,
-        r.bangWatts,  r.supplyVA,  r.surgeOhms,  r.primaryKHz,  r.secondaryKHz, r.unitRmsAmps, r.sparkCm,
-        r.streamerPf, r.runningKHz, r.gapVolts, r.gapSpacingCm, r.supplyWatts, r.leadUh, r.primaryOhms};
-    if (r.bang) figures.insert(figures.end(), {r.bang->primaryPeakAmps, r.bang->secondaryPeakKV, r.bang->energyBoundKV});
-    if (r.charging) figures.insert(figures.end(), {r.charging->result.peakVoltsWithoutGap, r.charging->runningPeakVolts});
+        r.resonantPf,  r.bankRatio,       r.largerThanResonantPf,
+        r.firingVolts, r.breaksPerSecond, r.bangJoules,
+        r.bangWatts,   r.supplyVA,        r.surgeOhms,
+        r.primaryKHz,  r.secondaryKHz,    r.unitRmsAmps,
+        r.sparkCm,     r.streamerPf,      r.runningKHz,
+        r.gapVolts,    r.gapSpacingCm,    r.supplyWatts,
+        r.leadUh,      r.primaryOhms};
+    if (r.bang)
+        figures.insert(figures.end(),
+                       {r.bang->primaryPeakAmps, r.bang->secondaryPeakKV, r.bang->energyBoundKV});
+    if (r.charging)
+        figures.insert(figures.end(),
+                       {r.charging->result.peakVoltsWithoutGap, r.charging->runningPeakVolts});
     for (const auto* checked : {&r.unitVolts, &r.unitPeakAmps, &r.unitVoltsPerUs, &r.breakout}) {
         if (*checked) figures.insert(figures.end(), {(*checked)->value, (*checked)->ratio});
     }
@@ -277,9 +330,9 @@ void ExpectEveryFigureShowable(const OperationResults& r, const std::string& wha
 // is left: no "0 VA" or "0 nF" standing for a supply of 1e308 V.
 TEST(OperationRefusals, FiguresOutOfRangeAreRefusedOnTheBoxThatMadeThem) {
     const std::pair<In, double> cases[] = {
-        {In::SupplyVolts, 1e308},  {In::SupplyVolts, 1e300},   {In::SupplyMilliamps, 1e-300},
-        {In::BankPf, 1e300},       {In::BankPf, 1e-300},       {In::PrimaryUh, 1e300},
-        {In::SecondaryPf, 1e-300}, {In::UnitPf, 1e-300},       {In::BreakoutKV, 1e-300},
+        {In::SupplyVolts, 1e308},     {In::SupplyVolts, 1e300},  {In::SupplyMilliamps, 1e-300},
+        {In::BankPf, 1e300},          {In::BankPf, 1e-300},      {In::PrimaryUh, 1e300},
+        {In::SecondaryPf, 1e-300},    {In::UnitPf, 1e-300},      {In::BreakoutKV, 1e-300},
         {In::UnitRatingVolts, 1e300}, {In::GapSpacingCm, 1e300}, {In::FiringVolts, 1e300},
     };
     for (const auto& [input, value] : cases) {
@@ -290,7 +343,8 @@ TEST(OperationRefusals, FiguresOutOfRangeAreRefusedOnTheBoxThatMadeThem) {
         in.changed[static_cast<std::size_t>(input)] = 1;
         const In later = input == In::BankPf ? In::SupplyVolts : In::BankPf;
         in.changed[static_cast<std::size_t>(later)] = 2;  // an ordinary box, changed after it
-        const std::string what = std::string(OperationInputControl(input)) + " = " + ::testing::PrintToString(value);
+        const std::string what =
+            std::string(OperationInputControl(input)) + " = " + ::testing::PrintToString(value);
         const OperationResults r = EstimateOperation(in);
         ASSERT_EQ(r.faults.size(), 1u) << what;
         EXPECT_EQ(r.faults[0].input, input) << what;
@@ -301,7 +355,8 @@ TEST(OperationRefusals, FiguresOutOfRangeAreRefusedOnTheBoxThatMadeThem) {
     in[In::SupplyVolts] = 1e308;
     const OperationResults r = EstimateOperation(in);
     EXPECT_STREQ(r.faults[0].reason.pattern, "数太大了：由它算出的结果超出了能显示的范围。");
-    EXPECT_FALSE(r.resonantPf || r.supplyVA || r.bankRatio || r.firingVolts || r.bangJoules || r.bang || r.sparkCm);
+    EXPECT_FALSE(r.resonantPf || r.supplyVA || r.bankRatio || r.firingVolts || r.bangJoules ||
+                 r.bang || r.sparkCm);
     EXPECT_TRUE(r.surgeOhms && r.primaryKHz);  // from Lp and the bank alone
 }
 
@@ -309,9 +364,11 @@ TEST(MissingForBang, TheEmptyBoxesTheChargingAndTheSimulationNeed) {
     OperationInputs in;
     in[In::SupplyQ] = 10.0;
     in[In::SecondaryQ] = 100.0;
-    in.refused.push_back({In::BankPf, FaultKind::TypeMismatch, UnreadableReason(FaultKind::TypeMismatch)});
-    EXPECT_EQ(MissingForBang(in), (std::vector<In>{In::SupplyVolts, In::SupplyMilliamps, In::PrimaryUh,
-                                                   In::SecondaryUh, In::SecondaryPf, In::Coupling}));
+    in.refused.push_back(
+        {In::BankPf, FaultKind::TypeMismatch, UnreadableReason(FaultKind::TypeMismatch)});
+    EXPECT_EQ(MissingForBang(in),
+              (std::vector<In>{In::SupplyVolts, In::SupplyMilliamps, In::PrimaryUh, In::SecondaryUh,
+                               In::SecondaryPf, In::Coupling}));
     in.gap = GapKind::SynchronousRotary;
     EXPECT_EQ(MissingForBang(in).at(2), In::FiringPhaseDeg);
     EXPECT_TRUE(MissingForBang(Ltr()).empty());

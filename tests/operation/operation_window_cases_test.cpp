@@ -17,25 +17,53 @@ using In = OperationInput;
 
 struct Case {
     const char* name;
-    int gap, quench, conductor;  // the buttons chosen
+    int gap, quench, conductor;                     // the buttons chosen
     std::vector<std::pair<In, const char*>> boxes;  // typed over the LTR coil
 };
 
 TEST_F(OperationWindowTest, ShowsWhatItsEstimateWorksOut) {
     const Case cases[] = {
         {"a static gap on an LTR bank", 0, 0, 0, {}},
-        {"a static gap of three 2 mm gaps", 0, 0, 0, {{In::FiringVolts, ""}, {In::GapSpacingCm, "0.2"}, {In::GapCount, "3"}}},
-        {"a synchronous rotary on a pole transformer", 2, 0, 0,
-         {{In::SupplyVolts, "14400"}, {In::SupplyMilliamps, "5000"}, {In::SupplyQ, "20"}, {In::BankPf, "100000"},
-          {In::UnitPf, "400000"}, {In::FiringPhaseDeg, "90"}, {In::PrimaryUh, "4"}}},
-        {"an asynchronous rotary at 200", 1, 0, 0, {{In::BreaksPerSecond, "200"}, {In::GapCount, "2"}}},
+        {"a static gap of three 2 mm gaps",
+         0,
+         0,
+         0,
+         {{In::FiringVolts, ""}, {In::GapSpacingCm, "0.2"}, {In::GapCount, "3"}}},
+        {"a synchronous rotary on a pole transformer",
+         2,
+         0,
+         0,
+         {{In::SupplyVolts, "14400"},
+          {In::SupplyMilliamps, "5000"},
+          {In::SupplyQ, "20"},
+          {In::BankPf, "100000"},
+          {In::UnitPf, "400000"},
+          {In::FiringPhaseDeg, "90"},
+          {In::PrimaryUh, "4"}}},
+        {"an asynchronous rotary at 200",
+         1,
+         0,
+         0,
+         {{In::BreaksPerSecond, "200"}, {In::GapCount, "2"}}},
         {"the third notch", 0, 2, 0, {}},
         {"no quench", 0, 3, 0, {}},
-        {"a copper tube and the secondary's wire", 0, 0, 0,
-         {{In::ConductorOuterCm, "0.635"}, {In::ConductorWallCm, "0.08"}, {In::ConductorLengthCm, "900"},
-          {In::SecondaryWireCm, "0.0511"}, {In::SecondaryTurns, "1000"}, {In::SecondaryDiameterCm, "10"}}},
-        {"a wire with the leads", 0, 0, 1,
-         {{In::ConductorOuterCm, "0.2"}, {In::ConductorLengthCm, "900"}, {In::LeadLengthCm, "76.2"},
+        {"a copper tube and the secondary's wire",
+         0,
+         0,
+         0,
+         {{In::ConductorOuterCm, "0.635"},
+          {In::ConductorWallCm, "0.08"},
+          {In::ConductorLengthCm, "900"},
+          {In::SecondaryWireCm, "0.0511"},
+          {In::SecondaryTurns, "1000"},
+          {In::SecondaryDiameterCm, "10"}}},
+        {"a wire with the leads",
+         0,
+         0,
+         1,
+         {{In::ConductorOuterCm, "0.2"},
+          {In::ConductorLengthCm, "900"},
+          {In::LeadLengthCm, "76.2"},
           {In::LeadDiameterCm, "0.508"}}},
     };
     for (const Case& c : cases) {
@@ -47,7 +75,8 @@ TEST_F(OperationWindowTest, ShowsWhatItsEstimateWorksOut) {
         Choose(O().Quench, c.quench);
         Choose(O().Conductor, c.conductor);
         for (const auto& [input, text] : c.boxes) Retype(input, text);
-        ASSERT_TRUE(Operation().results().faults.empty()) << c.name << ": " << O().Notes->text().toStdString();
+        ASSERT_TRUE(Operation().results().faults.empty())
+            << c.name << ": " << O().Notes->text().toStdString();
         ASSERT_TRUE(Operation().results().bang) << c.name;
         ExpectShowsTheEstimate(c.name);
     }
@@ -62,17 +91,26 @@ TEST_F(OperationWindowTest, APoleTransformerOnASynchronousRotary) {
     OpenFromMenu();
     TypeLtr();
     Choose(O().Gap, 2);
-    for (const auto& [input, text] : {std::pair{In::SupplyVolts, "14400"}, {In::SupplyMilliamps, "5000"},
-                                      {In::SupplyQ, "20"}, {In::BankPf, "100000"}, {In::UnitPf, "400000"},
-                                      {In::FiringPhaseDeg, "90"}, {In::PrimaryUh, "4"}}) {
+    for (const auto& [input, text] : {std::pair{In::SupplyVolts, "14400"},
+                                      {In::SupplyMilliamps, "5000"},
+                                      {In::SupplyQ, "20"},
+                                      {In::BankPf, "100000"},
+                                      {In::UnitPf, "400000"},
+                                      {In::FiringPhaseDeg, "90"},
+                                      {In::PrimaryUh, "4"}}) {
         Retype(input, text);
     }
     const OperationResults& r = Operation().results();
     ASSERT_TRUE(r.firingVolts && r.bestPhase);
     // 4.66 kV after a clean quench; the first notch leaves the bank at
     // -9.5 % of it, and the bank charges from there to 4.33 kV.
-    ChargingCircuit pole{.supplyVolts = 14400.0, .supplyMilliamps = 5000.0, .mainsHz = 60.0, .supplyQ = 20.0,
-                         .bankPf = 100000.0, .firing = GapFiring::SynchronousRotary, .firingPhaseDeg = 90.0};
+    ChargingCircuit pole{.supplyVolts = 14400.0,
+                         .supplyMilliamps = 5000.0,
+                         .mainsHz = 60.0,
+                         .supplyQ = 20.0,
+                         .bankPf = 100000.0,
+                         .firing = GapFiring::SynchronousRotary,
+                         .firingPhaseDeg = 90.0};
     EXPECT_NEAR(SimulateCharging(pole, kChargingSeconds).meanFiringVolts, 4660.0, 10.0);
     pole.leftAfterBang = r.bankLeft;
     EXPECT_NEAR(r.bankLeft, -0.095, 0.001);
@@ -80,10 +118,13 @@ TEST_F(OperationWindowTest, APoleTransformerOnASynchronousRotary) {
     EXPECT_NEAR(*r.firingVolts, 4335.0, 1.0);
     EXPECT_NEAR(r.bestPhase->phaseDeg, 90.0, 0.5);
     EXPECT_EQ(Shown(F::Breaks), "120");
-    EXPECT_EQ(Shown(F::BestPhase), QStringLiteral("%1°（%2 kV）")
-                                       .arg(QString::fromStdString(FormatFixed(r.bestPhase->phaseDeg, 1)),
-                                            QString::fromStdString(FormatFigure(r.bestPhase->meanFiringVolts / 1e3, 4))));
-    EXPECT_TRUE(Notes("电源跟不上：在这个相位点火时电容组平均只有 " + Shown(F::Firing).toUtf8() + " kV"));
+    EXPECT_EQ(
+        Shown(F::BestPhase),
+        QStringLiteral("%1°（%2 kV）")
+            .arg(QString::fromStdString(FormatFixed(r.bestPhase->phaseDeg, 1)),
+                 QString::fromStdString(FormatFigure(r.bestPhase->meanFiringVolts / 1e3, 4))));
+    EXPECT_TRUE(
+        Notes("电源跟不上：在这个相位点火时电容组平均只有 " + Shown(F::Firing).toUtf8() + " kV"));
     // 1 A at 60 degrees pumps the bank to some three times the supply's peak.
     Retype(In::SupplyMilliamps, "1000");
     Retype(In::FiringPhaseDeg, "60");
@@ -99,15 +140,23 @@ TEST_F(OperationWindowTest, TheClearancesOfTheTuningWindowsCoil) {
     TuningWindow& tuning = Forms::get<TuningWindow>();
     tuning.open();
     auto& t = tuning.ui();
-    for (const auto& [box, text] :
-         {std::pair{t.SecDiameter, "10"}, {t.SecHeight, "36.2"}, {t.SecTurns, "1000"}, {t.FloorHeight, "30"}}) {
+    for (const auto& [box, text] : {std::pair{t.SecDiameter, "10"},
+                                    {t.SecHeight, "36.2"},
+                                    {t.SecTurns, "1000"},
+                                    {t.FloorHeight, "30"}}) {
         Retype(box, QString::fromUtf8(text));
     }
     Click(t.TopKind.button(2));
-    for (const auto& [box, text] : {std::pair{t.ToroidOuter, "30"}, {t.ToroidTube, "7.5"}, {t.SolDiameter, "25"},
-                                    {t.SolTurns, "12"}, {t.SolPitch, "1"}, {t.BankPf, "16977"},
+    for (const auto& [box, text] : {std::pair{t.ToroidOuter, "30"},
+                                    {t.ToroidTube, "7.5"},
+                                    {t.SolDiameter, "25"},
+                                    {t.SolTurns, "12"},
+                                    {t.SolPitch, "1"},
+                                    {t.BankPf, "16977"},
                                     // In the toroid's plane, 3 cm out from it.
-                                    {t.StrikeDiameter, "40"}, {t.StrikeTube, "2"}, {t.StrikeHeight, "69.95"}}) {
+                                    {t.StrikeDiameter, "40"},
+                                    {t.StrikeTube, "2"},
+                                    {t.StrikeHeight, "69.95"}}) {
         Retype(box, QString::fromUtf8(text));
     }
     ASSERT_TRUE(tuning.results().field);

@@ -34,7 +34,8 @@ protected:
 
     // The main window's "工具 → 运行估算…", as Ctrl+R or the menu runs it.
     static void OpenFromMenu() {
-        QAction* action = Forms::get<Form4>().window()->findChild<QAction*>(QStringLiteral("mnuOperation"));
+        QAction* action =
+            Forms::get<Form4>().window()->findChild<QAction*>(QStringLiteral("mnuOperation"));
         ASSERT_TRUE(action);
         action->trigger();
         ASSERT_TRUE(Operation().isVisible());
@@ -70,19 +71,22 @@ protected:
         using In = OperationInput;
         Choose(O().Mains, 1);
         const std::pair<In, const char*> boxes[] = {
-            {In::SupplyVolts, "15000"}, {In::SupplyMilliamps, "60"}, {In::BankPf, "16977"},
-            {In::SeriesCount, "4"},     {In::ParallelCount, "1"},    {In::UnitPf, "67908"},
-            {In::UnitRatingVolts, "10000"}, {In::FiringVolts, "20150"}, {In::PrimaryUh, "23.56"},
-            {In::SecondaryUh, "20000"}, {In::SecondaryPf, "20"},     {In::Coupling, "0.15"}};
+            {In::SupplyVolts, "15000"},     {In::SupplyMilliamps, "60"}, {In::BankPf, "16977"},
+            {In::SeriesCount, "4"},         {In::ParallelCount, "1"},    {In::UnitPf, "67908"},
+            {In::UnitRatingVolts, "10000"}, {In::FiringVolts, "20150"},  {In::PrimaryUh, "23.56"},
+            {In::SecondaryUh, "20000"},     {In::SecondaryPf, "20"},     {In::Coupling, "0.15"}};
         for (const auto& [input, text] : boxes) Retype(input, text);
     }
-    static bool Notes(const char* part) { return O().Notes->text().contains(QString::fromUtf8(part)); }
+    static bool Notes(const char* part) {
+        return O().Notes->text().contains(QString::fromUtf8(part));
+    }
 
     // The estimate of the window's boxes as they read now, afresh, with
     // the tuning window's coil where it is loaded.
     static OperationResults Fresh() {
-        OperationInputs in = ReadOperationInputs(
-            Operation().choices(), [](OperationInput input) { return Operation().box(input)->calcUtf8(); });
+        OperationInputs in = ReadOperationInputs(Operation().choices(), [](OperationInput input) {
+            return Operation().box(input)->calcUtf8();
+        });
         if (Forms::exists<TuningWindow>() && Forms::get<TuningWindow>().isLoaded()) {
             in.context = OperationContextFrom(Forms::get<TuningWindow>().results());
         }
@@ -97,7 +101,8 @@ protected:
             const QLabel* verdict = Operation().verdict(figure);
             const std::optional<Checked> checked = OperationFigureVerdict(fresh, figure);
             if (verdict) {
-                EXPECT_EQ(verdict->text(), checked ? Translated(kOperationContext, checked->word) : QString())
+                EXPECT_EQ(verdict->text(),
+                          checked ? Translated(kOperationContext, checked->word) : QString())
                     << what << ": " << verdict->objectName().toStdString();
             }
         }

@@ -21,7 +21,8 @@ using F = OperationFigure;
 using In = OperationInput;
 
 TEST_F(OperationWindowTest, MenuOpensTheWindowWithItsShortcut) {
-    QAction* action = Forms::get<Form4>().window()->findChild<QAction*>(QStringLiteral("mnuOperation"));
+    QAction* action =
+        Forms::get<Form4>().window()->findChild<QAction*>(QStringLiteral("mnuOperation"));
     ASSERT_TRUE(action);
     EXPECT_EQ(action->text(), "运行估算…(&R)");
     EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
@@ -38,11 +39,14 @@ TEST_F(OperationWindowTest, MenuOpensTheWindowWithItsShortcut) {
     for (std::size_t i = 0; i < kOperationInputCount; ++i) {
         const auto input = static_cast<In>(i);
         ASSERT_TRUE(Operation().box(input)) << i;
-        EXPECT_EQ(Operation().box(input)->objectName(), QString::fromLatin1(OperationInputControl(input)));
+        EXPECT_EQ(Operation().box(input)->objectName(),
+                  QString::fromLatin1(OperationInputControl(input)));
     }
     // What the charging and the bang still wait for, box by box.
-    EXPECT_EQ(O().Notes->text(), QStringLiteral("还要填：电源电压、电源电流、电容组、初级电感、次级电感、次级等效电容、耦合系数。"
-                                                "填好了这里就给出一次放电的模拟。"));
+    EXPECT_EQ(O().Notes->text(),
+              QStringLiteral(
+                  "还要填：电源电压、电源电流、电容组、初级电感、次级电感、次级等效电容、耦合系数。"
+                  "填好了这里就给出一次放电的模拟。"));
 }
 
 // Every length box takes its number in the unit in use, its caption naming
@@ -51,7 +55,8 @@ TEST_F(OperationWindowTest, LengthBoxesAndGaugeLists) {
     OpenFromMenu();
     for (std::size_t i = 0; i < kOperationInputCount; ++i) {
         const auto input = static_cast<In>(i);
-        EXPECT_EQ(Operation().box(input)->lengthPower(), IsLengthInput(input) ? 1 : 0) << OperationInputControl(input);
+        EXPECT_EQ(Operation().box(input)->lengthPower(), IsLengthInput(input) ? 1 : 0)
+            << OperationInputControl(input);
     }
     ASSERT_EQ(O().lengthUnits.size(), 8u);
     for (const QLabel* unit : O().lengthUnits) EXPECT_EQ(unit->text(), "cm");
@@ -79,11 +84,13 @@ TEST_F(OperationWindowTest, PrefillsFromTheWindowsInUse) {
     Retype(sizing.Text3, QStringLiteral("60"));
     OpenFromMenu();
     const std::pair<In, QString> expected[] = {
-        {In::SecondaryUh, "24000"}, {In::SecondaryPf, "17"},     {In::PrimaryUh, "44.4"},  {In::BankPf, "28571"},
-        {In::SupplyVolts, "9000"},  {In::SupplyMilliamps, "60"}, {In::Coupling, ""},       {In::ConductorLengthCm, ""},
-        {In::LeadLengthCm, ""},     {In::SecondaryTurns, ""},
+        {In::SecondaryUh, "24000"}, {In::SecondaryPf, "17"},     {In::PrimaryUh, "44.4"},
+        {In::BankPf, "28571"},      {In::SupplyVolts, "9000"},   {In::SupplyMilliamps, "60"},
+        {In::Coupling, ""},         {In::ConductorLengthCm, ""}, {In::LeadLengthCm, ""},
+        {In::SecondaryTurns, ""},
     };
-    for (const auto& [input, text] : expected) EXPECT_EQ(Operation().box(input)->text(), text) << OperationInputControl(input);
+    for (const auto& [input, text] : expected)
+        EXPECT_EQ(Operation().box(input)->text(), text) << OperationInputControl(input);
 
     Operation().hide();
     Forms::get<TuningWindow>().open();
@@ -107,7 +114,8 @@ TEST_F(OperationWindowTest, PrefillsFromTheWindowsInUse) {
     EXPECT_EQ(u.BreakoutKV->text(), t.ResBreakout->text());
     EXPECT_EQ(u.PrimaryUh->text(), t.ResLp->text());
     // Ten turns of 20 cm with a 1 cm pitch: 628.4 cm of conductor.
-    EXPECT_EQ(u.ConductorLength->text(), QString::fromStdString(TuningFigureDigits(tr, TuningFigure::ConductorCm)));
+    EXPECT_EQ(u.ConductorLength->text(),
+              QString::fromStdString(TuningFigureDigits(tr, TuningFigure::ConductorCm)));
     EXPECT_EQ(u.ConductorLength->text(), "628.4");
     EXPECT_EQ(u.SecondaryTurns->text(), "1000");
     EXPECT_EQ(u.SecondaryDiameter->text(), "10");
@@ -176,10 +184,14 @@ TEST_F(OperationWindowTest, FaultsShowInPlaceAndGoWhenMended) {
         F figure;  // a figure that goes while the box is wrong
     };
     const Case cases[] = {
-        {In::BankPf, "-20000", F::Energy},      {In::SeriesCount, "2.5", F::UnitVolts},
-        {In::Coupling, "1.2", F::PeakKV},       {In::PrimaryOhms, "80", F::PeakKV},
-        {In::SecondaryQ, "0.3", F::Notch},      {In::SupplyVolts, "12 kV", F::Resonant},
-        {In::SupplyQ, "0", F::Firing},          {In::FiringVolts, "-5", F::Firing},
+        {In::BankPf, "-20000", F::Energy},
+        {In::SeriesCount, "2.5", F::UnitVolts},
+        {In::Coupling, "1.2", F::PeakKV},
+        {In::PrimaryOhms, "80", F::PeakKV},
+        {In::SecondaryQ, "0.3", F::Notch},
+        {In::SupplyVolts, "12 kV", F::Resonant},
+        {In::SupplyQ, "0", F::Firing},
+        {In::FiringVolts, "-5", F::Firing},
         {In::LeadDiameterCm, "20", F::PrimaryKHz},
     };
     for (const Case& c : cases) {
@@ -238,13 +250,17 @@ TEST_F(OperationWindowTest, EveryFigureHasItsTooltip) {
         if (!field->isReadOnly()) continue;
         ++figures;
         const QString tip = field->toolTip();
-        EXPECT_TRUE(tip.contains(QStringLiteral("来源：")) && tip.contains(QStringLiteral("单位：")))
+        EXPECT_TRUE(tip.contains(QStringLiteral("来源：")) &&
+                    tip.contains(QStringLiteral("单位：")))
             << field->objectName().toStdString();
-        EXPECT_EQ(tip.count(u'\n'), tip.contains(QStringLiteral("适用：")) ? 3 : 2) << field->objectName().toStdString();
+        EXPECT_EQ(tip.count(u'\n'), tip.contains(QStringLiteral("适用：")) ? 3 : 2)
+            << field->objectName().toStdString();
     }
     EXPECT_EQ(figures, static_cast<int>(std::size(kOperationFigures)));
-    for (F figure : {F::GapVolts, F::LeadUh, F::Spark, F::StrikeBreakdown, F::FieldAlong, F::QuenchShare}) {
-        EXPECT_TRUE(Figure(figure)->toolTip().contains(QStringLiteral("适用："))) << static_cast<int>(figure);
+    for (F figure :
+         {F::GapVolts, F::LeadUh, F::Spark, F::StrikeBreakdown, F::FieldAlong, F::QuenchShare}) {
+        EXPECT_TRUE(Figure(figure)->toolTip().contains(QStringLiteral("适用：")))
+            << static_cast<int>(figure);
     }
 }
 
@@ -263,8 +279,9 @@ TEST_F(OperationWindowTest, KeyboardTabsThroughTheInputsOneStopAGroup) {
     EXPECT_EQ(tab(), u.Mains.button(0));
     QTest::keyClick(u.Mains.button(0), Qt::Key_Right);
     EXPECT_EQ(u.Mains.selected(), 1);
-    for (QWidget* next : std::initializer_list<QWidget*>{u.SupplyQ, u.BankPf, u.SeriesCount, u.ParallelCount, u.UnitPf,
-                                                         u.UnitRating, u.UnitPeakAmps, u.UnitDvDt}) {
+    for (QWidget* next :
+         std::initializer_list<QWidget*>{u.SupplyQ, u.BankPf, u.SeriesCount, u.ParallelCount,
+                                         u.UnitPf, u.UnitRating, u.UnitPeakAmps, u.UnitDvDt}) {
         EXPECT_EQ(tab(), next) << next->objectName().toStdString();
     }
     // The gap's tab: a synchronous rotary's phase comes after the count.
