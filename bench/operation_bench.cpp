@@ -14,9 +14,12 @@
 //                                  the strike ring 3 cm from the toroid (with the
 //                                  tuning window beside), and a refused supply with
 //                                  its tooltip; "-en" in the names in English
+//   operation_bench --design FILE  the everything-on coil as a design file, for a
+//                                  user run of the program on it
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
@@ -26,6 +29,8 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/design_file.h"
+#include "app/design_windows.h"
 #include "app/language.h"
 #include "forms/forms.h"
 #include "keystroke_bench.h"
@@ -243,6 +248,18 @@ int Keystrokes(int count) {
     return fine ? 0 : 1;
 }
 
+// The everything-on coil as a design file.
+int WriteEverythingOn(const QString& path) {
+    EverythingOn();
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(WriteDesign(CaptureDesign())) <= 0) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return 1;
+    }
+    std::printf("%s written\n", qPrintable(path));
+    return 0;
+}
+
 }  // namespace
 }  // namespace vantrelo
 
@@ -252,16 +269,19 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     vantrelo::ConfigureApplication();
     int keys = 200;
-    QString shots;
+    QString shots, design;
     bool english = false;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--keys") == 0) keys = std::max(2, std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--shots") == 0) shots = QString::fromLocal8Bit(argv[i + 1]);
+        if (std::strcmp(argv[i], "--design") == 0) design = QString::fromLocal8Bit(argv[i + 1]);
         if (std::strcmp(argv[i], "--lang") == 0 && std::strcmp(argv[i + 1], "en") == 0)
             english = true;
     }
     if (english) vantrelo::InstallTranslations(vantrelo::Language::English);
-    const int code = shots.isEmpty() ? vantrelo::Keystrokes(keys) : vantrelo::Shots(shots, english);
+    const int code = !design.isEmpty() ? vantrelo::WriteEverythingOn(design)
+                     : shots.isEmpty() ? vantrelo::Keystrokes(keys)
+                                       : vantrelo::Shots(shots, english);
     vantrelo::Forms::reset();
     return code;
 }
