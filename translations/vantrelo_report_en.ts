@@ -284,10 +284,6 @@
         <translation>Spark gap</translation>
     </message>
     <message>
-        <source>旋转</source>
-        <translation>Rotary</translation>
-    </message>
-    <message>
         <source>静态</source>
         <translation>Static</translation>
     </message>
@@ -902,6 +898,46 @@
     <message>
         <source>初级（含引线）与电容组谐振在次级频率（场解，带顶端）</source>
         <translation>The primary (with the leads) and the bank resonating at the secondary&apos;s frequency (field solve, loaded)</translation>
+    </message>
+    <message>
+        <source>异步旋转</source>
+        <translation>Asynchronous rotary</translation>
+    </message>
+    <message>
+        <source>同步旋转</source>
+        <translation>Synchronous rotary</translation>
+    </message>
+    <message>
+        <source>不熄灭（振荡到能量耗尽）</source>
+        <translation>No quench (rings down)</translation>
+    </message>
+    <message>
+        <source>第 %1 个凹口</source>
+        <translation>Notch %1</translation>
+    </message>
+    <message>
+        <source>在哪里熄灭</source>
+        <translation>Quench</translation>
+    </message>
+    <message>
+        <source>初级导体</source>
+        <translation>Primary conductor</translation>
+    </message>
+    <message>
+        <source>铜管</source>
+        <translation>Copper tube</translation>
+    </message>
+    <message>
+        <source>导线</source>
+        <translation>Wire</translation>
+    </message>
+    <message>
+        <source>调谐检查没有算出线圈的电场：没有沿绕线的电压和到顶端电极的间距。</source>
+        <translation>The tuning window has no field of the coil: no voltage along the winding and no clearances to the top load.</translation>
+    </message>
+    <message>
+        <source>沿绕线的电压分布和到顶端电极的间距来自调谐检查的场解和线圈几何。</source>
+        <translation>The voltage along the winding and the clearances to the top load come from the tuning window's field solve and coil.</translation>
     </message>
 </context>
 </TS>

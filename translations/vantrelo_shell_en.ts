@@ -817,6 +817,14 @@ The file that was there (if any) is unchanged, and everything in the windows is 
         <source>修改顺序</source>
         <translation>Order of changes</translation>
     </message>
+    <message>
+        <source>在哪里熄灭</source>
+        <translation>Quench</translation>
+    </message>
+    <message>
+        <source>初级导体</source>
+        <translation>Primary conductor</translation>
+    </message>
 </context>
 <context>
     <name>FaultBox</name>

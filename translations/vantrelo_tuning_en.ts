@@ -194,10 +194,6 @@ Method: axisymmetric boundary-element electrostatics (ring panels, the floor by 
         <translation>The bank is %1 times the resonant capacitance, within ±15%: resonant rise will push the voltage far past the transformer&apos;s rating. Static gaps often use a “larger than resonant” bank, about %2 nF.</translation>
     </message>
     <message>
-        <source>每秒的放电要 %1 W，电源只有 %2 VA：火花隙会在更低的电压或更少的次数下点火。</source>
-        <translation>The bangs need %1 W, the supply gives only %2 VA: the gap will fire at a lower voltage or less often.</translation>
-    </message>
-    <message>
         <source>单个电容 × 并联数 ÷ 串联数 = %1 pF，与电容组的 %2 pF 不符：模拟按电容组计算，每个电容的受力按个数计算。</source>
         <translation>One capacitor × parallel ÷ series = %1 pF, not the bank&apos;s %2 pF: the simulation uses the bank, each capacitor&apos;s stress the counts.</translation>
     </message>
@@ -244,6 +240,166 @@ Method: axisymmetric boundary-element electrostatics (ring panels, the floor by 
     <message>
         <source>没有凹口</source>
         <translation>no notch</translation>
+    </message>
+    <message>
+        <source>引线必须至少是导体直径的十倍长。</source>
+        <translation>A lead must be at least ten times as long as its conductor is thick.</translation>
+    </message>
+    <message>
+        <source>电容组比谐振电容小了几千倍，或电源 Q 太小：充电过程要算太多步，算不了。</source>
+        <translation>A bank thousands of times smaller than resonant, or a supply with next to no Q: the charging would take too many steps to work out.</translation>
+    </message>
+    <message>
+        <source>必须在 0 到 180 之间。</source>
+        <translation>Must be between 0 and 180.</translation>
+    </message>
+    <message>
+        <source>管壁不能超过外径的一半。</source>
+        <translation>The wall cannot be more than half the outer diameter.</translation>
+    </message>
+    <message>
+        <source>%1（按间隙）</source>
+        <translation>%1 (from the spacing)</translation>
+    </message>
+    <message>
+        <source>%1（电源峰值）</source>
+        <translation>%1 (supply peak)</translation>
+    </message>
+    <message>
+        <source>每次相同</source>
+        <translation>constant</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>不点火</source>
+        <translation>never fires</translation>
+    </message>
+    <message>
+        <source>%1°（%2 kV）</source>
+        <translation>%1° (%2 kV)</translation>
+    </message>
+    <message>
+        <source>%1（你填的）</source>
+        <translation>%1 (yours)</translation>
+    </message>
+    <message>
+        <source>%1（导体 + 电弧）</source>
+        <translation>%1 (conductor + arc)</translation>
+    </message>
+    <message>
+        <source>%1（默认）</source>
+        <translation>%1 (default)</translation>
+    </message>
+    <message>
+        <source>运行中会放电</source>
+        <translation>fires in running</translation>
+    </message>
+    <message>
+        <source>设定只有运行中电容组最高电压的 %1 倍：正常运行时它也会放电。</source>
+        <translation>Set at only %1 times the bank's highest voltage in running: it fires in normal running too.</translation>
+    </message>
+    <message>
+        <source>运行中不放电</source>
+        <translation>quiet in running</translation>
+    </message>
+    <message>
+        <source>设定比运行中电容组的最高电压高 %1%，正常运行时不放电；火花隙不点火时谐振升压会到 %2 kV，它会先放电。</source>
+        <translation>Set %1% above the bank's highest voltage in running, so it stays quiet then; with the gap not firing the resonant rise would reach %2 kV, and it fires first.</translation>
+    </message>
+    <message>
+        <source>设定比运行中电容组的最高电压高 %1%，正常运行时不放电；火花隙不点火时谐振升压也只到 %2 kV，到不了它。</source>
+        <translation>Set %1% above the bank's highest voltage in running, so it stays quiet then; with the gap not firing the resonant rise reaches only %2 kV and never gets to it.</translation>
+    </message>
+    <message>
+        <source>会打到</source>
+        <translation>will strike</translation>
+    </message>
+    <message>
+        <source>峰值 %1 kV 超过了约 %2 kV 的击穿电压：火花会打到这里。</source>
+        <translation>The peak of %1 kV passes the breakdown of about %2 kV: sparks will strike here.</translation>
+    </message>
+    <message>
+        <source>很近</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>峰值 %1 kV 已是约 %2 kV 击穿电压的 %3%：余量很小。</source>
+        <translation>The peak of %1 kV is already %3% of the breakdown of about %2 kV: little margin.</translation>
+    </message>
+    <message>
+        <source>够远</source>
+        <translation>far enough</translation>
+    </message>
+    <message>
+        <source>峰值 %1 kV 只有约 %2 kV 击穿电压的 %3%。</source>
+        <translation>The peak of %1 kV is only %3% of the breakdown of about %2 kV.</translation>
+    </message>
+    <message>
+        <source>所用 Q 偏高</source>
+        <translation>Q used too high</translation>
+    </message>
+    <message>
+        <source>所用的 Q %1 高于这个上限：实际的 Q 更低。</source>
+        <translation>The Q used, %1, is above this bound: the real Q is lower.</translation>
+    </message>
+    <message>
+        <source>在上限之内</source>
+        <translation>within the bound</translation>
+    </message>
+    <message>
+        <source>所用的 Q %1 在这个上限之内（实测次级的损耗电阻常是趋肤效应的 2–3 倍）。</source>
+        <translation>The Q used, %1, is within this bound (measured secondaries lose 2–3 times the skin-effect figure).</translation>
+    </message>
+    <message>
+        <source>火花隙只在开机后 %1 ms 点过火：稳定后电容组最高只到 %2 kV，达不到火花隙的 %3 kV。把间隙调小。</source>
+        <translation>The gap fired only at %1 ms after switch-on: once settled the bank reaches at most %2 kV, short of the gap's %3 kV. Close the gap.</translation>
+    </message>
+    <message>
+        <source>火花隙从不点火：电容组最高只到 %1 kV，达不到火花隙的 %2 kV。把间隙调小。</source>
+        <translation>The gap never fires: the bank reaches at most %1 kV, short of the gap's %2 kV. Close the gap.</translation>
+    </message>
+    <message>
+        <source>运行中电容组最高到 %1 kV，是电源峰值 %2 kV 的 %3 倍：变压器和电容组承受的电压超过了额定，要装安全间隙。</source>
+        <translation>In running the bank reaches %1 kV, %3 times the supply's peak of %2 kV: the transformer and the bank see more than their ratings; fit a safety gap.</translation>
+    </message>
+    <message>
+        <source>电源跟不上：火花隙若每半个市电周期在 %1 kV 点火一次要 %2 W，电源只能让它每秒点火 %3 次，%4 W。</source>
+        <translation>The supply cannot keep up: firing at %1 kV once every half cycle would take %2 W; the supply lets the gap fire only %3 times a second, %4 W.</translation>
+    </message>
+    <message>
+        <source>电源跟不上：每秒 %1 次、每次充到电源峰值 %2 kV 要 %3 W，实际每次点火时电容组平均只有 %4 kV，%5 W。</source>
+        <translation>The supply cannot keep up: %1 bangs a second, each from the supply's peak of %2 kV, would take %3 W; the bank holds only %4 kV on average at the firings, %5 W.</translation>
+    </message>
+    <message>
+        <source>电源跟不上：在这个相位点火时电容组平均只有 %1 kV（电源峰值 %2 kV），放电只有 %3 W。这个电源和电容组点火电压最高的相位是 %4°（%5 kV）。</source>
+        <translation>The supply cannot keep up: fired at this phase the bank holds only %1 kV on average (the supply's peak is %2 kV), %3 W. For this supply and bank the highest firing voltage comes at %4° (%5 kV).</translation>
+    </message>
+    <message>
+        <source>第 %1 个凹口没有出现（损耗比耦合快）：火花隙一直导通到能量耗尽，%2 µs。</source>
+        <translation>Notch %1 never comes (the losses outrun the coupling): the gap conducts until the energy is spent, %2 µs.</translation>
+    </message>
+    <message>
+        <source>在第 %1 个凹口（%2 µs）次级只有这次放电能量的 %3%，不到一半：损耗比耦合快，没有有用的凹口。</source>
+        <translation>At notch %1 (%2 µs) the secondary holds only %3% of the bang's energy, less than half: the losses outrun the coupling, no useful notch.</translation>
+    </message>
+    <message>
+        <source>次级 Q 用的是 %1，高于导线趋肤效应给出的上限 %2：实际的 Q 还要低些（邻近效应、骨架和辐射），峰值和火花会比这里算的小。</source>
+        <translation>The secondary's Q used is %1, above the bound of %2 its wire's skin effect gives: the real Q is lower still (proximity, the former, radiation), and the peak and the sparks smaller than worked out here.</translation>
+    </message>
+    <message>
+        <source>沿绕线的电场最高 %1 kV/cm（离绕线底端 %2 cm），超过 10 kV/cm：沿线圈表面可能出现飞弧。</source>
+        <translation>The field along the winding reaches %1 kV/cm (%2 cm above its base), past 10 kV/cm: racing sparks along the coil's surface are to be feared.</translation>
+    </message>
+    <message>
+        <source>顶端峰值 %1 kV 超过了到防击环 %2 cm 空气间隙的击穿电压（约 %3 kV）：火花会打到防击环上，而不是向空中放电。</source>
+        <translation>The top's peak of %1 kV passes the breakdown of the %2 cm air gap to the strike ring (about %3 kV): sparks will strike the ring rather than break out into the air.</translation>
+    </message>
+    <message>
+        <source>顶端峰值 %1 kV 超过了到初级最近一匝 %2 cm 空气间隙的击穿电压（约 %3 kV）：火花会打到初级上。</source>
+        <translation>The top's peak of %1 kV passes the breakdown of the %2 cm air gap to the primary's nearest turn (about %3 kV): sparks will strike the primary.</translation>
     </message>
 </context>
 <context>
@@ -321,14 +477,6 @@ Method: axisymmetric boundary-element electrostatics (ring panels, the floor by 
         <translation>Static</translation>
     </message>
     <message>
-        <source>旋转</source>
-        <translation>Rotary</translation>
-    </message>
-    <message>
-        <source>每半个市电周期在电源峰值（√2 × 电压）点火一次。</source>
-        <translation>Fires once every half cycle of the mains, at the supply&apos;s peak (√2 × voltage).</translation>
-    </message>
-    <message>
         <source>每秒放电次数</source>
         <translation>Breaks per second</translation>
     </message>
@@ -361,10 +509,6 @@ Method: axisymmetric boundary-element electrostatics (ring panels, the floor by 
         <translation>Coupling k</translation>
     </message>
     <message>
-        <source>初级电阻（默认）</source>
-        <translation>Primary resistance (default)</translation>
-    </message>
-    <message>
         <source>次级 Q（默认）</source>
         <translation>Secondary Q (default)</translation>
     </message>
@@ -377,20 +521,12 @@ Method: axisymmetric boundary-element electrostatics (ring panels, the floor by 
         <translation>Supply and bank</translation>
     </message>
     <message>
-        <source>每次放电</source>
-        <translation>Each bang</translation>
-    </message>
-    <message>
         <source>初级回路</source>
         <translation>Primary tank</translation>
     </message>
     <message>
         <source>能量传递（一次放电的模拟）</source>
         <translation>Energy transfer (one bang simulated)</translation>
-    </message>
-    <message>
-        <source>每个电容</source>
-        <translation>Per capacitor</translation>
     </message>
     <message>
         <source>火花</source>
@@ -445,44 +581,12 @@ Unit: %3</translation>
         <translation>the bank size static-gap coils commonly use</translation>
     </message>
     <message>
-        <source>点火电压 Vf</source>
-        <translation>Firing voltage Vf</translation>
-    </message>
-    <message>
-        <source>静态：√2 × 电源电压；旋转：键入的点火电压</source>
-        <translation>static: √2 × supply voltage; rotary: the firing voltage typed</translation>
-    </message>
-    <message>
-        <source>静态火花隙在电源电压的峰值点火</source>
-        <translation>a static gap fires at the peak of the supply voltage</translation>
-    </message>
-    <message>
-        <source>静态：2 × 市电频率；旋转：键入的次数</source>
-        <translation>static: 2 × mains frequency; rotary: the rate typed</translation>
-    </message>
-    <message>
-        <source>静态火花隙每半个市电周期点火一次</source>
-        <translation>a static gap fires once every half cycle of the mains</translation>
-    </message>
-    <message>
         <source>每次放电能量 E</source>
         <translation>Bang energy E</translation>
     </message>
     <message>
-        <source>电容储能</source>
-        <translation>energy stored in a capacitor</translation>
-    </message>
-    <message>
         <source>放电功率 P</source>
         <translation>Bang power P</translation>
-    </message>
-    <message>
-        <source>P = E × 每秒放电次数</source>
-        <translation>P = E × breaks per second</translation>
-    </message>
-    <message>
-        <source>每秒放电的总能量</source>
-        <translation>the energy of all the bangs in a second</translation>
     </message>
     <message>
         <source>电源容量</source>
@@ -491,10 +595,6 @@ Unit: %3</translation>
     <message>
         <source>电压 × 电流（有效值）</source>
         <translation>voltage × current (RMS)</translation>
-    </message>
-    <message>
-        <source>放电功率超过它时，火花隙只能在更低电压或更少次数下点火</source>
-        <translation>when the bangs need more, the gap fires at a lower voltage or less often</translation>
     </message>
     <message>
         <source>浪涌阻抗 Z0</source>
@@ -577,20 +677,12 @@ Unit: %3</translation>
         <translation>Its share of Vf</translation>
     </message>
     <message>
-        <source>Vf / 串联个数，对比单个耐压（火花隙电容组常留 2 倍以上）</source>
-        <translation>Vf / caps in series, against one&apos;s rating (spark-gap banks keep 2 times or more)</translation>
-    </message>
-    <message>
         <source>放电后电容组会反向振到接近 −Vf</source>
         <translation>after firing the bank rings back to nearly −Vf</translation>
     </message>
     <message>
         <source>峰值电流</source>
         <translation>Peak current</translation>
-    </message>
-    <message>
-        <source>初级峰值电流 / 并联串数</source>
-        <translation>primary peak current / strings in parallel</translation>
     </message>
     <message>
         <source>一次放电的模拟</source>
@@ -603,22 +695,6 @@ Unit: %3</translation>
     <message>
         <source>有效值电流</source>
         <translation>RMS current</translation>
-    </message>
-    <message>
-        <source>√(每秒放电次数 × ∫i² dt) / 并联串数，∫ 取到第一个凹口</source>
-        <translation>√(breaks per second × ∫i² dt) / strings in parallel, ∫ up to the first notch</translation>
-    </message>
-    <message>
-        <source>一次放电的模拟；火花隙在凹口熄灭</source>
-        <translation>one bang simulated; the gap quenches at the notch</translation>
-    </message>
-    <message>
-        <source>火花长度（±50%）</source>
-        <translation>Spark length (±50%)</translation>
-    </message>
-    <message>
-        <source>L ≈ 4.32 √P（1.7 英寸 × √瓦），P 不超过电源容量</source>
-        <translation>L ≈ 4.32 √P (1.7 inches × √watts), P at most the supply&apos;s rating</translation>
     </message>
     <message>
         <source>J. Freau 的经验公式</source>
@@ -721,14 +797,6 @@ Unit: %3</translation>
         <translation>Coupling of primary and secondary, from the tuning check; spark-gap coils usually 0.05–0.2.</translation>
     </message>
     <message>
-        <source>默认值 1 Ω：火花隙电弧加引线的等效电阻。常见的火花隙线圈大致在 0.5–3 Ω，火花隙越长、越多段，电阻越大。</source>
-        <translation>Default 1 Ω: the gap&apos;s arc and the leads. Typical coils 0.5–3 Ω, more for longer, many-part gaps.</translation>
-    </message>
-    <message>
-        <source>默认值 100：带顶端电极的次级在不放电时的品质因数。常见的业余线圈大致在 50–300 之间。</source>
-        <translation>Default 100: the loaded secondary&apos;s Q while not sparking. Typical hobby coils show 50–300.</translation>
-    </message>
-    <message>
         <source>顶端电极开始起晕、放出火花的电压；可以不填。</source>
         <translation>The top voltage at which the top load breaks out into sparks; may be left empty.</translation>
     </message>
@@ -741,8 +809,640 @@ Unit: %3</translation>
         <translation>Nothing to note.</translation>
     </message>
     <message>
-        <source>L ≈ 1.7 √P 英寸（4.32 cm × √瓦），P 不超过电源容量</source>
-        <translation>L ≈ 1.7 √P inches (4.32 cm × √watts), P at most the supply&apos;s rating</translation>
+        <source>空：由导体算出</source>
+        <translation>empty: from the conductor</translation>
+    </message>
+    <message>
+        <source>电源 Q（默认）</source>
+        <translation>Supply Q (default)</translation>
+    </message>
+    <message>
+        <source>异步旋转（按转速）</source>
+        <translation>Asynchronous rotary (a rate)</translation>
+    </message>
+    <message>
+        <source>同步旋转（按相位）</source>
+        <translation>Synchronous rotary (a phase)</translation>
+    </message>
+    <message>
+        <source>串联间隙数</source>
+        <translation>Gaps in series</translation>
+    </message>
+    <message>
+        <source>段</source>
+        <translation>gaps</translation>
+    </message>
+    <message>
+        <source>每段间隙</source>
+        <translation>Gap spacing</translation>
+    </message>
+    <message>
+        <source>点火电压（可不填）</source>
+        <translation>Firing voltage (opt.)</translation>
+    </message>
+    <message>
+        <source>点火相位</source>
+        <translation>Firing phase</translation>
+    </message>
+    <message>
+        <source>在哪里熄灭</source>
+        <translation>Quench</translation>
+    </message>
+    <message>
+        <source>第二个凹口</source>
+        <translation>Second notch</translation>
+    </message>
+    <message>
+        <source>第三个凹口</source>
+        <translation>Third notch</translation>
+    </message>
+    <message>
+        <source>不熄灭（振荡到能量耗尽）</source>
+        <translation>No quench (rings down)</translation>
+    </message>
+    <message>
+        <source>引线长度（可选）</source>
+        <translation>Lead length (opt.)</translation>
+    </message>
+    <message>
+        <source>引线直径</source>
+        <translation>Lead diameter</translation>
+    </message>
+    <message>
+        <source>初级导体</source>
+        <translation>Primary conductor</translation>
+    </message>
+    <message>
+        <source>铜管</source>
+        <translation>Copper tube</translation>
+    </message>
+    <message>
+        <source>导线</source>
+        <translation>Wire</translation>
+    </message>
+    <message>
+        <source>外径</source>
+        <translation>Outer diameter</translation>
+    </message>
+    <message>
+        <source>管壁</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>长度（到抽头）</source>
+        <translation>Length (to the tap)</translation>
+    </message>
+    <message>
+        <source>初级电阻（可不填）</source>
+        <translation>Primary resistance (opt.)</translation>
+    </message>
+    <message>
+        <source>次级导线</source>
+        <translation>Secondary wire</translation>
+    </message>
+    <message>
+        <source>线径</source>
+        <translation>Wire diameter</translation>
+    </message>
+    <message>
+        <source>匝数</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>匝</source>
+        <translation>turns</translation>
+    </message>
+    <message>
+        <source>绕线直径</source>
+        <translation>Winding diameter</translation>
+    </message>
+    <message>
+        <source>导体</source>
+        <translation>Conductors</translation>
+    </message>
+    <message>
+        <source>静态火花隙</source>
+        <translation>Static gap</translation>
+    </message>
+    <message>
+        <source>安全间隙</source>
+        <translation>Safety gap</translation>
+    </message>
+    <message>
+        <source>充电与点火（模拟）</source>
+        <translation>Charging and firing (simulated)</translation>
+    </message>
+    <message>
+        <source>熄灭</source>
+        <translation>Quench</translation>
+    </message>
+    <message>
+        <source>每个电容（到熄灭为止）</source>
+        <translation>Per capacitor (to the quench)</translation>
+    </message>
+    <message>
+        <source>初级导体与电弧</source>
+        <translation>Primary conductor and arc</translation>
+    </message>
+    <message>
+        <source>绕线与间距</source>
+        <translation>Winding and clearances</translation>
+    </message>
+    <message>
+        <source>充电与点火</source>
+        <translation>Charging</translation>
+    </message>
+    <message>
+        <source>一次放电</source>
+        <translation>One bang</translation>
+    </message>
+    <message>
+        <source>导体损耗</source>
+        <translation>Losses</translation>
+    </message>
+    <message>
+        <source>火花与间距</source>
+        <translation>Sparks and clearances</translation>
+    </message>
+    <message>
+        <source>适用：%1</source>
+        <translation>Holds: %1</translation>
+    </message>
+    <message>
+        <source>电源 Q</source>
+        <translation>Supply Q</translation>
+    </message>
+    <message>
+        <source>引线长度</source>
+        <translation>Lead length</translation>
+    </message>
+    <message>
+        <source>初级导体外径</source>
+        <translation>Primary conductor diameter</translation>
+    </message>
+    <message>
+        <source>管壁厚度</source>
+        <translation>Tube wall</translation>
+    </message>
+    <message>
+        <source>初级导体长度</source>
+        <translation>Primary conductor length</translation>
+    </message>
+    <message>
+        <source>次级线径</source>
+        <translation>Secondary wire</translation>
+    </message>
+    <message>
+        <source>次级匝数</source>
+        <translation>Secondary turns</translation>
+    </message>
+    <message>
+        <source>次级绕线直径</source>
+        <translation>Secondary winding diameter</translation>
+    </message>
+    <message>
+        <source>默认值 10：电源自身的感抗与电阻之比 X / R，霓虹灯变压器常取 10 左右。越大损耗越小，谐振升压越高。</source>
+        <translation>Default 10: the supply's own reactance over its resistance, X / R; about 10 is usual for a neon-sign transformer. The higher it is, the lower the losses and the higher the resonant rise.</translation>
+    </message>
+    <message>
+        <source>默认值 1：串联的间隙段数。静态火花隙的击穿电压和每个火花隙的电弧都按它算；旋转火花隙一般是 2 段。</source>
+        <translation>Default 1: the gaps in series. A static gap's breakdown and every gap's arc are worked out with it; a rotary usually has 2.</translation>
+    </message>
+    <message>
+        <source>每段间隙的间距：按均匀电场的空气击穿公式算出点火电压。下面的点火电压填了就以它为准。</source>
+        <translation>The spacing of each gap: the firing voltage follows from the uniform-field breakdown of air. A firing voltage typed below wins over it.</translation>
+    </message>
+    <message>
+        <source>静态火花隙的点火电压；可以不填：按上面的间距算，间距也不填就按电源峰值。</source>
+        <translation>The static gap's firing voltage; may stay empty: then from the spacing above, and without a spacing at the supply's peak.</translation>
+    </message>
+    <message>
+        <source>同步旋转火花隙每半个市电周期点火时电源电压的相位，0–180°（90° 为电源峰值）。</source>
+        <translation>The source's phase at which a synchronous rotary fires in every half cycle, 0–180° (90° is the supply's peak).</translation>
+    </message>
+    <message>
+        <source>电容组和火花隙到初级的引线，按直导线算电感，加在 Lp 上；由调谐检查窗口填入，可以不填。</source>
+        <translation>The leads from the bank and the gap to the primary, taken as straight wires; their inductance is added to Lp. Filled in from the tuning window; may stay empty.</translation>
+    </message>
+    <message>
+        <source>可以不填：按初级导体（趋肤效应）加火花隙电弧算出；导体也没填时用 1 Ω。填了就用你的数（常见的火花隙线圈大致在 0.5–3 Ω）。</source>
+        <translation>May stay empty: then worked out from the primary's conductor (skin effect) plus the gap's arc, or 1 Ω without a conductor. A number typed is used as it is (spark-gap coils run about 0.5–3 Ω).</translation>
+    </message>
+    <message>
+        <source>默认值 100：带顶端电极的次级在不放电时的品质因数。常见的业余线圈大致在 50–300 之间；下面的导线给出它的上限。</source>
+        <translation>Default 100: the quality factor of the secondary with its top load, not sparking. Hobby coils run about 50–300; the wire in the conductors tab gives its upper bound.</translation>
+    </message>
+    <message>
+        <source>初级铜管或导线的外径；旁边的线规表可以选。</source>
+        <translation>The outer diameter of the primary's tube or wire; the list beside it has the usual sizes.</translation>
+    </message>
+    <message>
+        <source>从起点到抽头的导体长度，由调谐检查窗口按初级的几何填入。</source>
+        <translation>The conductor's length from the start to the tap, filled in from the tuning window's primary.</translation>
+    </message>
+    <message>
+        <source>次级漆包线的铜线直径；旁边的线规表可以选（AWG、SWG、公制）。</source>
+        <translation>The copper diameter of the secondary's wire; the list beside it has AWG, SWG and metric sizes.</translation>
+    </message>
+    <message>
+        <source>由调谐检查窗口填入；导线长度 = 匝数 × π × 绕线直径。</source>
+        <translation>Filled in from the tuning window; wire length = turns × π × winding diameter.</translation>
+    </message>
+    <message>
+        <source>限流电源的额定值；实际有功功率见“电源输出功率”</source>
+        <translation>the current-limited supply's rating; the real power is under "Supply power"</translation>
+    </message>
+    <message>
+        <source>静态火花隙点火电压</source>
+        <translation>Static gap fires at</translation>
+    </message>
+    <message>
+        <source>键入的点火电压；或 n × (24.22 d + 6.08 √d) kV，d 为每段间隙（cm）；都不填按电源峰值 √2 × 电压</source>
+        <translation>the firing voltage typed; or n × (24.22 d + 6.08 √d) kV, d each gap's spacing in cm; with neither, the supply's peak √2 × V</translation>
+    </message>
+    <message>
+        <source>均匀电场空气击穿公式（20 °C，1013 hPa）</source>
+        <translation>uniform-field breakdown of air (20 °C, 1013 hPa)</translation>
+    </message>
+    <message>
+        <source>间距小于电极半径的球隙或管隙，约 ±10%</source>
+        <translation>spheres or pipes spaced less than their radius, about ±10%</translation>
+    </message>
+    <message>
+        <source>由点火电压反解 24.22 d + 6.08 √d = 点火电压 / n（kV）</source>
+        <translation>24.22 d + 6.08 √d = firing voltage / n (kV) solved for d</translation>
+    </message>
+    <message>
+        <source>平均点火电压 Vf</source>
+        <translation>Mean firing voltage Vf</translation>
+    </message>
+    <message>
+        <source>稳定后各次点火时电容组电压的平均；一次放电按此电压模拟</source>
+        <translation>the mean of the bank's voltage at the settled firings; the bang is simulated at it</translation>
+    </message>
+    <message>
+        <source>充电过程的精确解：理想电源串联电源自身的电感和电阻（X / Q）给电容组充电</source>
+        <translation>exact solution of the charging: an ideal source behind the supply's own inductance and resistance (X / Q)</translation>
+    </message>
+    <message>
+        <source>取 2 秒中的后 1 秒</source>
+        <translation>the second half of 2 s</translation>
+    </message>
+    <message>
+        <source>点火电压范围</source>
+        <translation>Firing voltage range</translation>
+    </message>
+    <message>
+        <source>稳定后各次点火时电容组电压的最低 – 最高</source>
+        <translation>the lowest – highest bank voltage at the settled firings</translation>
+    </message>
+    <message>
+        <source>充电过程的精确解</source>
+        <translation>exact solution of the charging</translation>
+    </message>
+    <message>
+        <source>稳定后一秒内的点火次数：静态在电容组电压达到点火电压时，异步旋转按它的转速，同步旋转每半个市电周期一次</source>
+        <translation>settled firings in a second: a static gap where the bank reaches its voltage, an asynchronous rotary at its rate, a synchronous one once every half cycle</translation>
+    </message>
+    <message>
+        <source>E = ½ Cp (Vf² − V剩²)，各次平均</source>
+        <translation>E = ½ Cp (Vf² − Vleft²), the mean over the bangs</translation>
+    </message>
+    <message>
+        <source>电容储能；V剩 为熄灭时电容组剩下的电压</source>
+        <translation>energy in the bank; Vleft is what the quench leaves on it</translation>
+    </message>
+    <message>
+        <source>P = 每秒放电取走的总能量</source>
+        <translation>P = the energy the bangs take in a second</translation>
+    </message>
+    <message>
+        <source>电源输出功率</source>
+        <translation>Supply power</translation>
+    </message>
+    <message>
+        <source>理想电源给出的有功功率 ∫ e i dt / 时间</source>
+        <translation>the real power the ideal source gives, ∫ e i dt / time</translation>
+    </message>
+    <message>
+        <source>充电过程的精确解；放电之外的部分耗在电源自身的电阻（X / Q）上</source>
+        <translation>exact solution of the charging; what the bangs do not take goes in the supply's own resistance (X / Q)</translation>
+    </message>
+    <message>
+        <source>开机到第一次点火</source>
+        <translation>First firing</translation>
+    </message>
+    <message>
+        <source>从电源电压上升过零时开机，电容组为空</source>
+        <translation>switched on at a rising zero of the source, the bank empty</translation>
+    </message>
+    <message>
+        <source>谐振升压（不点火时）</source>
+        <translation>Resonant rise (no firing)</translation>
+    </message>
+    <message>
+        <source>火花隙不点火时 2 秒内电容组电压的最大值</source>
+        <translation>the bank's highest voltage over 2 s with nothing firing</translation>
+    </message>
+    <message>
+        <source>充电过程的精确解；电容组接近 C_res 时远超电源峰值</source>
+        <translation>exact solution of the charging; near C_res far past the supply's peak</translation>
+    </message>
+    <message>
+        <source>点火电压最高的相位</source>
+        <translation>Best phase</translation>
+    </message>
+    <message>
+        <source>同步旋转火花隙在 0–180° 中稳定后点火电压最高的相位（括号里是该电压）</source>
+        <translation>the phase in 0–180° at which a synchronous rotary's settled firing voltage is highest (that voltage in brackets)</translation>
+    </message>
+    <message>
+        <source>稳定状态的闭式解；电感性电源的最佳相位不一定是电源峰值 90°</source>
+        <translation>closed form of the settled firings; on an inductive supply the best phase need not be the peak, 90°</translation>
+    </message>
+    <message>
+        <source>安全间隙设定</source>
+        <translation>Safety gap setting</translation>
+    </message>
+    <message>
+        <source>1.1 × √2 × 电源电压：比电源峰值高一成</source>
+        <translation>1.1 × √2 × supply voltage: a tenth above the supply's peak</translation>
+    </message>
+    <message>
+        <source>市电偏高时的电源峰值</source>
+        <translation>the supply's peak at high mains</translation>
+    </message>
+    <message>
+        <source>安全间隙间距（一段）</source>
+        <translation>Safety gap spacing</translation>
+    </message>
+    <message>
+        <source>由设定电压反解击穿公式</source>
+        <translation>the breakdown law solved for the setting</translation>
+    </message>
+    <message>
+        <source>约 ±10%</source>
+        <translation>about ±10%</translation>
+    </message>
+    <message>
+        <source>高出运行中的最高电压</source>
+        <translation>Margin over running</translation>
+    </message>
+    <message>
+        <source>设定 / 运行中电容组的最高电压 − 1</source>
+        <translation>setting / the bank's highest voltage in running − 1</translation>
+    </message>
+    <message>
+        <source>充电过程的精确解（旋转火花隙的电容组电压可以高过点火电压）</source>
+        <translation>exact solution of the charging (with a rotary the bank can pass its firing voltage)</translation>
+    </message>
+    <message>
+        <source>引线电感</source>
+        <translation>Leads' inductance</translation>
+    </message>
+    <message>
+        <source>L = (μ0 ℓ / 2π)(ln(2ℓ / r) − 1)，加在 Lp 上</source>
+        <translation>L = (μ0 ℓ / 2π)(ln(2ℓ / r) − 1), added to Lp</translation>
+    </message>
+    <message>
+        <source>Rosa 的直导线公式（高频，电流在表面）</source>
+        <translation>Rosa's formula for a straight wire (high frequency, current on the surface)</translation>
+    </message>
+    <message>
+        <source>引线至少是导体直径的十倍长</source>
+        <translation>leads at least ten conductor diameters long</translation>
+    </message>
+    <message>
+        <source>Z0 = √((Lp + 引线) / Cp)</source>
+        <translation>Z0 = √((Lp + leads) / Cp)</translation>
+    </message>
+    <message>
+        <source>fp = 1 / (2π √((Lp + 引线) Cp))</source>
+        <translation>fp = 1 / (2π √((Lp + leads) Cp))</translation>
+    </message>
+    <message>
+        <source>熄灭时次级的能量</source>
+        <translation>Secondary's share</translation>
+    </message>
+    <message>
+        <source>(½ Ls i2² + ½ q2²/Cs) / (½ Cp Vf²)，在所选凹口旁初级电流过零处；不熄灭时为次级电阻耗掉的份额</source>
+        <translation>(½ Ls i2² + ½ q2²/Cs) / (½ Cp Vf²) at the primary current's zero by the notch chosen; with no quench, the share the secondary's resistance takes</translation>
+    </message>
+    <message>
+        <source>低于 50% 没有有用的凹口</source>
+        <translation>below 50% there is no useful notch</translation>
+    </message>
+    <message>
+        <source>电容组剩下的电压</source>
+        <translation>Bank voltage left</translation>
+    </message>
+    <message>
+        <source>熄灭时电容组电压 / Vf（带符号），充电过程从它接着充</source>
+        <translation>the bank's voltage at the quench / Vf (signed); the charging goes on from it</translation>
+    </message>
+    <message>
+        <source>放电持续时间</source>
+        <translation>Bang duration</translation>
+    </message>
+    <message>
+        <source>从点火到熄灭；不熄灭时到能量只剩百万分之一</source>
+        <translation>from the firing to the quench; with no quench, until a millionth of the energy is left</translation>
+    </message>
+    <message>
+        <source>运行中电容组的最高电压 / 串联个数，对比单个耐压（火花隙电容组常留 2 倍以上）</source>
+        <translation>the bank's highest voltage in running / caps in series, against one capacitor's rating (spark-gap banks keep 2× or more)</translation>
+    </message>
+    <message>
+        <source>初级峰值电流 / 并联串数，到熄灭为止</source>
+        <translation>primary peak current / strings in parallel, up to the quench</translation>
+    </message>
+    <message>
+        <source>√(每秒放电次数 × ∫i² dt) / 并联串数，∫ 取到熄灭</source>
+        <translation>√(breaks per second × ∫i² dt) / strings in parallel, ∫ up to the quench</translation>
+    </message>
+    <message>
+        <source>一次放电的模拟；火花隙在所选的凹口熄灭</source>
+        <translation>one bang simulated; the gap quenches at the notch chosen</translation>
+    </message>
+    <message>
+        <source>趋肤深度（fp）</source>
+        <translation>Skin depth (fp)</translation>
+    </message>
+    <message>
+        <source>δ = √(ρ / (π f μ0))，铜 ρ = 1.72e-8 Ω·m</source>
+        <translation>δ = √(ρ / (π f μ0)), copper ρ = 1.72e-8 Ω·m</translation>
+    </message>
+    <message>
+        <source>20 °C 的铜</source>
+        <translation>copper at 20 °C</translation>
+    </message>
+    <message>
+        <source>初级导体直流电阻</source>
+        <translation>Primary conductor, DC</translation>
+    </message>
+    <message>
+        <source>导线 ρℓ / (π d²/4)；铜管 ρℓ / (π w (d − w))；ℓ 到抽头</source>
+        <translation>wire ρℓ / (π d²/4); tube ρℓ / (π w (d − w)); ℓ to the tap</translation>
+    </message>
+    <message>
+        <source>初级导体交流电阻（fp）</source>
+        <translation>Primary conductor, fp</translation>
+    </message>
+    <message>
+        <source>导线 d &gt; 2δ 时 R_dc (d / 4δ + 1/4)；铜管 w &gt; 2δ 时 ρℓ / (π d δ)；否则 R_dc</source>
+        <translation>wire, d &gt; 2δ: R_dc (d / 4δ + 1/4); tube, w &gt; 2δ: ρℓ / (π d δ); else R_dc</translation>
+    </message>
+    <message>
+        <source>只计趋肤效应（相邻匝的邻近效应使它更大）</source>
+        <translation>skin effect alone (neighbouring turns' proximity adds to it)</translation>
+    </message>
+    <message>
+        <source>火花隙电弧（估计）</source>
+        <translation>Gap arc (estimate)</translation>
+    </message>
+    <message>
+        <source>4 × 50 V × 段数 / (π Ipk)，Ipk ≈ Vf / Z0</source>
+        <translation>4 × 50 V × gaps / (π Ipk), Ipk ≈ Vf / Z0</translation>
+    </message>
+    <message>
+        <source>电弧近似恒定压降，每段约 50 V（估计）</source>
+        <translation>an arc is nearly a constant drop, about 50 V a gap (an estimate)</translation>
+    </message>
+    <message>
+        <source>初级电阻（用于模拟）</source>
+        <translation>Primary resistance used</translation>
+    </message>
+    <message>
+        <source>键入的；否则导体交流电阻 + 电弧；两者都没有时默认 1 Ω</source>
+        <translation>as typed; else the conductor at fp + the arc; with neither, 1 Ω</translation>
+    </message>
+    <message>
+        <source>一次放电模拟用的初级电阻</source>
+        <translation>the primary resistance of the bang's simulation</translation>
+    </message>
+    <message>
+        <source>次级导线长度</source>
+        <translation>Secondary wire length</translation>
+    </message>
+    <message>
+        <source>匝数 × π × 绕线直径</source>
+        <translation>turns × π × winding diameter</translation>
+    </message>
+    <message>
+        <source>几何</source>
+        <translation>geometry</translation>
+    </message>
+    <message>
+        <source>次级直流电阻</source>
+        <translation>Secondary, DC</translation>
+    </message>
+    <message>
+        <source>ρℓ / (π d²/4)</source>
+        <translation>ρℓ / (π d²/4)</translation>
+    </message>
+    <message>
+        <source>次级交流电阻（fs）</source>
+        <translation>Secondary at fs</translation>
+    </message>
+    <message>
+        <source>d &gt; 2δ 时 R_dc (d / 4δ + 1/4)，否则 R_dc</source>
+        <translation>d &gt; 2δ: R_dc (d / 4δ + 1/4), else R_dc</translation>
+    </message>
+    <message>
+        <source>只计趋肤效应</source>
+        <translation>skin effect alone</translation>
+    </message>
+    <message>
+        <source>次级 Q 上限</source>
+        <translation>Secondary Q bound</translation>
+    </message>
+    <message>
+        <source>2π fs Ls / R_ac：只计趋肤效应，是上限</source>
+        <translation>2π fs Ls / R_ac: skin effect alone, an upper bound</translation>
+    </message>
+    <message>
+        <source>邻近效应、骨架和辐射使实际 Q 更低；实测次级的损耗电阻常是它的 2–3 倍</source>
+        <translation>proximity, the former and radiation lower the real Q; measured secondaries lose 2–3 times this</translation>
+    </message>
+    <message>
+        <source>火花长度（上限）</source>
+        <translation>Spark length (upper)</translation>
+    </message>
+    <message>
+        <source>L ≈ 4.32 √P（1.7 英寸 × √瓦），P 为放电实际取用的功率</source>
+        <translation>L ≈ 4.32 √P (1.7 in × √W), P the power the bangs take</translation>
+    </message>
+    <message>
+        <source>实测线圈达到它的 0.3–1.0</source>
+        <translation>measured coils reach 0.3–1.0 of it</translation>
+    </message>
+    <message>
+        <source>按电源容量</source>
+        <translation>From the supply's VA</translation>
+    </message>
+    <message>
+        <source>L ≈ 4.32 √(电压 × 电流)，仅供对比</source>
+        <translation>L ≈ 4.32 √(V × I), for comparison</translation>
+    </message>
+    <message>
+        <source>最大匝间电压</source>
+        <translation>Most volts a turn</translation>
+    </message>
+    <message>
+        <source>V峰 × Δv / ΔN，v 为绕线上的电压分布（底 0，顶 1）</source>
+        <translation>Vpeak × Δv / ΔN, v the voltage along the winding (0 at the base, 1 at the top)</translation>
+    </message>
+    <message>
+        <source>调谐检查的场解（绕线电压分布）× 模拟的次级峰值</source>
+        <translation>the tuning window's field solve (winding voltage) × the simulated peak</translation>
+    </message>
+    <message>
+        <source>沿绕线的最大电场</source>
+        <translation>Field along winding</translation>
+    </message>
+    <message>
+        <source>V峰 × Δv / Δz</source>
+        <translation>Vpeak × Δv / Δz</translation>
+    </message>
+    <message>
+        <source>超过 10 kV/cm 可能沿表面飞弧（余量，不是实测的极限）</source>
+        <translation>past 10 kV/cm racing sparks are to be feared (a margin, not a measured limit)</translation>
+    </message>
+    <message>
+        <source>防击环到顶端电极</source>
+        <translation>Strike ring to top load</translation>
+    </message>
+    <message>
+        <source>两者表面之间的最短距离</source>
+        <translation>the shortest distance between their surfaces</translation>
+    </message>
+    <message>
+        <source>调谐检查的线圈几何</source>
+        <translation>the tuning window's coil</translation>
+    </message>
+    <message>
+        <source>防击环间隙击穿</source>
+        <translation>Breakdown to the ring</translation>
+    </message>
+    <message>
+        <source>约 30 + 5 d kV（d 以 cm 计），对比次级峰值</source>
+        <translation>about 30 + 5 d kV (d in cm), against the secondary's peak</translation>
+    </message>
+    <message>
+        <source>棒-板空气间隙的冲击击穿，±25%</source>
+        <translation>impulse breakdown of a rod-to-plane air gap, ±25%</translation>
+    </message>
+    <message>
+        <source>d 在 5–200 cm 之间</source>
+        <translation>d from 5 to 200 cm</translation>
+    </message>
+    <message>
+        <source>初级到顶端电极</source>
+        <translation>Primary to top load</translation>
+    </message>
+    <message>
+        <source>初级间隙击穿</source>
+        <translation>Breakdown to primary</translation>
     </message>
 </context>
 <context>

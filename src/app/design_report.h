@@ -73,13 +73,16 @@ Report MakeReport(const Design& design, const QString& name, const QDate& date);
 void AddTuningResults(Report& report, const Design& design);
 // The operation window's inputs, figures, notes and one bang, likewise.
 void AddOperationResults(Report& report, const Design& design);
-// The two windows' inputs from a design's texts, as the windows read them.
+// The two windows' inputs from a design's texts, as the windows read them;
+// the operation window's with the context of the tuning window's coil,
+// where the design has that window.
 struct TuningInputs;
 struct OperationInputs;
 // Lengths a design holds in inches are read in centimetres, as the windows
-// read them: `units` is the design's.
+// read them: `units` is the design's (the operation window's from the
+// design itself, with the context of the tuning window's coil).
 TuningInputs TuningInputsOf(const WindowDesign& window, std::optional<DesignUnits> units = std::nullopt);
-OperationInputs OperationInputsOf(const WindowDesign& window, std::optional<DesignUnits> units = std::nullopt);
+OperationInputs OperationInputsOf(const Design& design);
 // A design box's text as its window's calculation reads it: a length in
 // inches in the box's metric unit, anything else as it stands.
 QString CalcTextOf(const QString& text, const TextBox& box, std::optional<DesignUnits> units);

@@ -187,11 +187,15 @@ void DescribeOperation(OperationWindow& form, DesignParts& p) {
         inputs.push_back(box);
         p.box(box->objectName(), box, InputName(input));
     }
-    p.options("Mains", u.Mains, 0, 1).options("Gap", u.Gap, 0, 1);
+    p.options("Mains", u.Mains, 0, 1).options("Gap", u.Gap, 0, kGapChoices - 1);
+    p.options("Quench", u.Quench, 0, kQuenchChoices - 1).options("Conductor", u.Conductor, 0, kConductorChoices - 1);
     p.following([&form] { return form.following(); });
     p.afterwards([&form](const WindowDesign& window) {
         auto& f = form.ui();
+        // A file older than a group leaves it as the window starts it.
         if (f.Gap.selected() >= 0) form.onGapClick(f.Gap.selected());
+        if (f.Quench.selected() >= 0) form.onQuenchClick(f.Quench.selected());
+        if (f.Conductor.selected() >= 0) form.onConductorClick(f.Conductor.selected());
         if (f.Mains.selected() >= 0) form.onMainsClick(f.Mains.selected());
         form.restoreInputs(window.following);
     });
@@ -257,7 +261,9 @@ const std::vector<Window>& Windows() {
                              {"MeasuredKind", QT_TRANSLATE_NOOP("DesignWindows", "实测时带不带顶端"), 0, 1}}),
         Entry<OperationWindow>("OperationWindow", QT_TRANSLATE_NOOP("DesignWindows", "运行估算"), DescribeOperation,
                                {{"Mains", QT_TRANSLATE_NOOP("DesignWindows", "市电频率"), 0, 1},
-                                {"Gap", QT_TRANSLATE_NOOP("DesignWindows", "火花隙"), 0, 1}}),
+                                {"Gap", QT_TRANSLATE_NOOP("DesignWindows", "火花隙"), 0, kGapChoices - 1},
+                                {"Quench", QT_TRANSLATE_NOOP("DesignWindows", "在哪里熄灭"), 0, kQuenchChoices - 1},
+                                {"Conductor", QT_TRANSLATE_NOOP("DesignWindows", "初级导体"), 0, kConductorChoices - 1}}),
     };
     return windows;
 }

@@ -11,6 +11,7 @@
 #include "operation/operation_figures.h"
 #include "operation/operation_window.h"
 #include "operation/operation_window_tips.h"
+#include "tuning/tuning_check.h"
 #include "tuning/tuning_window_sentence.h"
 
 namespace vantrelo {
@@ -35,43 +36,49 @@ int Chosen(const WindowDesign& window, const char* group) {
     return it == window.choices.end() ? -1 : it->second;
 }
 
-ReportGroup Inputs(const WindowDesign& window) {
-    ReportGroup group{Texts::tr("运行估算：输入"), {}};
-    const bool rotary = Chosen(window, "Gap") == 1;
-    group.rows.push_back({Texts::tr("市电频率"),
-                          Chosen(window, "Mains") == 1 ? QStringLiteral("60") : QStringLiteral("50"),
-                          QStringLiteral("Hz")});
-    group.rows.push_back({Texts::tr("火花隙"), rotary ? Texts::tr("旋转") : Texts::tr("静态"), QString()});
-    OperationInputs in;
-    in.gap = rotary ? GapKind::Rotary : GapKind::Static;
+OperationChoices ChoicesOf(const WindowDesign& window) {
+    return OperationChoicesOf(Chosen(window, "Mains"), Chosen(window, "Gap"), Chosen(window, "Quench"),
+                              Chosen(window, "Conductor"));
+}
+
+// The choices as the window's buttons name them.
+std::vector<ReportRow> ChoiceRows(const OperationChoices& c) {
+    const QString gap = c.gap == GapKind::Static               ? Texts::tr("静态")
+                        : c.gap == GapKind::AsynchronousRotary ? Texts::tr("异步旋转")
+                                                               : Texts::tr("同步旋转");
+    const QString quench = c.quench == QuenchAt::Never ? Texts::tr("不熄灭（振荡到能量耗尽）")
+                                                       : Texts::tr("第 %1 个凹口").arg(static_cast<int>(c.quench));
+    return {{Texts::tr("市电频率"), QString::number(c.mainsHz, 'g', 3), QStringLiteral("Hz")},
+            {Texts::tr("火花隙"), gap, QString()},
+            {Texts::tr("在哪里熄灭"), quench, QString()},
+            {Texts::tr("初级导体"), c.conductor == PrimaryConductor::Tube ? Texts::tr("铜管") : Texts::tr("导线"),
+             QString()}};
+}
+
+ReportGroup Inputs(const WindowDesign& window, const OperationInputs& in) {
+    ReportGroup group{Texts::tr("运行估算：输入"), ChoiceRows(in)};
     for (std::size_t i = 0; i < kOperationInputCount; ++i) {
         const auto input = static_cast<OperationInput>(i);
         if (!UsesInput(in, input)) continue;
         group.rows.push_back({InputName(input), ValueOr(TextOf(window, input), Texts::tr("（未填写）")),
                               InputUnit(input), report::Builder::CarriedFrom(window, OperationInputControl(input))});
     }
+    // What the tuning window's coil gives beside the boxes.
+    group.rows.push_back({in.context.voltageProfile.empty()
+                              ? Texts::tr("调谐检查没有算出线圈的电场：没有沿绕线的电压和到顶端电极的间距。")
+                              : Texts::tr("沿绕线的电压分布和到顶端电极的间距来自调谐检查的场解和线圈几何。"),
+                          QString(), QString()});
     return group;
 }
 
-// A figure's verdict beside its value, where it has one.
-std::optional<Checked> VerdictOf(const OperationResults& r, OperationFigure figure) {
-    switch (figure) {
-        case OperationFigure::UnitVolts: return r.unitVolts;
-        case OperationFigure::UnitPeak: return r.unitPeakAmps;
-        case OperationFigure::UnitDvDt: return r.unitVoltsPerUs;
-        case OperationFigure::Breakout: return r.breakout;
-        default: return std::nullopt;
-    }
-}
-
-// The spark's length in units of `cmPerLengthUnit` centimetres, the design's.
+// The lengths in units of `cmPerLengthUnit` centimetres, the design's.
 ReportGroup Figures(const OperationResults& r, double cmPerLengthUnit) {
     ReportGroup group{Texts::tr("运行估算：结果"), {}};
     for (const OperationFigure figure : kOperationFigures) {
         const FigureText text = TipFor(figure);
         QString value =
             ValueOr(SentenceText(OperationFigureText(r, figure, cmPerLengthUnit)), Texts::tr("（未算出）"));
-        if (const std::optional<Checked> verdict = VerdictOf(r, figure)) {
+        if (const std::optional<Checked> verdict = OperationFigureVerdict(r, figure)) {
             value = Texts::tr("%1（%2）").arg(value, Translated(kOperationContext, verdict->word));
         }
         group.rows.push_back({text.caption, value, text.unit, text.tip.section(u'\n', 0, 0)});
@@ -91,23 +98,30 @@ QImage BangImage(const std::optional<BangResult>& bang) {
 
 }  // namespace
 
-OperationInputs OperationInputsOf(const WindowDesign& window, std::optional<DesignUnits> units) {
-    const double mainsHz = Chosen(window, "Mains") == 1 ? 60.0 : 50.0;
-    const GapKind gap = Chosen(window, "Gap") == 1 ? GapKind::Rotary : GapKind::Static;
-    return ReadOperationInputs(mainsHz, gap, [&window, units](OperationInput input) {
+OperationInputs OperationInputsOf(const Design& design) {
+    const auto it = design.windows.find(QStringLiteral("OperationWindow"));
+    const WindowDesign window = it == design.windows.end() ? WindowDesign{} : it->second;
+    const std::optional<DesignUnits> units = design.units;
+    OperationInputs in = ReadOperationInputs(ChoicesOf(window), [&window, units](OperationInput input) {
         // Only a design in inches asks the window which boxes hold lengths.
         if (units != DesignUnits::Inch) return TextOf(window, input).toStdString();
         return CalcTextOf(TextOf(window, input), *Forms::get<OperationWindow>().box(input), units).toStdString();
     });
+    // The tuning window's coil, worked out again as the window does.
+    const auto tuning = design.windows.find(QStringLiteral("TuningWindow"));
+    if (tuning != design.windows.end() && tuning->second.loaded) {
+        in.context = OperationContextFrom(CheckTuning(TuningInputsOf(tuning->second, units)));
+    }
+    return in;
 }
 
 void AddOperationResults(Report& report, const Design& design) {
     const auto it = design.windows.find(QStringLiteral("OperationWindow"));
     if (it == design.windows.end() || !it->second.loaded) return;
     const WindowDesign& window = it->second;
-    const OperationInputs inputs = OperationInputsOf(window, design.units);
+    const OperationInputs inputs = OperationInputsOf(design);
     const OperationResults results = EstimateOperation(inputs);
-    report.groups.push_back(Inputs(window));
+    report.groups.push_back(Inputs(window, inputs));
     report.groups.push_back(Figures(results, design.units == DesignUnits::Inch ? 2.54 : 1.0));
     ReportGroup notes{Texts::tr("运行估算：提示"), {}};
     for (const QString& line : OperationWindow::NoteLines(results, inputs, false)) notes.rows.push_back({line, QString(), QString()});

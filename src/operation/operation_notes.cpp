@@ -109,6 +109,69 @@ Checked CheckBreakout(double peakKV, double breakoutKV) {
     return c;
 }
 
+Checked CheckSafetyGap(const SafetyGap& gap) {
+    Checked c;
+    c.value = gap.settingVolts;
+    c.ratio = gap.overRunning;
+    const std::string above = Percent(gap.overRunning - 1.0), rise = Figure(gap.resonantRiseVolts / 1e3, 4);
+    if (!gap.quietInRunning()) {
+        Judge(c, Verdict::Fails, VANTRELO_TR("OperationEstimate", "运行中会放电"),
+              Say(VANTRELO_TR("OperationEstimate",
+                              "设定只有运行中电容组最高电压的 %1 倍：正常运行时它也会放电。"),
+                  {Figure(gap.overRunning)}));
+    } else if (gap.firesBeforeRise()) {
+        Judge(c, Verdict::Fine, VANTRELO_TR("OperationEstimate", "运行中不放电"),
+              Say(VANTRELO_TR("OperationEstimate",
+                              "设定比运行中电容组的最高电压高 %1%，正常运行时不放电；"
+                              "火花隙不点火时谐振升压会到 %2 kV，它会先放电。"),
+                  {above, rise}));
+    } else {
+        Judge(c, Verdict::Fine, VANTRELO_TR("OperationEstimate", "运行中不放电"),
+              Say(VANTRELO_TR("OperationEstimate",
+                              "设定比运行中电容组的最高电压高 %1%，正常运行时不放电；"
+                              "火花隙不点火时谐振升压也只到 %2 kV，到不了它。"),
+                  {above, rise}));
+    }
+    return c;
+}
+
+Checked CheckClearance(const Clearance& clearance) {
+    Checked c;
+    c.value = clearance.breakdownKV;
+    c.ratio = clearance.peakOverBreakdown();
+    const std::string peak = Figure(clearance.peakKV, 4), breakdown = Figure(clearance.breakdownKV);
+    if (clearance.strikes()) {
+        Judge(c, Verdict::Fails, VANTRELO_TR("OperationEstimate", "会打到"),
+              Say(VANTRELO_TR("OperationEstimate", "峰值 %1 kV 超过了约 %2 kV 的击穿电压：火花会打到这里。"),
+                  {peak, breakdown}));
+    } else if (*c.ratio > kNearRating) {
+        Judge(c, Verdict::Marginal, VANTRELO_TR("OperationEstimate", "很近"),
+              Say(VANTRELO_TR("OperationEstimate", "峰值 %1 kV 已是约 %2 kV 击穿电压的 %3%：余量很小。"),
+                  {peak, breakdown, Percent(*c.ratio)}));
+    } else {
+        Judge(c, Verdict::Fine, VANTRELO_TR("OperationEstimate", "够远"),
+              Say(VANTRELO_TR("OperationEstimate", "峰值 %1 kV 只有约 %2 kV 击穿电压的 %3%。"),
+                  {peak, breakdown, Percent(*c.ratio)}));
+    }
+    return c;
+}
+
+Checked CheckQBound(double q, double bound) {
+    Checked c;
+    c.value = bound;
+    c.ratio = q / bound;
+    if (q > bound) {
+        Judge(c, Verdict::Marginal, VANTRELO_TR("OperationEstimate", "所用 Q 偏高"),
+              Say(VANTRELO_TR("OperationEstimate", "所用的 Q %1 高于这个上限：实际的 Q 更低。"), {Figure(q, 4)}));
+    } else {
+        Judge(c, Verdict::Fine, VANTRELO_TR("OperationEstimate", "在上限之内"),
+              Say(VANTRELO_TR("OperationEstimate",
+                              "所用的 Q %1 在这个上限之内（实测次级的损耗电阻常是趋肤效应的 2–3 倍）。"),
+                  {Figure(q, 4)}));
+    }
+    return c;
+}
+
 namespace {
 
 void ResonantRise(OperationResults& r) {
@@ -118,14 +181,6 @@ void ResonantRise(OperationResults& r) {
                                          "电容组是谐振电容的 %1 倍，在 ±15% 之内：谐振升压会让电压远超变压器额定值。"
                                          "静态火花隙常用“大于谐振值”的电容组，约 %2 nF。"),
                              {Figure(*r.bankRatio), Figure(*r.largerThanResonantPf / 1000.0)}));
-}
-
-void SupplyShort(OperationResults& r) {
-    if (!r.bangWatts || !r.supplyVA || *r.bangWatts <= *r.supplyVA) return;
-    r.notes.emplace_back(NoteKind::SupplyShort,
-                         Say(VANTRELO_TR("OperationEstimate",
-                                         "每秒的放电要 %1 W，电源只有 %2 VA：火花隙会在更低的电压或更少的次数下点火。"),
-                             {Figure(*r.bangWatts), Figure(*r.supplyVA)}));
 }
 
 void BankMismatch(const OperationInputs& in, OperationResults& r) {
@@ -199,12 +254,14 @@ void Detuned(OperationResults& r) {
 
 void AddNotes(const OperationInputs& inputs, OperationResults& results) {
     ResonantRise(results);
-    SupplyShort(results);
+    AddChargingNotes(inputs, results);
     BankMismatch(inputs, results);
     CapacitorAtRisk(results);
     Detuned(results);
     Notch(results);
+    AddQuenchNotes(inputs, results);
     NoBreakout(results);
+    AddSparkNotes(inputs, results);
 }
 
 }  // namespace vantrelo

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "numeric/tr_mark.h"
+#include "primary/primary_rings.h"
 
 namespace vantrelo {
 namespace {
@@ -28,6 +29,15 @@ bool Loaded(const TuningResults& r) {
 }
 
 }  // namespace
+
+std::optional<double> ConductorLength(const TuningResults& r) {
+    if (!r.primaryCoil || !r.tapTurns || !r.lpUh) return std::nullopt;
+    try {
+        return PrimaryConductorLengthCm(*r.primaryCoil, *r.tapTurns);
+    } catch (const CalcFault&) {
+        return std::nullopt;
+    }
+}
 
 Sentence FigureSentence(std::string digits) {
     if (digits.empty()) return {};
@@ -69,6 +79,7 @@ std::string TuningFigureDigits(const TuningResults& r, TuningFigure figure) {
         case F::RoomEffect: return Fixed(r.roomPercent, 1, true);
         case F::ModelError: return Fixed(r.modelErrorPercent, 1, true);
         case F::MeasuredLoadedKHz: return Figure(r.measuredLoadedKHz, 5);
+        case F::ConductorCm: return Figure(ConductorLength(r), 4);
         case F::Count: break;
     }
     return {};

@@ -32,6 +32,7 @@ enum class TuningFigure {
     RoomEffect,         // %, what the room does to the loaded fs, one decimal, signed
     ModelError,         // %, the model against a frequency measured on the coil, one decimal, signed
     MeasuredLoadedKHz,  // the loaded secondary scaled to the measurement, 5 digits
+    ConductorCm, // the primary's conductor up to the tap, 4 digits (the operation window's losses)
     Count
 };
 inline constexpr std::size_t kTuningFigureCount = static_cast<std::size_t>(TuningFigure::Count);
@@ -49,6 +50,9 @@ std::string TuningFigureDigits(const TuningResults& results, TuningFigure figure
 // What the room does, in words, on the figures as shown: "房间使 fs 降低
 // 3.1 %（空旷地面上为 130.88 kHz）。"; empty without a room.
 Sentence RoomEffectSentence(const TuningResults& results);
+
+// The length of the primary's conductor in the turns in use, cm.
+std::optional<double> ConductorLength(const TuningResults& results);
 
 // A number alone as a figure's sentence; none for an empty text.
 Sentence FigureSentence(std::string digits);

@@ -104,6 +104,7 @@ QLineEdit* TuningWindow::figure(TuningFigure figure) {
         case F::LeadUh: return u.ResLead;
         case F::ModelError: return u.ResModelError;
         case F::MeasuredLoadedKHz: return u.ResMeasuredLoaded;
+        case F::ConductorCm: return nullptr;  // shown where its loss is: the operation window
         case F::OpenFloorKHz:
         case F::RoomEffect: return nullptr;  // in words, beside the room's boxes
         case F::Count: break;

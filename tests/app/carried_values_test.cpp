@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QPalette>
+#include <QTabWidget>
 
 #include "app/design_fixture.h"
 #include "app/design_windows.h"
@@ -68,6 +69,9 @@ protected:
         Retype(O().ParallelCount, QStringLiteral("2"));
         Retype(O().UnitPf, QStringLiteral("40000"));
         Retype(O().UnitRating, QStringLiteral("4000"));
+        O().InputTabs->setCurrentIndex(1);
+        Retype(O().FiringVolts, QStringLiteral("10000"));
+        O().InputTabs->setCurrentIndex(0);
         Settle();
     }
 
@@ -98,10 +102,10 @@ protected:
 
     // The operation window's figures as a fresh estimate from its boxes gives them.
     static void ExpectFreshFigures() {
-        const double mains = O().Mains.selected() == 1 ? 60.0 : 50.0;
-        const GapKind gap = O().Gap.selected() == 1 ? GapKind::Rotary : GapKind::Static;
-        const OperationResults fresh = EstimateOperation(ReadOperationInputs(
-            mains, gap, [](OperationInput input) { return Operation().box(input)->textUtf8(); }));
+        OperationInputs in = ReadOperationInputs(Operation().choices(),
+                                                 [](OperationInput input) { return Operation().box(input)->textUtf8(); });
+        in.context = OperationContextFrom(Tuning().results());
+        const OperationResults fresh = EstimateOperation(in);
         for (const OperationFigure figure : kOperationFigures) {
             EXPECT_EQ(Operation().figure(figure)->text(), SentenceText(OperationFigureText(fresh, figure)))
                 << static_cast<int>(figure);
@@ -157,12 +161,44 @@ TEST_F(CarriedValuesTest, TheOperationWindowFollowsEveryEditOfTheTuningWindow) {
         EXPECT_EQ(O().BankPf->text(), T().BankPf->text());
         // One secondary, one frequency, in both windows.
         EXPECT_EQ(O().ResSecondaryKHz->text(), T().ResLoaded->text());
+        EXPECT_EQ(O().ConductorLength->text(), QString::fromStdString(FormatFigure(*ConductorLength(t), 4)));
+        EXPECT_EQ(O().SecondaryTurns->text(), T().SecTurns->text());
+        EXPECT_EQ(O().SecondaryDiameter->text(), T().SecDiameter->text());
         EXPECT_EQ(O().PrimaryOhms->text(), "2");
         EXPECT_EQ(O().SecondaryQ->text(), "150");
         ExpectFreshFigures();
     }
     EXPECT_EQ(O().SecondaryUh->text(), QStringLiteral("24325.27"));
     EXPECT_TRUE(recorder.faults.empty());
+}
+
+// The leads follow the tuning window's boxes of the same names: while that
+// window has none, nothing comes and nothing breaks; once it has them, they
+// follow as every other carried box does.
+TEST_F(CarriedValuesTest, TheLeadsFollowTheTuningWindowsBoxesOnceItHasThem) {
+    OpenBothWithTheExample();
+    const CarriedLink* link = FindCarriedLink(QStringLiteral("OperationWindow"), QStringLiteral("LeadLength"));
+    ASSERT_NE(link, nullptr);
+    const bool tuningHasLeads = Tuning().window()->findChild<TextBox*>(QStringLiteral("LeadLength")) != nullptr;
+    if (!tuningHasLeads) {
+        EXPECT_FALSE(ResolveCarriedLink(*link));
+        EXPECT_EQ(O().LeadLength->text(), QString());
+        // The tuning window's boxes as another engineer adds them.
+        for (const char* name : {"LeadLength", "LeadDiameter"}) {
+            auto* box = new TextBox(T().SecDiameter->parentWidget(), QRect());
+            box->setObjectName(QString::fromLatin1(name));
+        }
+    }
+    auto* length = Tuning().window()->findChild<TextBox*>(QStringLiteral("LeadLength"));
+    auto* diameter = Tuning().window()->findChild<TextBox*>(QStringLiteral("LeadDiameter"));
+    length->setText(QStringLiteral("76.2"));
+    diameter->setText(QStringLiteral("0.508"));
+    Settle();
+    EXPECT_EQ(O().LeadLength->text(), "76.2");
+    EXPECT_EQ(O().LeadDiameter->text(), "0.508");
+    EXPECT_EQ(Operation().figure(OperationFigure::LeadUh)->text(), "0.8225");
+    EXPECT_EQ(Disagreements(QStringLiteral("OperationWindow")), "");
+    ExpectFreshFigures();
 }
 
 TEST_F(CarriedValuesTest, TypingMakesABoxTheUsersAndEmptyingItFollowsAgain) {
@@ -203,12 +239,13 @@ TEST_F(CarriedValuesTest, ACarriedBoxIsTintedAndSaysWhereItsNumberComesFrom) {
 // The spark length the operation window offers follows it, and goes with it.
 TEST_F(CarriedValuesTest, TheSparkLengthFollowsTheOperationWindowAndGoesWithIt) {
     OpenBothWithTheExample();
-    const QString spark = O().ResSpark->text();
+    const QLineEdit* sparkFigure = Operation().figure(OperationFigure::Spark);
+    const QString spark = sparkFigure->text();
     ASSERT_FALSE(spark.isEmpty());
     EXPECT_EQ(T().SparkLength->text(), spark);
     EXPECT_EQ(Tuning().carriedFrom(TuningInput::SparkLength), QStringLiteral("OperationWindow"));
     Retype(O().SupplyVolts, QString());
-    EXPECT_EQ(O().ResSpark->text(), QString());
+    EXPECT_EQ(sparkFigure->text(), QString());
     EXPECT_EQ(T().SparkLength->text(), QString());
     EXPECT_FALSE(Tuning().results().runningTurns);
     EXPECT_EQ(Disagreements(QStringLiteral("TuningWindow")), "");

@@ -11,7 +11,9 @@
 
 #include "app/design_windows.h"
 #include "design_fixture.h"
+#include "operation/operation_figures.h"
 #include "operation/operation_window.h"
+#include "operation/operation_window_tips.h"
 
 namespace vantrelo {
 namespace {
@@ -135,9 +137,25 @@ TEST_F(DesignReportTest, TheOperationWindowAddsItsFiguresAndABang) {
     EXPECT_EQ(coupling->value, "0.12");
     const ReportRow* peak = Find(report, QStringLiteral("运行估算：结果"), QStringLiteral("次级峰值（模拟）"));
     ASSERT_NE(peak, nullptr);
-    EXPECT_EQ(peak->value, o.ResPeakKV->text());
+    EXPECT_EQ(peak->value, operation.figure(OperationFigure::PeakKV)->text());
     EXPECT_EQ(peak->unit, "kV");
-    EXPECT_FALSE(peak->method.isEmpty());
+    // Every figure, as the window shows it (its verdict beside), with its method.
+    for (const OperationFigure figure : kOperationFigures) {
+        const ReportRow* row = Find(report, QStringLiteral("运行估算：结果"), TipFor(figure).caption);
+        ASSERT_NE(row, nullptr) << TipFor(figure).caption.toStdString();
+        const QString shown = operation.figure(figure)->text();
+        const QLabel* verdict = operation.verdict(figure);
+        const QString expected = shown.isEmpty()                      ? QStringLiteral("（未算出）")
+                                 : verdict && !verdict->text().isEmpty() ? shown + "（" + verdict->text() + "）"
+                                                                         : shown;
+        EXPECT_EQ(row->value, expected) << TipFor(figure).caption.toStdString();
+        EXPECT_FALSE(row->method.isEmpty()) << TipFor(figure).caption.toStdString();
+    }
+    // The tuning window's coil gives the winding's stress and the clearances in both.
+    EXPECT_FALSE(operation.figure(OperationFigure::PrimaryGap)->text().isEmpty());
+    EXPECT_EQ(Find(report, QStringLiteral("运行估算：输入"), QStringLiteral("火花隙"))->value, "静态");
+    EXPECT_EQ(Find(report, QStringLiteral("运行估算：输入"), QStringLiteral("在哪里熄灭"))->value, "第 1 个凹口");
+    EXPECT_EQ(Find(report, QStringLiteral("运行估算：输入"), QStringLiteral("初级导体"))->value, "铜管");
     EXPECT_TRUE(report.pictures.back().wide);
     EXPECT_FALSE(report.pictures.back().image.isNull());
     // Closed by its title bar it stays with the design, and in the report.

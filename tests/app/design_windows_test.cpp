@@ -5,12 +5,17 @@
 #include "app/design_windows.h"
 
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 #include "app/application.h"
 #include "app/design_file.h"
 #include "app/splash_window.h"
 #include "design_fixture.h"
 #include "primary/primary_choice_window.h"
+#include "operation/operation_figures.h"
 #include "operation/operation_window.h"
 #include "tuning/tuning_window.h"
 
@@ -149,7 +154,9 @@ TEST_F(DesignWindowsTest, TuningInputsComeBackAsTheUsersOwn) {
 }
 
 // The new boxes of the tuning window and the operation window's inputs and
-// choices come back, and what is worked out from them with them.
+// choices come back, and what is worked out from them with them; a file
+// whose operation window chooses a button it does not have is refused, and
+// a file of before its quench and conductor opens with them as they start.
 TEST_F(DesignWindowsTest, TheFieldBoxesAndTheOperationWindowComeBack) {
     FillEveryWindow();
     auto& t = Forms::get<TuningWindow>().ui();
@@ -162,13 +169,26 @@ TEST_F(DesignWindowsTest, TheFieldBoxesAndTheOperationWindowComeBack) {
     OperationWindow& operation = Forms::get<OperationWindow>();
     operation.open();
     auto& o = operation.ui();
-    Click(o.Gap.button(1));  // rotary
-    Type(o.BreaksPerSecond, QStringLiteral("300"));
-    Type(o.FiringVolts, QStringLiteral("12000"));
+    const auto front = [&o](int tab) {
+        o.InputTabs->setCurrentIndex(tab);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    };
     Click(o.Mains.button(1));  // 60 Hz
+    front(1);
+    Click(o.Gap.button(2));  // a synchronous rotary
+    Type(o.FiringPhase, QStringLiteral("75"));
+    Erase(o.GapCount);
+    Type(o.GapCount, QStringLiteral("2"));
+    Click(o.Quench.button(3));  // no quench
+    front(3);
+    Click(o.Conductor.button(1));  // a wire
+    Type(o.ConductorDiameter, QStringLiteral("0.4"));
+    Type(o.SecondaryWire, QStringLiteral("0.05"));
     const QString loaded = t.ResLoaded->text();
-    const QString peak = o.ResPeakKV->text();
-    ASSERT_FALSE(peak.isEmpty());
+    const QString peak = operation.figure(OperationFigure::PeakKV)->text();
+    const QString firing = operation.figure(OperationFigure::Firing)->text();
+    const QString strike = operation.figure(OperationFigure::StrikeGap)->text();
+    ASSERT_FALSE(peak.isEmpty() || firing.isEmpty() || strike.isEmpty());
     operation.window()->close();  // kept with the design
     ASSERT_TRUE(saveAs(QStringLiteral("field.vantrelo")));
     dialogs.answer = testing::ScriptedDialogs::Answer::Discard;
@@ -179,11 +199,52 @@ TEST_F(DesignWindowsTest, TheFieldBoxesAndTheOperationWindowComeBack) {
     EXPECT_EQ(back.FloorHeight->text(), "75");
     EXPECT_EQ(back.StrikeHeight->text(), "120");
     EXPECT_EQ(back.ResLoaded->text(), loaded);
-    auto& again = Forms::get<OperationWindow>().ui();
-    EXPECT_EQ(again.Gap.selected(), 1);
+    OperationWindow& reopened = Forms::get<OperationWindow>();
+    auto& again = reopened.ui();
+    EXPECT_EQ(again.Gap.selected(), 2);
+    EXPECT_EQ(again.GapPages->currentIndex(), 2);
+    EXPECT_EQ(again.Quench.selected(), 3);
+    EXPECT_EQ(again.Conductor.selected(), 1);
     EXPECT_EQ(again.Mains.selected(), 1);
-    EXPECT_EQ(again.FiringVolts->text(), "12000");
-    EXPECT_EQ(again.ResPeakKV->text(), peak);
+    EXPECT_EQ(again.FiringPhase->text(), "75");
+    EXPECT_EQ(again.GapCount->text(), "2");
+    EXPECT_EQ(again.ConductorDiameter->text(), "0.4");
+    EXPECT_EQ(reopened.figure(OperationFigure::PeakKV)->text(), peak);
+    EXPECT_EQ(reopened.figure(OperationFigure::Firing)->text(), firing);
+    EXPECT_EQ(reopened.figure(OperationFigure::StrikeGap)->text(), strike);
+
+    // A quench the window does not have.
+    const QByteArray saved = Read(path(QStringLiteral("field.vantrelo")));
+    QByteArray fifth = saved;
+    ASSERT_TRUE(fifth.contains("\"Quench\": 3"));
+    fifth.replace("\"Quench\": 3", "\"Quench\": 4");
+    Write(path(QStringLiteral("bad.vantrelo")), fifth);
+    dialogs.problems.clear();
+    EXPECT_FALSE(session().openFile(path(QStringLiteral("bad.vantrelo"))));
+    ASSERT_EQ(dialogs.problems.size(), 1u);
+    EXPECT_TRUE(dialogs.problems[0].contains(
+        QStringLiteral("“运行估算”窗口的“在哪里熄灭”只有 4 个选项（编号 0 到 3），文件里选的却是 4。")))
+        << dialogs.problems[0].toStdString();
+    // A file of before: its rotary (button 1) an asynchronous one, the quench
+    // at the first notch and the conductor a tube.
+    QJsonObject file = QJsonDocument::fromJson(saved).object();
+    QJsonObject windows = file[QStringLiteral("windows")].toObject();
+    QJsonObject window = windows[QStringLiteral("OperationWindow")].toObject();
+    QJsonObject choices = window[QStringLiteral("choices")].toObject();
+    choices[QStringLiteral("Gap")] = 1;
+    choices.remove(QStringLiteral("Quench"));
+    choices.remove(QStringLiteral("Conductor"));
+    window[QStringLiteral("choices")] = choices;
+    windows[QStringLiteral("OperationWindow")] = window;
+    file[QStringLiteral("windows")] = windows;
+    Write(path(QStringLiteral("before.vantrelo")), QJsonDocument(file).toJson());
+    ASSERT_TRUE(session().openFile(path(QStringLiteral("before.vantrelo"))));
+    auto& old = Forms::get<OperationWindow>().ui();
+    EXPECT_EQ(old.Gap.selected(), 1);
+    EXPECT_EQ(old.GapPages->currentIndex(), 1);
+    EXPECT_EQ(old.Quench.selected(), 0);
+    EXPECT_EQ(old.Conductor.selected(), 0);
+    EXPECT_TRUE(old.ConductorWall->isEnabled());
     EXPECT_TRUE(recorder.faults.empty());
 }
 

@@ -16,8 +16,12 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStackedWidget>
 #include <QStyleOptionFrame>
+#include <QTabWidget>
 #include <map>
+#include <set>
+#include <vector>
 
 #include "app/language.h"
 #include "app/main_window.h"
@@ -134,11 +138,39 @@ QString CutOff(QWidget* control) {
     return {};
 }
 
+// The controls of a window as the user sees them. A window with tabs lays
+// out only the page in front: each page of each stack (a tab's, an option's
+// pages) is brought to the front in turn, with the pages that hold it, and
+// the controls then shown are looked at, each once.
+std::vector<QWidget*> ControlsShown(QWidget* window) {
+    const QList<QWidget*> all = window->findChildren<QWidget*>();
+    if (window->findChildren<QTabWidget*>().isEmpty()) return {all.begin(), all.end()};
+    std::vector<QWidget*> shown;
+    std::set<QWidget*> seen;
+    const auto look = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            if (control->isVisibleTo(window) && seen.insert(control).second) shown.push_back(control);
+        }
+    };
+    look();
+    for (QStackedWidget* stack : window->findChildren<QStackedWidget*>()) {
+        for (int page = 0; page < stack->count(); ++page) {
+            stack->setCurrentIndex(page);
+            for (QWidget* w = stack; w && w != window; w = w->parentWidget()) {
+                if (auto* outer = qobject_cast<QStackedWidget*>(w->parentWidget())) outer->setCurrentWidget(w);
+            }
+            look();
+        }
+    }
+    return shown;
+}
+
 TEST_P(EnglishWindows, FitEveryCaption) {
     const LanguageRow& row = GetParam();
     QWidget* window = row.open().window();
     QStringList cut;
-    for (QWidget* control : window->findChildren<QWidget*>()) {
+    for (QWidget* control : ControlsShown(window)) {
         const QString why = CutOff(control);
         if (!why.isEmpty()) {
             cut << QStringLiteral("%1 \"%2\": %3")

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -133,7 +134,7 @@ LanguageRow BangOperation() {
                     {u.UnitRating, "10000"},  {u.UnitPeakAmps, "50"},    {u.UnitDvDt, "5000"},
                     {u.PrimaryUh, "20"},      {u.SecondaryUh, "20000"},  {u.SecondaryPf, "20"},
                     {u.Coupling, "0.105"},    {u.PrimaryOhms, "1"},      {u.SecondaryQ, "100"},
-                    {u.BreakoutKV, "200"}};
+                    {u.BreakoutKV, "200"},    {u.FiringVolts, "5000"}};
                 for (const auto& [box, text] : boxes) Put(box, text);
                 return LaidOut(operation);
             },
@@ -299,6 +300,8 @@ std::vector<std::pair<QString, QString>> UserTexts(QWidget* window, bool pageOnl
             }
         } else if (auto* view = qobject_cast<QChartView*>(widget)) {
             ChartTexts(view, name, out);
+        } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i) out.emplace_back(name + QStringLiteral(" tab"), tabs->tabText(i));
         }
     }
     return out;

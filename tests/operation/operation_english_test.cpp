@@ -7,11 +7,10 @@
 #include <QValueAxis>
 
 #include "app/language.h"
-#include "forms/gui_fixture.h"
 #include "operation/operation_chart.h"
-#include "operation/operation_window.h"
+#include "operation_window_fixture.h"
 
-namespace vantrelo {
+namespace vantrelo::testing {
 namespace {
 
 bool HasChinese(const QString& text) {
@@ -19,29 +18,24 @@ bool HasChinese(const QString& text) {
     return chinese.match(text).hasMatch();
 }
 
-class OperationEnglishTest : public testing::GuiTest {
+class OperationEnglishTest : public OperationWindowTest {
 protected:
     void TearDown() override {
-        GuiTest::TearDown();
+        OperationWindowTest::TearDown();
         InstallTranslations(Language::Chinese);
     }
-    static OperationWindow& Operation() { return Forms::get<OperationWindow>(); }
-    static OperationControls& O() { return Operation().ui(); }
-    static void Retype(QLineEdit* box, const QString& text) {
-        if (!box->text().isEmpty()) Erase(box);
-        if (!text.isEmpty()) Type(box, text);
-    }
-    // A bank the supply cannot keep up with, its capacitors not adding up to
-    // it, one past its peak-current rating, the primary 18 % below the
-    // secondary: four notes, every verdict.
+    // A rotary the supply cannot keep up with, capacitors not adding up to
+    // the bank, one past its peak-current rating, the primary 18 % below
+    // the secondary and no useful notch: five notes, every verdict.
     static void TypeStrainedCoil() {
         Operation().show();
+        Choose(O().Gap, 1);
         const std::pair<TextBox*, const char*> boxes[] = {
             {O().SupplyVolts, "12000"}, {O().SupplyMilliamps, "30"}, {O().BankPf, "30000"},
             {O().SeriesCount, "3"},     {O().ParallelCount, "2"},    {O().UnitPf, "33000"},
-            {O().UnitRating, "10000"},  {O().UnitPeakAmps, "50"},    {O().UnitDvDt, "5000"},
-            {O().PrimaryUh, "20"},      {O().SecondaryUh, "20000"},  {O().SecondaryPf, "20"},
-            {O().Coupling, "0.105"},    {O().BreakoutKV, "200"}};
+            {O().UnitRating, "1500"},   {O().UnitPeakAmps, "5"},    {O().UnitDvDt, "5000"},
+            {O().BreaksPerSecond, "300"}, {O().PrimaryUh, "20"},     {O().SecondaryUh, "20000"},
+            {O().SecondaryPf, "20"},    {O().Coupling, "0.105"},     {O().BreakoutKV, "20"}};
         for (const auto& [box, text] : boxes) Retype(box, QString::fromUtf8(text));
     }
     static const QRegularExpression& Number() {
@@ -61,7 +55,12 @@ protected:
         return texts;
     }
     static std::vector<QLabel*> Verdicts() {
-        return {O().VerdictVolts, O().VerdictPeak, O().VerdictDvDt, O().VerdictBreakout};
+        std::vector<QLabel*> verdicts;
+        for (OperationFigure figure : {OperationFigure::UnitVolts, OperationFigure::UnitPeak, OperationFigure::UnitDvDt,
+                                       OperationFigure::Breakout}) {
+            verdicts.push_back(O().Verdicts.at(figure));
+        }
+        return verdicts;
     }
 };
 
@@ -70,11 +69,12 @@ TEST_F(OperationEnglishTest, NotesAndVerdictsFollowTheLanguageAndTheFiguresStay)
     const OperationResults& r = Operation().results();
     std::vector<NoteKind> kinds;
     for (const Note& note : r.notes) kinds.push_back(note.kind);
-    ASSERT_EQ(kinds, (std::vector<NoteKind>{NoteKind::SupplyShort, NoteKind::BankMismatch,
-                                            NoteKind::CapacitorAtRisk, NoteKind::Detuned}));
+    ASSERT_EQ(kinds, (std::vector<NoteKind>{NoteKind::SupplyShort, NoteKind::BankMismatch, NoteKind::CapacitorAtRisk,
+                                            NoteKind::Detuned, NoteKind::NoUsefulNotch}));
     const QString chinese = O().Notes->text();
-    EXPECT_EQ(chinese, QString::fromStdString(r.notes[0].text + '\n' + r.notes[1].text + '\n' + r.notes[2].text +
-                                              '\n' + r.notes[3].text));
+    QStringList texts;
+    for (const Note& note : r.notes) texts << QString::fromStdString(note.text);
+    EXPECT_EQ(chinese, texts.join(u'\n'));
     const std::vector<QString> figures = Figures();
     std::vector<QString> words, reasons;
     for (QLabel* verdict : Verdicts()) {
@@ -85,7 +85,7 @@ TEST_F(OperationEnglishTest, NotesAndVerdictsFollowTheLanguageAndTheFiguresStay)
 
     InstallTranslations(Language::English);
     const QStringList lines = O().Notes->text().split(u'\n');
-    ASSERT_EQ(lines.size(), 4);
+    ASSERT_EQ(lines.size(), 5);
     EXPECT_FALSE(HasChinese(O().Notes->text())) << O().Notes->text().toStdString();
     for (std::size_t i = 0; i < r.notes.size(); ++i) {
         for (const std::string& figure : r.notes[i].sentence.args) {
@@ -93,15 +93,16 @@ TEST_F(OperationEnglishTest, NotesAndVerdictsFollowTheLanguageAndTheFiguresStay)
                 << figure << " in " << lines[static_cast<int>(i)].toStdString();
         }
     }
-    EXPECT_EQ(O().VerdictVolts->text(), "marginal");
-    EXPECT_EQ(O().VerdictPeak->text(), "over rating");
+    EXPECT_EQ(Verdicts()[0]->text(), "marginal");
+    EXPECT_EQ(Verdicts()[1]->text(), "over rating");
     for (QLabel* verdict : Verdicts()) {
         EXPECT_FALSE(HasChinese(verdict->text() + verdict->toolTip())) << verdict->toolTip().toStdString();
     }
-    EXPECT_TRUE(O().VerdictPeak->toolTip().contains(QString::fromStdString(r.unitPeakAmps->sentence.args.at(0))));
+    EXPECT_TRUE(Verdicts()[1]->toolTip().contains(QString::fromStdString(r.unitPeakAmps->sentence.args.at(0))));
     EXPECT_EQ(Figures(), figures);
     EXPECT_EQ(O().Chart->timeAxis()->titleText(), "Time after firing (µs)");
-    EXPECT_FALSE(HasChinese(O().ResIdeal->text())) << O().ResIdeal->text().toStdString();
+    const QLineEdit* ideal = Operation().figure(OperationFigure::Ideal);
+    EXPECT_FALSE(HasChinese(ideal->text())) << ideal->text().toStdString();
 
     InstallTranslations(Language::Chinese);
     EXPECT_EQ(O().Notes->text(), chinese);
@@ -125,16 +126,19 @@ TEST_F(OperationEnglishTest, FaultReasonsFollowTheLanguage) {
     EXPECT_FALSE(HasChinese(O().Coupling->fault())) << O().Coupling->fault().toStdString();
 }
 
-// Its designed size holds the window in English.
-TEST_F(OperationEnglishTest, FitsItsDesignedSizeInEnglish) {
-    InstallTranslations(Language::English);
+// The window shrinks to fit a 1024 x 768 screen, less its frame and title
+// bar, in Chinese and in English, whichever gap is chosen.
+TEST_F(OperationEnglishTest, FitsASmallScreenInBothLanguages) {
     TypeStrainedCoil();
-    Click(O().Gap.button(1));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    const QSize least = Operation().window()->minimumSizeHint();
-    EXPECT_LE(least.width(), 1160);
-    EXPECT_LE(least.height(), 720);
+    for (Language language : {Language::Chinese, Language::English}) {
+        InstallTranslations(language);
+        for (int gap : {0, 2}) Choose(O().Gap, gap);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QSize least = Operation().window()->minimumSizeHint();
+        EXPECT_LE(least.width(), 1024 - 8) << static_cast<int>(language);
+        EXPECT_LE(least.height(), 768 - 32) << static_cast<int>(language);
+    }
 }
 
 }  // namespace
-}  // namespace vantrelo
+}  // namespace vantrelo::testing

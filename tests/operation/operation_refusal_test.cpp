@@ -5,72 +5,135 @@
 #include <QLineEdit>
 
 #include "forms/refusal_table.h"
-#include "operation/operation_window.h"
+#include "operation_window_fixture.h"
 
-namespace vantrelo {
+namespace vantrelo::testing {
 namespace {
 
 using Box = TextBox* OperationControls::*;
-using Figure = QLineEdit* OperationControls::*;
-using testing::Retype;
+using F = OperationFigure;
 
-class OperationRefusalTest : public testing::GuiTest {
+class OperationRefusalTest : public OperationWindowTest {
 protected:
     void TearDown() override {
-        GuiTest::TearDown();
+        OperationWindowTest::TearDown();
         InstallTranslations(Language::Chinese);
-    }
-    static OperationWindow& Operation() { return Forms::get<OperationWindow>(); }
-    static OperationControls& O() { return Operation().ui(); }
-    // A 12 kV, 30 mA supply; a 20 nF bank of 3 x 2 of 30 nF, 10 kV each;
-    // 20 uH, 20 mH with 20 pF in place, k 0.105: in tune, nothing to note.
-    static void TypeSample() {
-        Operation().show();
-        using U = OperationControls;
-        const std::pair<Box, const char*> boxes[] = {
-            {&U::SupplyVolts, "12000"}, {&U::SupplyMilliamps, "30"}, {&U::BankPf, "20000"},
-            {&U::SeriesCount, "3"},     {&U::ParallelCount, "2"},    {&U::UnitPf, "30000"},
-            {&U::UnitRating, "10000"},  {&U::PrimaryUh, "20"},       {&U::SecondaryUh, "20000"},
-            {&U::SecondaryPf, "20"},    {&U::Coupling, "0.105"}};
-        for (const auto& [box, text] : boxes) Retype(O().*box, text);
     }
     static QStringList NoteLines() { return O().Notes->text().split(u'\n'); }
 };
 
+// A case, and the figures worked out from the box it refuses.
+struct Refusal {
+    RefusalCase<OperationControls> shown;
+    std::vector<F> gone;
+};
+
 TEST_F(OperationRefusalTest, ARefusedBoxIsFramedAndNamedWithWhy) {
     using U = OperationControls;
-    const std::vector<Figure> fromSupply = {&U::ResResonant, &U::ResRatio, &U::ResLarger,  &U::ResFiring,
-                                            &U::ResEnergy,   &U::ResPower, &U::ResSupplyVA, &U::ResPeakKV,
-                                            &U::ResSpark,    &U::ResUnitVolts};
+    const std::vector<F> fromSupply = {F::Resonant, F::Ratio,     F::Larger,      F::Firing,
+                                       F::Energy,   F::Power,     F::SupplyVA,    F::PeakKV,
+                                       F::Spark,    F::UnitVolts, F::SupplyWatts, F::SafetySetting};
     const char* tooLarge = "电源电压：数太大了：由它算出的结果超出了能显示的范围。";
-    const char* tooLargeEnglish = "Supply voltage: Too large: the figures worked out from it are beyond what can be shown.";
-    const testing::RefusalCase<OperationControls> cases[] = {
-        {"supply 1e308", {{&U::SupplyVolts, "1e308"}}, &U::SupplyVolts, tooLarge, tooLargeEnglish, fromSupply},
-        {"supply 1e308, then the bank", {{&U::SupplyVolts, "1e308"}, {&U::BankPf, "12500"}}, &U::SupplyVolts,
-         tooLarge, tooLargeEnglish, fromSupply},
-        {"supply 1e300", {{&U::SupplyVolts, "1e300"}}, &U::SupplyVolts, tooLarge, tooLargeEnglish, fromSupply},
-        {"bank 1e-300", {{&U::BankPf, "1e-300"}}, &U::BankPf, "电容组：数太小了：由它算出的结果超出了能显示的范围。",
-         "Bank: Too small: the figures worked out from it are beyond what can be shown.",
-         {&U::ResRatio, &U::ResEnergy, &U::ResSurge, &U::ResPrimaryKHz, &U::ResPeakKV}},
-        {"series count 0", {{&U::SeriesCount, "0"}}, &U::SeriesCount, "串联个数：必须是 1 或更大的整数。",
-         "Caps in series: Must be a whole number, 1 or more.", {&U::ResUnitVolts, &U::ResUnitPeak}},
-        {"series count no number", {{&U::SeriesCount, "abc"}}, &U::SeriesCount, "串联个数：请输入数字。",
-         "Caps in series: Please enter a number.", {&U::ResUnitVolts}},
-        {"an overdamped primary", {{&U::PrimaryOhms, "80"}}, &U::PrimaryOhms,
-         "初级电阻：初级电阻达到了 2√(Lp/Cp)：初级过阻尼，不会振荡。",
-         "Primary resistance: The primary resistance reaches 2√(Lp/Cp): the primary is overdamped and does not ring.",
-         {&U::ResPeakKV, &U::ResNotch}},
-        {"overdamped by a tiny Lp typed after", {{&U::PrimaryOhms, "5"}, {&U::PrimaryUh, "0.001"}}, &U::PrimaryUh,
-         "初级电感：初级电阻达到了 2√(Lp/Cp)：初级过阻尼，不会振荡。",
-         "Primary inductance: The primary resistance reaches 2√(Lp/Cp): the primary is overdamped and does not ring.",
-         {&U::ResSurge, &U::ResPrimaryKHz, &U::ResPeakKV}},
-        {"k past 1", {{&U::Coupling, "1.2"}}, &U::Coupling, "耦合系数：必须不小于 0、小于 1。",
-         "Coupling: Must be at least 0 and below 1.", {&U::ResPeakKV, &U::ResIdeal}},
+    const char* tooLargeEnglish =
+        "Supply voltage: Too large: the figures worked out from it are beyond what can be shown.";
+    const Refusal cases[] = {
+        {{"supply 1e308",
+          {{&U::SupplyVolts, "1e308"}},
+          &U::SupplyVolts,
+          tooLarge,
+          tooLargeEnglish,
+          {}},
+         fromSupply},
+        {{"supply 1e308, then the bank",
+          {{&U::SupplyVolts, "1e308"}, {&U::BankPf, "12500"}},
+          &U::SupplyVolts,
+          tooLarge,
+          tooLargeEnglish,
+          {}},
+         fromSupply},
+        {{"bank 1e-300",
+          {{&U::BankPf, "1e-300"}},
+          &U::BankPf,
+          "电容组：数太小了：由它算出的结果超出了能显示的范围。",
+          "Bank: Too small: the figures worked out from it are beyond what can be shown.",
+          {}},
+         {F::Ratio, F::Energy, F::Surge, F::PrimaryKHz, F::PeakKV}},
+        {{"series count 0",
+          {{&U::SeriesCount, "0"}},
+          &U::SeriesCount,
+          "串联个数：必须是 1 或更大的整数。",
+          "Caps in series: Must be a whole number, 1 or more.",
+          {}},
+         {F::UnitVolts, F::UnitPeak}},
+        {{"series count no number",
+          {{&U::SeriesCount, "abc"}},
+          &U::SeriesCount,
+          "串联个数：请输入数字。",
+          "Caps in series: Please enter a number.",
+          {}},
+         {F::UnitVolts}},
+        {{"an overdamped primary",
+          {{&U::PrimaryOhms, "80"}},
+          &U::PrimaryOhms,
+          "初级电阻：初级电阻达到了 2√(Lp/Cp)：初级过阻尼，不会振荡。",
+          "Primary resistance: The primary resistance reaches 2√(Lp/Cp): the primary is overdamped "
+          "and does not ring.",
+          {}},
+         {F::PeakKV, F::Notch, F::PrimaryOhms, F::QuenchShare}},
+        {{"overdamped by a tiny Lp typed after",
+          {{&U::PrimaryOhms, "5"}, {&U::PrimaryUh, "0.001"}},
+          &U::PrimaryUh,
+          "初级电感：初级电阻达到了 2√(Lp/Cp)：初级过阻尼，不会振荡。",
+          "Primary inductance: The primary resistance reaches 2√(Lp/Cp): the primary is overdamped "
+          "and does not ring.",
+          {}},
+         {F::Surge, F::PrimaryKHz, F::PeakKV}},
+        {{"k past 1",
+          {{&U::Coupling, "1.2"}},
+          &U::Coupling,
+          "耦合系数：必须不小于 0、小于 1。",
+          "Coupling: Must be at least 0 and below 1.",
+          {}},
+         {F::PeakKV, F::Ideal}},
+        {{"a supply Q of 0",
+          {{&U::SupplyQ, "0"}},
+          &U::SupplyQ,
+          "电源 Q：必须大于 0。",
+          "Supply Q: Must be above 0.",
+          {}},
+         {F::Firing, F::Breaks, F::ResonantRise, F::SafetySetting}},
+        {{"a lead shorter than ten diameters",
+          {{&U::LeadLength, "3"}, {&U::LeadDiameter, "0.5"}},
+          &U::LeadDiameter,
+          "引线直径：引线必须至少是导体直径的十倍长。",
+          "Lead diameter: A lead must be at least ten times as long as its conductor is thick.",
+          {}},
+         {F::LeadUh, F::PrimaryKHz, F::Surge, F::PeakKV}},
+        {{"a wall past the tube's radius",
+          {{&U::ConductorLength, "900"},
+           {&U::ConductorDiameter, "0.5"},
+           {&U::ConductorWall, "0.3"}},
+          &U::ConductorWall,
+          "管壁厚度：管壁不能超过外径的一半。",
+          "Tube wall: The wall cannot be more than half the outer diameter.",
+          {}},
+         {F::ConductorAc, F::PrimaryOhms, F::PeakKV}},
+        {{"a spacing of no number",
+          {{&U::FiringVolts, ""}, {&U::GapSpacing, "0,2"}},
+          &U::GapSpacing,
+          "每段间隙：请输入数字。",
+          "Gap spacing: Please enter a number.",
+          {}},
+         {F::GapVolts, F::Firing, F::Breaks}},
     };
     for (const auto& c : cases) {
         Forms::reset();
-        TypeSample();
-        testing::CheckRefusal<OperationInput, kOperationInputCount>(Operation(), c, &OperationControls::Notes);
+        Operation().show();
+        TypeLtr();
+        CheckRefusal<OperationInput, kOperationInputCount>(Operation(), c.shown,
+                                                           &OperationControls::Notes);
+        for (F figure : c.gone)
+            EXPECT_EQ(Shown(figure), "") << c.shown.what << ' ' << static_cast<int>(figure);
     }
     EXPECT_TRUE(recorder.faults.empty());
 }
@@ -78,23 +141,28 @@ TEST_F(OperationRefusalTest, ARefusedBoxIsFramedAndNamedWithWhy) {
 // The notes say what a spark length beside a quiet top assumes, and when
 // the bang is that of a detuned coil.
 TEST_F(OperationRefusalTest, NotesMatchTheFigures) {
-    TypeSample();
-    auto& u = O();
-    EXPECT_EQ(NoteLines().front(), QStringLiteral("没有要提醒的。每个数字的来历见鼠标停在它上面时的提示。"));
-    Retype(u.BreakoutKV, "1000");
-    ASSERT_EQ(u.VerdictBreakout->text(), "不放电");
-    EXPECT_EQ(NoteLines(), QStringList{QStringLiteral("峰值只有起晕电压的 %1 倍，光滑的顶端电极不会放电："
-                                                      "火花长度 %2 cm 是假定火花能从顶端放出时的估计。"
-                                                      "在顶端电极上加一个放电尖端，火花就会从那里放出。")
-                                           .arg(u.ResBreakout->text(), u.ResSpark->text())});
-    Retype(u.BreakoutKV, "");
-    Retype(u.PrimaryUh, "40");  // fp 29 % below fs
-    EXPECT_EQ(NoteLines(), QStringList{QStringLiteral("初级 %1 kHz 比次级 %2 kHz 低 29%（超过 5%）："
-                                                  "凹口、峰值和火花说的是一个没调谐的线圈。先在调谐检查里把抽头调到次级的频率。")
-                                       .arg(u.ResPrimaryKHz->text(), u.ResSecondaryKHz->text())});
+    Operation().show();
+    TypeLtr();
+    Retype(OperationInput::BreakoutKV, "5000");
+    ASSERT_EQ(Operation().verdict(F::Breakout)->text(), "不放电");
+    EXPECT_TRUE(
+        NoteLines().contains(QStringLiteral("峰值只有起晕电压的 %1 倍，光滑的顶端电极不会放电："
+                                            "火花长度 %2 cm 是假定火花能从顶端放出时的估计。"
+                                            "在顶端电极上加一个放电尖端，火花就会从那里放出。")
+                                 .arg(Shown(F::Breakout), Shown(F::Spark))))
+        << O().Notes->text().toStdString();
+    Retype(OperationInput::BreakoutKV, "");
+    Retype(OperationInput::PrimaryUh, "47.12");  // fp 29 % below fs
+    EXPECT_TRUE(NoteLines().contains(
+        QStringLiteral(
+            "初级 %1 kHz 比次级 %2 kHz 低 29%（超过 5%）："
+            "凹口、峰值和火花说的是一个没调谐的线圈。先在调谐检查里把抽头调到次级的频率。")
+            .arg(Shown(F::PrimaryKHz), Shown(F::SecondaryKHz))))
+        << O().Notes->text().toStdString();
     InstallTranslations(Language::English);
-    EXPECT_TRUE(NoteLines().front().contains(QStringLiteral("29% below the secondary"))) << NoteLines().front().toStdString();
+    EXPECT_TRUE(O().Notes->text().contains(QStringLiteral("29% below the secondary")))
+        << O().Notes->text().toStdString();
 }
 
 }  // namespace
-}  // namespace vantrelo
+}  // namespace vantrelo::testing

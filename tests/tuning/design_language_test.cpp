@@ -3,9 +3,12 @@
 
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTabWidget>
+#include <algorithm>
 
 #include "app/design_fixture.h"
 #include "app/language.h"
+#include "operation/operation_figures.h"
 #include "operation/operation_window.h"
 #include "tuning/tuning_window.h"
 
@@ -42,6 +45,8 @@ protected:
                 seen.boxes.push_back(box->objectName() + u'=' + shown);
             }
         }
+        // By name: a tab brought to the front raises its page among its siblings.
+        std::sort(seen.boxes.begin(), seen.boxes.end());
         seen.advice = tuning.ui().Advice->text();
         seen.notes = operation.ui().Notes->text();
         return seen;
@@ -62,8 +67,13 @@ TEST_F(DesignLanguageTest, ADesignSavedInEnglishOpensInChineseAndBack) {
     operation.open();
     Type(operation.ui().SupplyVolts, QStringLiteral("12000"));
     Type(operation.ui().SupplyMilliamps, QStringLiteral("30"));
+    // An asynchronous rotary fires whatever the bank.
+    operation.ui().InputTabs->setCurrentIndex(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    Click(operation.ui().Gap.button(1));
+    Type(operation.ui().BreaksPerSecond, QStringLiteral("200"));
     ASSERT_FALSE(tuning.ui().ResLoaded->text().isEmpty());
-    ASSERT_FALSE(operation.ui().ResPeakKV->text().isEmpty());
+    ASSERT_FALSE(operation.figure(OperationFigure::PeakKV)->text().isEmpty()) << operation.ui().Notes->text().toStdString();
     ASSERT_TRUE(saveAs(QStringLiteral("chinese.vantrelo")));
     const Shown chinese = Look();
 

@@ -1,6 +1,8 @@
 #include "walk/walk_windows.h"
 
 #include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <map>
 #include <utility>
 
@@ -50,6 +52,22 @@ public:
         for (int i = first; i <= last; ++i) {
             controls_.clickables.push_back(
                 {window_ + "." + name + "(" + std::to_string(i) + ")", group.button(i)});
+        }
+        return *this;
+    }
+    // The tabs of a tab widget, each brought to the front as a click on its
+    // tab does (an action of the tab bar's own, made once).
+    Collector& tabs(const char* name, QTabWidget* tabs) {
+        QTabBar* bar = tabs->tabBar();
+        for (int i = 0; i < tabs->count(); ++i) {
+            const std::string id = std::string(name) + "(" + std::to_string(i) + ")";
+            auto* action = bar->findChild<QAction*>(QString::fromStdString(id));
+            if (!action) {
+                action = new QAction(bar);
+                action->setObjectName(QString::fromStdString(id));
+                QObject::connect(action, &QAction::triggered, tabs, [tabs, i] { tabs->setCurrentIndex(i); });
+            }
+            controls_.clickables.push_back({window_ + "." + id, bar, action});
         }
         return *this;
     }
@@ -187,7 +205,10 @@ std::vector<WalkWindow> MakeWindows() {
             TextBox* box = f.box(static_cast<OperationInput>(i));
             c.box(box->objectName().toStdString().c_str(), box);
         }
-        c.options("Mains", f.ui().Mains, 0, 1).options("Gap", f.ui().Gap, 0, 1);
+        c.options("Mains", f.ui().Mains, 0, 1).options("Gap", f.ui().Gap, 0, kGapChoices - 1);
+        c.options("Quench", f.ui().Quench, 0, kQuenchChoices - 1);
+        c.options("Conductor", f.ui().Conductor, 0, kConductorChoices - 1);
+        c.tabs("InputTabs", f.ui().InputTabs).tabs("FigureTabs", f.ui().FigureTabs);
     }));
     w.push_back(Window<HelpWindow>("HelpWindow", true, [](HelpWindow& f, Collector&) { f.ui(); }));
     w.push_back(Window<AboutWindow>("AboutWindow", true, [](AboutWindow& f, Collector& c) {
