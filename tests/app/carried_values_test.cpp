@@ -160,7 +160,7 @@ TEST_F(CarriedValuesTest, TheOperationWindowFollowsEveryEditOfTheTuningWindow) {
         EXPECT_EQ(O().PrimaryUh->text(), T().ResLp->text());
         EXPECT_EQ(O().BankPf->text(), T().BankPf->text());
         // One secondary, one frequency, in both windows.
-        EXPECT_EQ(O().ResSecondaryKHz->text(), T().ResLoaded->text());
+        EXPECT_EQ(Operation().figure(OperationFigure::SecondaryKHz)->text(), T().ResLoaded->text());
         EXPECT_EQ(O().ConductorLength->text(), QString::fromStdString(FormatFigure(*ConductorLength(t), 4)));
         EXPECT_EQ(O().SecondaryTurns->text(), T().SecTurns->text());
         EXPECT_EQ(O().SecondaryDiameter->text(), T().SecDiameter->text());
