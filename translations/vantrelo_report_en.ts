@@ -937,7 +937,7 @@
     </message>
     <message>
         <source>沿绕线的电压分布和到顶端电极的间距来自调谐检查的场解和线圈几何。</source>
-        <translation>The voltage along the winding and the clearances to the top load come from the tuning window's field solve and coil.</translation>
+        <translation>The voltage along the winding and the clearances to the top load come from the tuning window&apos;s field solve and coil.</translation>
     </message>
 </context>
 </TS>

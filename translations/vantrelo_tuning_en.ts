@@ -299,7 +299,7 @@ Method: axisymmetric boundary-element electrostatics (ring panels, the floor by 
     </message>
     <message>
         <source>设定只有运行中电容组最高电压的 %1 倍：正常运行时它也会放电。</source>
-        <translation>Set at only %1 times the bank's highest voltage in running: it fires in normal running too.</translation>
+        <translation>Set at only %1 times the bank&apos;s highest voltage in running: it fires in normal running too.</translation>
     </message>
     <message>
         <source>运行中不放电</source>
@@ -307,11 +307,11 @@ Method: axisymmetric boundary-element electrostatics (ring panels, the floor by 
     </message>
     <message>
         <source>设定比运行中电容组的最高电压高 %1%，正常运行时不放电；火花隙不点火时谐振升压会到 %2 kV，它会先放电。</source>
-        <translation>Set %1% above the bank's highest voltage in running, so it stays quiet then; with the gap not firing the resonant rise would reach %2 kV, and it fires first.</translation>
+        <translation>Set %1% above the bank&apos;s highest voltage in running, so it stays quiet then; with the gap not firing the resonant rise would reach %2 kV, and it fires first.</translation>
     </message>
     <message>
         <source>设定比运行中电容组的最高电压高 %1%，正常运行时不放电；火花隙不点火时谐振升压也只到 %2 kV，到不了它。</source>
-        <translation>Set %1% above the bank's highest voltage in running, so it stays quiet then; with the gap not firing the resonant rise reaches only %2 kV and never gets to it.</translation>
+        <translation>Set %1% above the bank&apos;s highest voltage in running, so it stays quiet then; with the gap not firing the resonant rise reaches only %2 kV and never gets to it.</translation>
     </message>
     <message>
         <source>会打到</source>
@@ -355,15 +355,15 @@ Method: axisymmetric boundary-element electrostatics (ring panels, the floor by 
     </message>
     <message>
         <source>火花隙只在开机后 %1 ms 点过火：稳定后电容组最高只到 %2 kV，达不到火花隙的 %3 kV。把间隙调小。</source>
-        <translation>The gap fired only at %1 ms after switch-on: once settled the bank reaches at most %2 kV, short of the gap's %3 kV. Close the gap.</translation>
+        <translation>The gap fired only at %1 ms after switch-on: once settled the bank reaches at most %2 kV, short of the gap&apos;s %3 kV. Close the gap.</translation>
     </message>
     <message>
         <source>火花隙从不点火：电容组最高只到 %1 kV，达不到火花隙的 %2 kV。把间隙调小。</source>
-        <translation>The gap never fires: the bank reaches at most %1 kV, short of the gap's %2 kV. Close the gap.</translation>
+        <translation>The gap never fires: the bank reaches at most %1 kV, short of the gap&apos;s %2 kV. Close the gap.</translation>
     </message>
     <message>
         <source>运行中电容组最高到 %1 kV，是电源峰值 %2 kV 的 %3 倍：变压器和电容组承受的电压超过了额定，要装安全间隙。</source>
-        <translation>In running the bank reaches %1 kV, %3 times the supply's peak of %2 kV: the transformer and the bank see more than their ratings; fit a safety gap.</translation>
+        <translation>In running the bank reaches %1 kV, %3 times the supply&apos;s peak of %2 kV: the transformer and the bank see more than their ratings; fit a safety gap.</translation>
     </message>
     <message>
         <source>电源跟不上：火花隙若每半个市电周期在 %1 kV 点火一次要 %2 W，电源只能让它每秒点火 %3 次，%4 W。</source>
@@ -371,11 +371,11 @@ Method: axisymmetric boundary-element electrostatics (ring panels, the floor by 
     </message>
     <message>
         <source>电源跟不上：每秒 %1 次、每次充到电源峰值 %2 kV 要 %3 W，实际每次点火时电容组平均只有 %4 kV，%5 W。</source>
-        <translation>The supply cannot keep up: %1 bangs a second, each from the supply's peak of %2 kV, would take %3 W; the bank holds only %4 kV on average at the firings, %5 W.</translation>
+        <translation>The supply cannot keep up: %1 bangs a second, each from the supply&apos;s peak of %2 kV, would take %3 W; the bank holds only %4 kV on average at the firings, %5 W.</translation>
     </message>
     <message>
         <source>电源跟不上：在这个相位点火时电容组平均只有 %1 kV（电源峰值 %2 kV），放电只有 %3 W。这个电源和电容组点火电压最高的相位是 %4°（%5 kV）。</source>
-        <translation>The supply cannot keep up: fired at this phase the bank holds only %1 kV on average (the supply's peak is %2 kV), %3 W. For this supply and bank the highest firing voltage comes at %4° (%5 kV).</translation>
+        <translation>The supply cannot keep up: fired at this phase the bank holds only %1 kV on average (the supply&apos;s peak is %2 kV), %3 W. For this supply and bank the highest firing voltage comes at %4° (%5 kV).</translation>
     </message>
     <message>
         <source>第 %1 个凹口没有出现（损耗比耦合快）：火花隙一直导通到能量耗尽，%2 µs。</source>
@@ -383,23 +383,23 @@ Method: axisymmetric boundary-element electrostatics (ring panels, the floor by 
     </message>
     <message>
         <source>在第 %1 个凹口（%2 µs）次级只有这次放电能量的 %3%，不到一半：损耗比耦合快，没有有用的凹口。</source>
-        <translation>At notch %1 (%2 µs) the secondary holds only %3% of the bang's energy, less than half: the losses outrun the coupling, no useful notch.</translation>
+        <translation>At notch %1 (%2 µs) the secondary holds only %3% of the bang&apos;s energy, less than half: the losses outrun the coupling, no useful notch.</translation>
     </message>
     <message>
         <source>次级 Q 用的是 %1，高于导线趋肤效应给出的上限 %2：实际的 Q 还要低些（邻近效应、骨架和辐射），峰值和火花会比这里算的小。</source>
-        <translation>The secondary's Q used is %1, above the bound of %2 its wire's skin effect gives: the real Q is lower still (proximity, the former, radiation), and the peak and the sparks smaller than worked out here.</translation>
+        <translation>The secondary&apos;s Q used is %1, above the bound of %2 its wire&apos;s skin effect gives: the real Q is lower still (proximity, the former, radiation), and the peak and the sparks smaller than worked out here.</translation>
     </message>
     <message>
         <source>沿绕线的电场最高 %1 kV/cm（离绕线底端 %2 cm），超过 10 kV/cm：沿线圈表面可能出现飞弧。</source>
-        <translation>The field along the winding reaches %1 kV/cm (%2 cm above its base), past 10 kV/cm: racing sparks along the coil's surface are to be feared.</translation>
+        <translation>The field along the winding reaches %1 kV/cm (%2 cm above its base), past 10 kV/cm: racing sparks along the coil&apos;s surface are to be feared.</translation>
     </message>
     <message>
         <source>顶端峰值 %1 kV 超过了到防击环 %2 cm 空气间隙的击穿电压（约 %3 kV）：火花会打到防击环上，而不是向空中放电。</source>
-        <translation>The top's peak of %1 kV passes the breakdown of the %2 cm air gap to the strike ring (about %3 kV): sparks will strike the ring rather than break out into the air.</translation>
+        <translation>The top&apos;s peak of %1 kV passes the breakdown of the %2 cm air gap to the strike ring (about %3 kV): sparks will strike the ring rather than break out into the air.</translation>
     </message>
     <message>
         <source>顶端峰值 %1 kV 超过了到初级最近一匝 %2 cm 空气间隙的击穿电压（约 %3 kV）：火花会打到初级上。</source>
-        <translation>The top's peak of %1 kV passes the breakdown of the %2 cm air gap to the primary's nearest turn (about %3 kV): sparks will strike the primary.</translation>
+        <translation>The top&apos;s peak of %1 kV passes the breakdown of the %2 cm air gap to the primary&apos;s nearest turn (about %3 kV): sparks will strike the primary.</translation>
     </message>
 </context>
 <context>
@@ -1002,11 +1002,11 @@ Unit: %3</translation>
     </message>
     <message>
         <source>默认值 10：电源自身的感抗与电阻之比 X / R，霓虹灯变压器常取 10 左右。越大损耗越小，谐振升压越高。</source>
-        <translation>Default 10: the supply's own reactance over its resistance, X / R; about 10 is usual for a neon-sign transformer. The higher it is, the lower the losses and the higher the resonant rise.</translation>
+        <translation>Default 10: the supply&apos;s own reactance over its resistance, X / R; about 10 is usual for a neon-sign transformer. The higher it is, the lower the losses and the higher the resonant rise.</translation>
     </message>
     <message>
         <source>默认值 1：串联的间隙段数。静态火花隙的击穿电压和每个火花隙的电弧都按它算；旋转火花隙一般是 2 段。</source>
-        <translation>Default 1: the gaps in series. A static gap's breakdown and every gap's arc are worked out with it; a rotary usually has 2.</translation>
+        <translation>Default 1: the gaps in series. A static gap&apos;s breakdown and every gap&apos;s arc are worked out with it; a rotary usually has 2.</translation>
     </message>
     <message>
         <source>每段间隙的间距：按均匀电场的空气击穿公式算出点火电压。下面的点火电压填了就以它为准。</source>
@@ -1014,11 +1014,11 @@ Unit: %3</translation>
     </message>
     <message>
         <source>静态火花隙的点火电压；可以不填：按上面的间距算，间距也不填就按电源峰值。</source>
-        <translation>The static gap's firing voltage; may stay empty: then from the spacing above, and without a spacing at the supply's peak.</translation>
+        <translation>The static gap&apos;s firing voltage; may stay empty: then from the spacing above, and without a spacing at the supply&apos;s peak.</translation>
     </message>
     <message>
         <source>同步旋转火花隙每半个市电周期点火时电源电压的相位，0–180°（90° 为电源峰值）。</source>
-        <translation>The source's phase at which a synchronous rotary fires in every half cycle, 0–180° (90° is the supply's peak).</translation>
+        <translation>The source&apos;s phase at which a synchronous rotary fires in every half cycle, 0–180° (90° is the supply&apos;s peak).</translation>
     </message>
     <message>
         <source>电容组和火花隙到初级的引线，按直导线算电感，加在 Lp 上；由调谐检查窗口填入，可以不填。</source>
@@ -1026,7 +1026,7 @@ Unit: %3</translation>
     </message>
     <message>
         <source>可以不填：按初级导体（趋肤效应）加火花隙电弧算出；导体也没填时用 1 Ω。填了就用你的数（常见的火花隙线圈大致在 0.5–3 Ω）。</source>
-        <translation>May stay empty: then worked out from the primary's conductor (skin effect) plus the gap's arc, or 1 Ω without a conductor. A number typed is used as it is (spark-gap coils run about 0.5–3 Ω).</translation>
+        <translation>May stay empty: then worked out from the primary&apos;s conductor (skin effect) plus the gap&apos;s arc, or 1 Ω without a conductor. A number typed is used as it is (spark-gap coils run about 0.5–3 Ω).</translation>
     </message>
     <message>
         <source>默认值 100：带顶端电极的次级在不放电时的品质因数。常见的业余线圈大致在 50–300 之间；下面的导线给出它的上限。</source>
@@ -1034,15 +1034,15 @@ Unit: %3</translation>
     </message>
     <message>
         <source>初级铜管或导线的外径；旁边的线规表可以选。</source>
-        <translation>The outer diameter of the primary's tube or wire; the list beside it has the usual sizes.</translation>
+        <translation>The outer diameter of the primary&apos;s tube or wire; the list beside it has the usual sizes.</translation>
     </message>
     <message>
         <source>从起点到抽头的导体长度，由调谐检查窗口按初级的几何填入。</source>
-        <translation>The conductor's length from the start to the tap, filled in from the tuning window's primary.</translation>
+        <translation>The conductor&apos;s length from the start to the tap, filled in from the tuning window&apos;s primary.</translation>
     </message>
     <message>
         <source>次级漆包线的铜线直径；旁边的线规表可以选（AWG、SWG、公制）。</source>
-        <translation>The copper diameter of the secondary's wire; the list beside it has AWG, SWG and metric sizes.</translation>
+        <translation>The copper diameter of the secondary&apos;s wire; the list beside it has AWG, SWG and metric sizes.</translation>
     </message>
     <message>
         <source>由调谐检查窗口填入；导线长度 = 匝数 × π × 绕线直径。</source>
@@ -1050,7 +1050,7 @@ Unit: %3</translation>
     </message>
     <message>
         <source>限流电源的额定值；实际有功功率见“电源输出功率”</source>
-        <translation>the current-limited supply's rating; the real power is under "Supply power"</translation>
+        <translation>the current-limited supply&apos;s rating; the real power is under &quot;Supply power&quot;</translation>
     </message>
     <message>
         <source>静态火花隙点火电压</source>
@@ -1058,7 +1058,7 @@ Unit: %3</translation>
     </message>
     <message>
         <source>键入的点火电压；或 n × (24.22 d + 6.08 √d) kV，d 为每段间隙（cm）；都不填按电源峰值 √2 × 电压</source>
-        <translation>the firing voltage typed; or n × (24.22 d + 6.08 √d) kV, d each gap's spacing in cm; with neither, the supply's peak √2 × V</translation>
+        <translation>the firing voltage typed; or n × (24.22 d + 6.08 √d) kV, d each gap&apos;s spacing in cm; with neither, the supply&apos;s peak √2 × V</translation>
     </message>
     <message>
         <source>均匀电场空气击穿公式（20 °C，1013 hPa）</source>
@@ -1078,11 +1078,11 @@ Unit: %3</translation>
     </message>
     <message>
         <source>稳定后各次点火时电容组电压的平均；一次放电按此电压模拟</source>
-        <translation>the mean of the bank's voltage at the settled firings; the bang is simulated at it</translation>
+        <translation>the mean of the bank&apos;s voltage at the settled firings; the bang is simulated at it</translation>
     </message>
     <message>
         <source>充电过程的精确解：理想电源串联电源自身的电感和电阻（X / Q）给电容组充电</source>
-        <translation>exact solution of the charging: an ideal source behind the supply's own inductance and resistance (X / Q)</translation>
+        <translation>exact solution of the charging: an ideal source behind the supply&apos;s own inductance and resistance (X / Q)</translation>
     </message>
     <message>
         <source>取 2 秒中的后 1 秒</source>
@@ -1126,7 +1126,7 @@ Unit: %3</translation>
     </message>
     <message>
         <source>充电过程的精确解；放电之外的部分耗在电源自身的电阻（X / Q）上</source>
-        <translation>exact solution of the charging; what the bangs do not take goes in the supply's own resistance (X / Q)</translation>
+        <translation>exact solution of the charging; what the bangs do not take goes in the supply&apos;s own resistance (X / Q)</translation>
     </message>
     <message>
         <source>开机到第一次点火</source>
@@ -1142,11 +1142,11 @@ Unit: %3</translation>
     </message>
     <message>
         <source>火花隙不点火时 2 秒内电容组电压的最大值</source>
-        <translation>the bank's highest voltage over 2 s with nothing firing</translation>
+        <translation>the bank&apos;s highest voltage over 2 s with nothing firing</translation>
     </message>
     <message>
         <source>充电过程的精确解；电容组接近 C_res 时远超电源峰值</source>
-        <translation>exact solution of the charging; near C_res far past the supply's peak</translation>
+        <translation>exact solution of the charging; near C_res far past the supply&apos;s peak</translation>
     </message>
     <message>
         <source>点火电压最高的相位</source>
@@ -1154,7 +1154,7 @@ Unit: %3</translation>
     </message>
     <message>
         <source>同步旋转火花隙在 0–180° 中稳定后点火电压最高的相位（括号里是该电压）</source>
-        <translation>the phase in 0–180° at which a synchronous rotary's settled firing voltage is highest (that voltage in brackets)</translation>
+        <translation>the phase in 0–180° at which a synchronous rotary&apos;s settled firing voltage is highest (that voltage in brackets)</translation>
     </message>
     <message>
         <source>稳定状态的闭式解；电感性电源的最佳相位不一定是电源峰值 90°</source>
@@ -1166,11 +1166,11 @@ Unit: %3</translation>
     </message>
     <message>
         <source>1.1 × √2 × 电源电压：比电源峰值高一成</source>
-        <translation>1.1 × √2 × supply voltage: a tenth above the supply's peak</translation>
+        <translation>1.1 × √2 × supply voltage: a tenth above the supply&apos;s peak</translation>
     </message>
     <message>
         <source>市电偏高时的电源峰值</source>
-        <translation>the supply's peak at high mains</translation>
+        <translation>the supply&apos;s peak at high mains</translation>
     </message>
     <message>
         <source>安全间隙间距（一段）</source>
@@ -1190,7 +1190,7 @@ Unit: %3</translation>
     </message>
     <message>
         <source>设定 / 运行中电容组的最高电压 − 1</source>
-        <translation>setting / the bank's highest voltage in running − 1</translation>
+        <translation>setting / the bank&apos;s highest voltage in running − 1</translation>
     </message>
     <message>
         <source>充电过程的精确解（旋转火花隙的电容组电压可以高过点火电压）</source>
@@ -1198,7 +1198,7 @@ Unit: %3</translation>
     </message>
     <message>
         <source>引线电感</source>
-        <translation>Leads' inductance</translation>
+        <translation>Leads&apos; inductance</translation>
     </message>
     <message>
         <source>L = (μ0 ℓ / 2π)(ln(2ℓ / r) − 1)，加在 Lp 上</source>
@@ -1206,7 +1206,7 @@ Unit: %3</translation>
     </message>
     <message>
         <source>Rosa 的直导线公式（高频，电流在表面）</source>
-        <translation>Rosa's formula for a straight wire (high frequency, current on the surface)</translation>
+        <translation>Rosa&apos;s formula for a straight wire (high frequency, current on the surface)</translation>
     </message>
     <message>
         <source>引线至少是导体直径的十倍长</source>
@@ -1222,11 +1222,11 @@ Unit: %3</translation>
     </message>
     <message>
         <source>熄灭时次级的能量</source>
-        <translation>Secondary's share</translation>
+        <translation>Secondary&apos;s share</translation>
     </message>
     <message>
         <source>(½ Ls i2² + ½ q2²/Cs) / (½ Cp Vf²)，在所选凹口旁初级电流过零处；不熄灭时为次级电阻耗掉的份额</source>
-        <translation>(½ Ls i2² + ½ q2²/Cs) / (½ Cp Vf²) at the primary current's zero by the notch chosen; with no quench, the share the secondary's resistance takes</translation>
+        <translation>(½ Ls i2² + ½ q2²/Cs) / (½ Cp Vf²) at the primary current&apos;s zero by the notch chosen; with no quench, the share the secondary&apos;s resistance takes</translation>
     </message>
     <message>
         <source>低于 50% 没有有用的凹口</source>
@@ -1238,7 +1238,7 @@ Unit: %3</translation>
     </message>
     <message>
         <source>熄灭时电容组电压 / Vf（带符号），充电过程从它接着充</source>
-        <translation>the bank's voltage at the quench / Vf (signed); the charging goes on from it</translation>
+        <translation>the bank&apos;s voltage at the quench / Vf (signed); the charging goes on from it</translation>
     </message>
     <message>
         <source>放电持续时间</source>
@@ -1250,7 +1250,7 @@ Unit: %3</translation>
     </message>
     <message>
         <source>运行中电容组的最高电压 / 串联个数，对比单个耐压（火花隙电容组常留 2 倍以上）</source>
-        <translation>the bank's highest voltage in running / caps in series, against one capacitor's rating (spark-gap banks keep 2× or more)</translation>
+        <translation>the bank&apos;s highest voltage in running / caps in series, against one capacitor&apos;s rating (spark-gap banks keep 2× or more)</translation>
     </message>
     <message>
         <source>初级峰值电流 / 并联串数，到熄灭为止</source>
@@ -1294,7 +1294,7 @@ Unit: %3</translation>
     </message>
     <message>
         <source>只计趋肤效应（相邻匝的邻近效应使它更大）</source>
-        <translation>skin effect alone (neighbouring turns' proximity adds to it)</translation>
+        <translation>skin effect alone (neighbouring turns&apos; proximity adds to it)</translation>
     </message>
     <message>
         <source>火花隙电弧（估计）</source>
@@ -1318,7 +1318,7 @@ Unit: %3</translation>
     </message>
     <message>
         <source>一次放电模拟用的初级电阻</source>
-        <translation>the primary resistance of the bang's simulation</translation>
+        <translation>the primary resistance of the bang&apos;s simulation</translation>
     </message>
     <message>
         <source>次级导线长度</source>
@@ -1378,7 +1378,7 @@ Unit: %3</translation>
     </message>
     <message>
         <source>按电源容量</source>
-        <translation>From the supply's VA</translation>
+        <translation>From the supply&apos;s VA</translation>
     </message>
     <message>
         <source>L ≈ 4.32 √(电压 × 电流)，仅供对比</source>
@@ -1394,7 +1394,7 @@ Unit: %3</translation>
     </message>
     <message>
         <source>调谐检查的场解（绕线电压分布）× 模拟的次级峰值</source>
-        <translation>the tuning window's field solve (winding voltage) × the simulated peak</translation>
+        <translation>the tuning window&apos;s field solve (winding voltage) × the simulated peak</translation>
     </message>
     <message>
         <source>沿绕线的最大电场</source>
@@ -1418,7 +1418,7 @@ Unit: %3</translation>
     </message>
     <message>
         <source>调谐检查的线圈几何</source>
-        <translation>the tuning window's coil</translation>
+        <translation>the tuning window&apos;s coil</translation>
     </message>
     <message>
         <source>防击环间隙击穿</source>
@@ -1426,7 +1426,7 @@ Unit: %3</translation>
     </message>
     <message>
         <source>约 30 + 5 d kV（d 以 cm 计），对比次级峰值</source>
-        <translation>about 30 + 5 d kV (d in cm), against the secondary's peak</translation>
+        <translation>about 30 + 5 d kV (d in cm), against the secondary&apos;s peak</translation>
     </message>
     <message>
         <source>棒-板空气间隙的冲击击穿，±25%</source>

@@ -355,7 +355,8 @@ TEST_F(UnitsTest, TheReportOfADesignInInchesSaysSoAndWorksTheSameFiguresOut) {
     QStringList printed;
     for (const ReportRow& row : results->rows) printed << row.value;
     for (const auto& [name, figure] : Figures()) {
-        if (name.rfind("tuning ", 0) == 0 && !figure.isEmpty()) {
+        // Figures with a box of their own; the others the window says in words.
+        if (name.rfind("tuning ", 0) == 0 && name.rfind("tuning figure ", 0) != 0 && !figure.isEmpty()) {
             EXPECT_TRUE(printed.contains(figure)) << name << " " << figure.toStdString();
         }
     }
