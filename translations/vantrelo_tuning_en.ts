@@ -218,8 +218,8 @@ Method: axisymmetric boundary-element electrostatics (ring panels, the floor by 
         <translation>The primary resistance reaches 2√(Lp/Cp): the primary is overdamped and does not ring.</translation>
     </message>
     <message>
-        <source>峰值只有起晕电压的 %1 倍，光滑的顶端电极不会放电：火花长度 %2 cm 是假定火花能从顶端放出时的估计。在顶端电极上加一个放电尖端，火花就会从那里放出。</source>
-        <translation>The peak is only %1 times the breakout voltage, so a smooth top load will not spark: the %2 cm spark length assumes sparks leave the top. Add a breakout point to the top load and they will leave from there.</translation>
+        <source>峰值只有起晕电压的 %1 倍，光滑的顶端电极不会放电：火花长度 %2 %3 是假定火花能从顶端放出时的估计。在顶端电极上加一个放电尖端，火花就会从那里放出。</source>
+        <translation>The peak is only %1 times the breakout voltage, so a smooth top load will not spark: the %2 %3 spark length assumes sparks leave the top. Add a breakout point to the top load and they will leave from there.</translation>
     </message>
     <message>
         <source>初级 %1 kHz 比次级 %2 kHz 高 %3%（超过 5%）：凹口、峰值和火花说的是一个没调谐的线圈。先在调谐检查里把抽头调到次级的频率。</source>
@@ -390,16 +390,16 @@ Method: axisymmetric boundary-element electrostatics (ring panels, the floor by 
         <translation>The secondary&apos;s Q used is %1, above the bound of %2 its wire&apos;s skin effect gives: the real Q is lower still (proximity, the former, radiation), and the peak and the sparks smaller than worked out here.</translation>
     </message>
     <message>
-        <source>沿绕线的电场最高 %1 kV/cm（离绕线底端 %2 cm），超过 10 kV/cm：沿线圈表面可能出现飞弧。</source>
-        <translation>The field along the winding reaches %1 kV/cm (%2 cm above its base), past 10 kV/cm: racing sparks along the coil&apos;s surface are to be feared.</translation>
+        <source>沿绕线的电场最高 %1 kV/cm（离绕线底端 %2 %3），超过 10 kV/cm：沿线圈表面可能出现飞弧。</source>
+        <translation>The field along the winding reaches %1 kV/cm (%2 %3 above its base), past 10 kV/cm: racing sparks along the coil&apos;s surface are to be feared.</translation>
     </message>
     <message>
-        <source>顶端峰值 %1 kV 超过了到防击环 %2 cm 空气间隙的击穿电压（约 %3 kV）：火花会打到防击环上，而不是向空中放电。</source>
-        <translation>The top&apos;s peak of %1 kV passes the breakdown of the %2 cm air gap to the strike ring (about %3 kV): sparks will strike the ring rather than break out into the air.</translation>
+        <source>顶端峰值 %1 kV 超过了到防击环 %2 %4 空气间隙的击穿电压（约 %3 kV）：火花会打到防击环上，而不是向空中放电。</source>
+        <translation>The top&apos;s peak of %1 kV passes the breakdown of the %2 %4 air gap to the strike ring (about %3 kV): sparks will strike the ring rather than break out into the air.</translation>
     </message>
     <message>
-        <source>顶端峰值 %1 kV 超过了到初级最近一匝 %2 cm 空气间隙的击穿电压（约 %3 kV）：火花会打到初级上。</source>
-        <translation>The top&apos;s peak of %1 kV passes the breakdown of the %2 cm air gap to the primary&apos;s nearest turn (about %3 kV): sparks will strike the primary.</translation>
+        <source>顶端峰值 %1 kV 超过了到初级最近一匝 %2 %4 空气间隙的击穿电压（约 %3 kV）：火花会打到初级上。</source>
+        <translation>The top&apos;s peak of %1 kV passes the breakdown of the %2 %4 air gap to the primary&apos;s nearest turn (about %3 kV): sparks will strike the primary.</translation>
     </message>
 </context>
 <context>

@@ -107,6 +107,7 @@ OperationInputs OperationInputsOf(const Design& design) {
         if (units != DesignUnits::Inch) return TextOf(window, input).toStdString();
         return CalcTextOf(TextOf(window, input), *Forms::get<OperationWindow>().box(input), units).toStdString();
     });
+    if (units == DesignUnits::Inch) in.noteUnit = {"in", 2.54};
     // The tuning window's coil, worked out again as the window does.
     const auto tuning = design.windows.find(QStringLiteral("TuningWindow"));
     if (tuning != design.windows.end() && tuning->second.loaded) {

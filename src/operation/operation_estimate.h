@@ -147,8 +147,17 @@ struct OperationChoices {
 OperationChoices OperationChoicesOf(int mains, int gap, int quench, int conductor);
 inline constexpr int kGapChoices = 3, kQuenchChoices = 4, kConductorChoices = 2;
 
+// The unit the notes give a length in (every figure is worked out in
+// centimetres): its symbol and its size in centimetres.
+struct NoteLengthUnit {
+    std::string symbol = "cm";
+    double cm = 1.0;
+    bool operator==(const NoteLengthUnit&) const = default;
+};
+
 struct OperationInputs : OperationChoices {
     OperationContext context;
+    NoteLengthUnit noteUnit;
     std::array<std::optional<double>, kOperationInputCount> values{};
     // When the user last changed each box: 0 for never, a later change a
     // larger number. A fault that boxes make together (a figure out of

@@ -222,14 +222,14 @@ void Notch(OperationResults& r) {
 
 // A spark length stands beside a top that never breaks out: it is the
 // length the bangs' power would give once sparks leave the top.
-void NoBreakout(OperationResults& r) {
+void NoBreakout(const OperationInputs& in, OperationResults& r) {
     if (!r.sparkCm || !r.breakout || !r.breakout->ratio || *r.breakout->ratio >= 1.0) return;
     r.notes.emplace_back(NoteKind::NoBreakout,
                          Say(VANTRELO_TR("OperationEstimate",
                                          "峰值只有起晕电压的 %1 倍，光滑的顶端电极不会放电："
-                                         "火花长度 %2 cm 是假定火花能从顶端放出时的估计。"
+                                         "火花长度 %2 %3 是假定火花能从顶端放出时的估计。"
                                          "在顶端电极上加一个放电尖端，火花就会从那里放出。"),
-                             {Figure(*r.breakout->ratio), Figure(*r.sparkCm)}));
+                             {Figure(*r.breakout->ratio), Figure(*r.sparkCm / in.noteUnit.cm), in.noteUnit.symbol}));
 }
 
 // The notch and the peak of a bang between loops that ring apart.
@@ -260,7 +260,7 @@ void AddNotes(const OperationInputs& inputs, OperationResults& results) {
     Detuned(results);
     Notch(results);
     AddQuenchNotes(inputs, results);
-    NoBreakout(results);
+    NoBreakout(inputs, results);
     AddSparkNotes(inputs, results);
 }
 

@@ -102,9 +102,12 @@ void SupplyShort(const OperationInputs& in, OperationResults& r) {
 
 // A spark that would strike a grounded part rather than break out: the
 // peak, the distance and the breakdown, as the figures show them.
-void Strikes(OperationResults& r, const std::optional<Clearance>& c, NoteKind kind, const char* pattern) {
+void Strikes(const NoteLengthUnit& unit, OperationResults& r, const std::optional<Clearance>& c,
+             NoteKind kind, const char* pattern) {
     if (!c || !c->strikes()) return;
-    Add(r, kind, pattern, {Figure(c->peakKV), FormatFigure(c->distanceCm, 3), FormatFigure(c->breakdownKV, 3)});
+    Add(r, kind, pattern,
+        {Figure(c->peakKV), FormatFigure(c->distanceCm / unit.cm, 3), FormatFigure(c->breakdownKV, 3),
+         unit.symbol});
 }
 
 }  // namespace
@@ -144,21 +147,24 @@ void AddQuenchNotes(const OperationInputs& inputs, OperationResults& r) {
     }
 }
 
-void AddSparkNotes(const OperationInputs&, OperationResults& r) {
+// Lengths in the unit in use; the field along the winding stays in kV/cm,
+// the unit its racing-spark threshold is known in.
+void AddSparkNotes(const OperationInputs& in, OperationResults& r) {
     if (r.winding && r.winding->racing()) {
         Add(r, NoteKind::RacingSparks,
             VANTRELO_TR("OperationEstimate",
-                        "沿绕线的电场最高 %1 kV/cm（离绕线底端 %2 cm），超过 10 "
+                        "沿绕线的电场最高 %1 kV/cm（离绕线底端 %2 %3），超过 10 "
                         "kV/cm：沿线圈表面可能出现飞弧。"),
-            {FormatFigure(r.winding->highestKVPerCm, 3), FormatFigure(r.winding->highestAtCm, 3)});
+            {FormatFigure(r.winding->highestKVPerCm, 3), FormatFigure(r.winding->highestAtCm / in.noteUnit.cm, 3),
+             in.noteUnit.symbol});
     }
-    Strikes(r, r.strikeRing, NoteKind::StrikesRing,
+    Strikes(in.noteUnit, r, r.strikeRing, NoteKind::StrikesRing,
             VANTRELO_TR("OperationEstimate",
-                        "顶端峰值 %1 kV 超过了到防击环 %2 cm 空气间隙的击穿电压（约 %3 kV）："
+                        "顶端峰值 %1 kV 超过了到防击环 %2 %4 空气间隙的击穿电压（约 %3 kV）："
                         "火花会打到防击环上，而不是向空中放电。"));
-    Strikes(r, r.primaryClearance, NoteKind::StrikesPrimary,
+    Strikes(in.noteUnit, r, r.primaryClearance, NoteKind::StrikesPrimary,
             VANTRELO_TR("OperationEstimate",
-                        "顶端峰值 %1 kV 超过了到初级最近一匝 %2 cm 空气间隙的击穿电压（约 %3 kV）："
+                        "顶端峰值 %1 kV 超过了到初级最近一匝 %2 %4 空气间隙的击穿电压（约 %3 kV）："
                         "火花会打到初级上。"));
 }
 

@@ -22,6 +22,11 @@ namespace {
 
 using In = OperationInput;
 
+// The unit the notes give lengths in: the one in use.
+NoteLengthUnit NoteUnit() {
+    return {LengthUnitSymbol().toStdString(), CmPerLengthUnit()};
+}
+
 }  // namespace
 
 OperationWindow::OperationWindow() : FormOf(QString(), FrameStyle::Sizeable, QSize(17400, 10800)) {}
@@ -53,7 +58,9 @@ void OperationWindow::translateControls(OperationControls& ui) {
         label->setMinimumWidth(widest);
     }
     carried_.retranslate();
-    if (isLoaded()) showResults();
+    // A switch of unit comes as a change of language: the notes' lengths
+    // are worked out again in the new unit.
+    if (isLoaded()) inputs_.noteUnit == NoteUnit() ? showResults() : recompute();
 }
 
 void OperationWindow::onLoad() {
@@ -207,6 +214,7 @@ void OperationWindow::recompute() {
         choices(), [this](OperationInput input) { return box(input)->calcUtf8(); });
     in.changed = changed_;
     in.context = tuningContext();
+    in.noteUnit = NoteUnit();
     results_ = EstimateOperation(in, &runs_);
     inputs_ = std::move(in);
     showResults();

@@ -11,11 +11,18 @@ namespace vantrelo {
 namespace {
 
 // The text is marked in the context TuningWindow. One that gives lengths in
-// cm says, while inches are in use, that they are converted first.
+// cm says, while inches are in use, that they are converted first. An input
+// box keeps it as its explanation, below what it says of its own text (a
+// fault, where it is carried from): a tooltip set over it would be lost at
+// the next keystroke.
 void Tip(QWidget* widget, const char* text, bool givesCm = false) {
     QString tip = QCoreApplication::translate("TuningWindow", text);
     if (givesCm) tip = WithInchNote(tip);
-    if (widget->toolTip() != tip) widget->setToolTip(tip);
+    if (auto* box = dynamic_cast<TextBox*>(widget)) {
+        box->setExplanation(tip);
+    } else if (widget->toolTip() != tip) {
+        widget->setToolTip(tip);
+    }
 }
 
 }  // namespace

@@ -300,8 +300,10 @@ TEST_F(LanguageSwitch, ChangesEveryCaptionAndNoText) {
     // Typed into every box a user can reach, and results worked out.
     int n = 1;
     for (const LanguageRow& row : LanguageRows()) {
-        for (TextBox* box : row.open().window()->findChildren<TextBox*>()) {
-            if (box->isVisible() && box->isEnabled() && !box->isReadOnly() && !box->showsPrompt()) {
+        // TextBox has no meta-object of its own: look among the line edits.
+        for (QLineEdit* edit : row.open().window()->findChildren<QLineEdit*>()) {
+            auto* box = dynamic_cast<TextBox*>(edit);
+            if (box && box->isVisible() && box->isEnabled() && !box->isReadOnly() && !box->showsPrompt()) {
                 Type(box, QString::number(n++ * 1.5));
             }
         }

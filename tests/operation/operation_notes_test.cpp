@@ -176,6 +176,15 @@ TEST(OperationNotes, SayWhatTheFiguresShow) {
     ASSERT_TRUE(strike);
     EXPECT_NE(strike->text.find("到防击环 3 cm 空气间隙的击穿电压（约 45 kV）"), std::string::npos)
         << strike->text;
+
+    // A user who measures in inches reads the distance in inches; the
+    // breakdown is the same air gap's.
+    in.noteUnit = {"in", 2.54};
+    r = EstimateOperation(in);
+    strike = NoteOf(r, NoteKind::StrikesRing);
+    ASSERT_TRUE(strike);
+    EXPECT_NE(strike->text.find("到防击环 1.18 in 空气间隙的击穿电压（约 45 kV）"), std::string::npos)
+        << strike->text;
 }
 
 TEST(OperationRefusals, BoxesItCannotUseAreMarkedAndTheirFiguresMissing) {

@@ -5,6 +5,7 @@
 // winding and the clearances, following that window's edits.
 #include <QStackedWidget>
 
+#include "forms/length_units.h"
 #include "operation/charging_cycle.h"
 #include "operation_window_fixture.h"
 #include "tuning/tuning_check.h"
@@ -170,6 +171,12 @@ TEST_F(OperationWindowTest, TheClearancesOfTheTuningWindowsCoil) {
     EXPECT_FALSE(Shown(F::FieldAlong).isEmpty());
     EXPECT_FALSE(Shown(F::PrimaryGap).isEmpty());
     ExpectShowsTheEstimate("strike ring 3 cm out");
+    // In inches the figure and the note give the same gap in inches.
+    SwitchLengthUnit(LengthUnit::Inch);
+    EXPECT_EQ(Shown(F::StrikeGap), "1.18");
+    EXPECT_TRUE(Notes("到防击环 1.18 in 空气间隙的击穿电压（约 45 kV）")) << O().Notes->text().toStdString();
+    SwitchLengthUnit(LengthUnit::Centimetre);
+    EXPECT_TRUE(Notes("到防击环 3 cm 空气间隙的击穿电压（约 45 kV）")) << O().Notes->text().toStdString();
 
     // The ring moved out in the tuning window: the operation window follows.
     Operation().hide();

@@ -302,6 +302,16 @@ TEST_F(TuningWindowTest, FaultShowsInPlace) {
     EXPECT_TRUE(u.SecDiameter->fault().isEmpty());
     EXPECT_FALSE(u.ResLoaded->text().isEmpty());
 
+    // A box that says what it is for keeps saying it under a fault, and
+    // after the fault is mended.
+    const QString floorTip = u.FloorHeight->toolTip();
+    EXPECT_TRUE(floorTip.startsWith(QStringLiteral("次级绕线底端离地面的高度"))) << floorTip.toStdString();
+    Retype(u.FloorHeight, QStringLiteral("x"));
+    EXPECT_TRUE(u.FloorHeight->toolTip().startsWith(u.FloorHeight->fault()));
+    EXPECT_TRUE(u.FloorHeight->toolTip().endsWith(floorTip));
+    Retype(u.FloorHeight, QStringLiteral("40"));
+    EXPECT_EQ(u.FloorHeight->toolTip(), floorTip);
+
     // A tube too fat for the outer diameter marks the tube, with why.
     Retype(u.ToroidTube, QStringLiteral("16"));
     EXPECT_EQ(u.ToroidTube->fault(), QStringLiteral("环管径：管径必须小于外径的一半。"));
