@@ -1,6 +1,7 @@
 #include "operation/operation_window.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -21,6 +22,27 @@ namespace vantrelo {
 namespace {
 
 using In = OperationInput;
+
+// The caption column of grids that read as one table: as wide as their
+// widest caption in the language in use (worked out from the catalogue, so
+// that it does not matter which texts have been set again yet).
+void AlignCaptions(const std::vector<QGridLayout*>& grids) {
+    int widest = 0;
+    for (QGridLayout* grid : grids) {
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            QLayoutItem* item = grid->itemAtPosition(row, 0);
+            auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+            if (!label) continue;
+            const QString text = QCoreApplication::translate(SourceContext(label).constData(),
+                                                             SourceText(label).toUtf8().constData());
+            // Measured as the label measures itself.
+            const QRect room(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            widest = std::max(widest, label->fontMetrics().boundingRect(room, int(label->alignment()), text).width() +
+                                          2 * label->margin());
+        }
+    }
+    for (QGridLayout* grid : grids) grid->setColumnMinimumWidth(0, widest);
+}
 
 // The unit the notes give lengths in: the one in use.
 NoteLengthUnit NoteUnit() {
@@ -57,6 +79,7 @@ void OperationWindow::translateControls(OperationControls& ui) {
         }
         label->setMinimumWidth(widest);
     }
+    AlignCaptions(ui.alignedGrids);
     carried_.retranslate();
     // A switch of unit comes as a change of language: the notes' lengths
     // are worked out again in the new unit.

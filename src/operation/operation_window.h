@@ -16,6 +16,7 @@
 #include "operation/operation_estimate.h"
 #include "operation/operation_window_tips.h"
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QStackedWidget;
@@ -91,6 +92,9 @@ struct OperationControls {
     std::vector<QLabel*> lengthUnits;
     // The tabs' titles, by tab widget.
     std::vector<std::pair<QTabWidget*, std::vector<TrText>>> tabTitles;
+    // Grids one above another that read as one table (the gap's rows and
+    // the page of its kind): their captions take one width.
+    std::vector<QGridLayout*> alignedGrids;
 };
 
 // The operation window: how the supply charges the bank and when the gap

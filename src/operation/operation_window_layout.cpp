@@ -202,6 +202,7 @@ QWidget* GapTab(InputRows& rows, OperationControls& ui, QWidget* w) {
     for (QGridLayout* page : {ag, yg}) page->setRowStretch(1, 1);
     for (QWidget* page : {still, asynchronous, synchronous}) ui.GapPages->addWidget(page);
     gl->addWidget(ui.GapPages);
+    ui.alignedGrids = {common, sg, ag, yg};
 
     QGroupBox* quench = Frame(w, VANTRELO_TR_TEXT("OperationWindow", "在哪里熄灭"));
     auto* ql = new QVBoxLayout(quench);

@@ -140,5 +140,25 @@ TEST_F(OperationEnglishTest, FitsASmallScreenInBothLanguages) {
     }
 }
 
+// The gap's count and the rows of its kind read as one table: their boxes
+// start in one column, in either language, whichever kind is shown.
+TEST_F(OperationEnglishTest, TheGapsRowsKeepOneColumnInBothLanguages) {
+    OpenFromMenu();
+    auto& u = O();
+    u.InputTabs->setCurrentIndex(1);
+    const auto left = [](const QWidget* box) { return box->mapTo(box->window(), QPoint()).x(); };
+    for (Language language : {Language::Chinese, Language::English}) {
+        InstallTranslations(language);
+        for (auto [gap, box] : {std::pair<int, QWidget*>{0, u.GapSpacing}, {0, u.FiringVolts},
+                                {1, u.BreaksPerSecond}, {2, u.FiringPhase}}) {
+            Choose(u.Gap, gap);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(left(box), left(u.GapCount))
+                << box->objectName().toStdString() << " in " << static_cast<int>(language);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vantrelo::testing
