@@ -16,6 +16,20 @@ namespace {
 using F = OperationFigure;
 using Optional = std::optional<double>;
 
+// The words some figures stand in, each written once: for the figure's
+// text and for the room the window keeps for its widest form.
+constexpr const char* kIdealPair = VANTRELO_TR("OperationEstimate", "%1（%2:%3），%4（%5:%6）");
+constexpr const char* kIdealOne = VANTRELO_TR("OperationEstimate", "%1（%2:%3）");
+constexpr const char* kByGap = VANTRELO_TR("OperationEstimate", "%1（按间隙）");
+constexpr const char* kSupplyPeak = VANTRELO_TR("OperationEstimate", "%1（电源峰值）");
+constexpr const char* kSameEachTime = VANTRELO_TR("OperationEstimate", "每次相同");
+constexpr const char* kSpread = VANTRELO_TR("OperationEstimate", "%1 – %2");
+constexpr const char* kNeverFires = VANTRELO_TR("OperationEstimate", "不点火");
+constexpr const char* kBestPhase = VANTRELO_TR("OperationEstimate", "%1°（%2 kV）");
+constexpr const char* kOhmsTyped = VANTRELO_TR("OperationEstimate", "%1（你填的）");
+constexpr const char* kOhmsWorkedOut = VANTRELO_TR("OperationEstimate", "%1（导体 + 电弧）");
+constexpr const char* kOhmsDefault = VANTRELO_TR("OperationEstimate", "%1（默认）");
+
 // A figure to `significant` digits, scaled from the estimate's unit to the window's.
 Sentence Figure(const Optional& value, int significant, double scale = 1.0) {
     return FigureSentence(value ? FormatFigure(*value * scale, significant) : std::string());
@@ -51,8 +65,8 @@ Sentence IdealText(const IdealCouplingsNear& near) {
         args.push_back(std::to_string(ideal->b));
     }
     if (args.size() == 6)
-        return Words(VANTRELO_TR("OperationEstimate", "%1（%2:%3），%4（%5:%6）"), args);
-    if (args.size() == 3) return Words(VANTRELO_TR("OperationEstimate", "%1（%2:%3）"), args);
+        return Words(kIdealPair, args);
+    if (args.size() == 3) return Words(kIdealOne, args);
     return {};
 }
 
@@ -64,9 +78,9 @@ Sentence GapVoltsText(const OperationResults& r) {
         case GapSetting::Typed:
             return FigureSentence(kv);
         case GapSetting::Spacing:
-            return Words(VANTRELO_TR("OperationEstimate", "%1（按间隙）"), {kv});
+            return Words(kByGap, {kv});
         case GapSetting::SupplyPeak:
-            return Words(VANTRELO_TR("OperationEstimate", "%1（电源峰值）"), {kv});
+            return Words(kSupplyPeak, {kv});
     }
     return {};
 }
@@ -76,20 +90,20 @@ Sentence SpreadText(const OperationResults& r) {
     if (!r.charging || r.charging->steadyFirings == 0) return {};
     const std::string low = FormatFigure(r.charging->result.lowestFiringVolts / 1e3, 4);
     const std::string high = FormatFigure(r.charging->result.highestFiringVolts / 1e3, 4);
-    if (low == high) return Words(VANTRELO_TR("OperationEstimate", "每次相同"));
-    return Words(VANTRELO_TR("OperationEstimate", "%1 – %2"), {low, high});
+    if (low == high) return Words(kSameEachTime);
+    return Words(kSpread, {low, high});
 }
 
 Sentence FirstFiringText(const OperationResults& r) {
     if (!r.charging) return {};
     const double ms = r.charging->result.firstFiringMs;
-    if (!std::isfinite(ms)) return Words(VANTRELO_TR("OperationEstimate", "不点火"));
+    if (!std::isfinite(ms)) return Words(kNeverFires);
     return Figure(ms, 4);
 }
 
 Sentence BestPhaseText(const OperationResults& r) {
     if (!r.bestPhase) return {};
-    return Words(VANTRELO_TR("OperationEstimate", "%1°（%2 kV）"),
+    return Words(kBestPhase,
                  {FormatFixed(r.bestPhase->phaseDeg, 1),
                   FormatFigure(r.bestPhase->meanFiringVolts / 1e3, 4)});
 }
@@ -99,11 +113,11 @@ Sentence PrimaryOhmsText(const OperationResults& r) {
     const std::string ohms = FormatFigure(*r.primaryOhms, 3);
     switch (r.primaryOhmsSource) {
         case ResistanceSource::Typed:
-            return Words(VANTRELO_TR("OperationEstimate", "%1（你填的）"), {ohms});
+            return Words(kOhmsTyped, {ohms});
         case ResistanceSource::Conductor:
-            return Words(VANTRELO_TR("OperationEstimate", "%1（导体 + 电弧）"), {ohms});
+            return Words(kOhmsWorkedOut, {ohms});
         case ResistanceSource::Default:
-            return Words(VANTRELO_TR("OperationEstimate", "%1（默认）"), {ohms});
+            return Words(kOhmsDefault, {ohms});
     }
     return {};
 }
@@ -276,6 +290,28 @@ Sentence OperationFigureText(const OperationResults& r, OperationFigure figure, 
     if (figure <= F::UnitRms) return BangText(r, figure);
     if (figure <= F::QBound) return LossText(r, figure, perCm);
     return SparkText(r, figure, perCm);
+}
+
+std::vector<Sentence> OperationFigureWidest(OperationFigure figure) {
+    // The widest digits each place takes: a voltage in kV to four figures,
+    // a resistance to three, a coupling to four decimals, a ratio's terms.
+    const std::string kv = "888.8", ohms = "8.888", k = "0.8888", term = "88";
+    switch (figure) {
+        case F::GapVolts:
+            return {Words(kByGap, {kv}), Words(kSupplyPeak, {kv})};
+        case F::FiringSpread:
+            return {Words(kSameEachTime), Words(kSpread, {kv, kv})};
+        case F::FirstFiring:
+            return {Words(kNeverFires)};
+        case F::BestPhase:
+            return {Words(kBestPhase, {"180.0", kv})};
+        case F::PrimaryOhms:
+            return {Words(kOhmsTyped, {ohms}), Words(kOhmsWorkedOut, {ohms}), Words(kOhmsDefault, {ohms})};
+        case F::Ideal:
+            return {Words(kIdealPair, {k, term, term, k, term, term})};
+        default:
+            return {};
+    }
 }
 
 std::vector<std::string> OperationVerdictWords(OperationFigure figure) {

@@ -113,6 +113,11 @@ inline constexpr OperationFigure kOperationFigures[] = {
 Sentence OperationFigureText(const OperationResults& results, OperationFigure figure,
                              double cmPerLengthUnit = 1.0);
 
+// The widest texts a figure of words and digits can show ("%1（电源峰值）"
+// with the widest digits it takes), so that the window keeps room for them;
+// none for a figure of digits alone.
+std::vector<Sentence> OperationFigureWidest(OperationFigure figure);
+
 // The verdict shown beside a figure, where it has one.
 std::optional<Checked> OperationFigureVerdict(const OperationResults& results,
                                               OperationFigure figure);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -13,6 +14,7 @@
 #include "forms/translated.h"
 #include "operation/operation_chart.h"
 #include "operation/operation_figures.h"
+#include "operation/operation_window_layout.h"
 #include "tuning/refusal.h"
 #include "tuning/tuning_check.h"
 #include "tuning/tuning_window_sentence.h"
@@ -42,6 +44,25 @@ void AlignCaptions(const std::vector<QGridLayout*>& grids) {
         }
     }
     for (QGridLayout* grid : grids) grid->setColumnMinimumWidth(0, widest);
+}
+
+// The width a read-only box needs to show `text` whole.
+int WidthToShow(const QLineEdit* box, const QString& text) {
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    const QMargins m = box->textMargins();
+    // QLineEdit keeps two pixels free at either side of the text.
+    return box->fontMetrics().horizontalAdvance(text) + 2 * frame + m.left() + m.right() + 4;
+}
+
+// Room in each figure's box for its widest text in the language in use.
+void FitFigureBoxes(const std::map<OperationFigure, QLineEdit*>& figures) {
+    for (const auto& [figure, box] : figures) {
+        int least = operation_layout::FigureBoxWidth(figure);
+        for (const Sentence& widest : OperationFigureWidest(figure)) {
+            least = std::max(least, WidthToShow(box, SentenceText(widest)));
+        }
+        box->setMinimumWidth(least);
+    }
 }
 
 // The unit the notes give lengths in: the one in use.
@@ -80,6 +101,7 @@ void OperationWindow::translateControls(OperationControls& ui) {
         label->setMinimumWidth(widest);
     }
     AlignCaptions(ui.alignedGrids);
+    FitFigureBoxes(ui.Figures);
     carried_.retranslate();
     // A switch of unit comes as a change of language: the notes' lengths
     // are worked out again in the new unit.

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "forms/translated.h"
+#include "operation/operation_figures.h"
 
 class QGridLayout;
 class QGroupBox;
@@ -25,5 +26,10 @@ QGroupBox* Frame(QWidget* w, const TrText& title);
 // A grid of rows: caption, field, unit (and what stands beside them); the
 // field's column takes what the grid grows by.
 QGridLayout* Grid(QWidget* parent, const QMargins& margins = kFrameMargins);
+
+// The least width of a figure's box in the window's own units: wider for a
+// figure with words beside its number. The window widens a box further
+// where the figure's widest text needs it in the language in use.
+int FigureBoxWidth(OperationFigure figure);
 
 }  // namespace vantrelo::operation_layout

@@ -162,18 +162,11 @@ const char* VerdictName(F figure) {
     }
 }
 
-// Figures whose text has words beside the number: a wider box.
-bool Wide(F figure) {
-    return figure == F::GapVolts || figure == F::FiringSpread || figure == F::BestPhase ||
-           figure == F::PrimaryOhms || figure == F::Ideal;
-}
-
 QLineEdit* FigureBox(F figure) {
     auto* field = new QLineEdit;
     field->setObjectName(FigureName(figure));
     field->setReadOnly(true);
-    // The resistance's source in words, in a tab with room for it.
-    field->setMinimumWidth(Px(figure == F::PrimaryOhms ? 2300 : Wide(figure) ? 1500 : 1000));
+    field->setMinimumWidth(FigureBoxWidth(figure));
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));
     field->setPalette(palette);
@@ -234,6 +227,20 @@ QWidget* Columns(std::initializer_list<QGroupBox*> left, std::initializer_list<Q
 }
 
 }  // namespace
+
+int operation_layout::FigureBoxWidth(OperationFigure figure) {
+    switch (figure) {
+        case F::PrimaryOhms:  // the resistance's source in words, in a tab with room for it
+            return Px(2300);
+        case F::GapVolts:  // words beside the number
+        case F::FiringSpread:
+        case F::BestPhase:
+        case F::Ideal:
+            return Px(1500);
+        default:
+            return Px(1000);
+    }
+}
 
 QWidget* OperationWindow::buildFigures(OperationControls& ui, QWidget* w) {
     QGroupBox* supply = FigureFrame(w, ui, VANTRELO_TR_TEXT("OperationWindow", "电源与电容组"),

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QTabWidget>
 #include <QValueAxis>
 
 #include "app/language.h"
@@ -138,6 +140,39 @@ TEST_F(OperationEnglishTest, FitsASmallScreenInBothLanguages) {
         EXPECT_LE(least.width(), 1024 - 8) << static_cast<int>(language);
         EXPECT_LE(least.height(), 768 - 32) << static_cast<int>(language);
     }
+}
+
+// Every figure shows its whole text in its box, in either language, on the
+// coil with every note and verdict and on a static gap left to fire at the
+// supply's peak (the figure that says so in words).
+TEST_F(OperationEnglishTest, EveryFigureShowsWholeInBothLanguages) {
+    OpenFromMenu();
+    TypeStrainedCoil();
+    const auto showsWhole = [](const QLineEdit* box) {
+        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+        const QMargins m = box->textMargins();
+        // QLineEdit keeps two pixels free at either side of the text.
+        const int room = box->width() - 2 * frame - m.left() - m.right() - 4;
+        return box->fontMetrics().horizontalAdvance(box->text()) <= room;
+    };
+    for (int gap : {1, 0}) {
+        Choose(O().Gap, gap);
+        for (Language language : {Language::Chinese, Language::English}) {
+            InstallTranslations(language);
+            for (int tab = 0; tab < O().FigureTabs->count(); ++tab) {
+                O().FigureTabs->setCurrentIndex(tab);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                QCoreApplication::processEvents();
+                for (const auto& [figure, box] : O().Figures) {
+                    if (!box->isVisible() || box->text().isEmpty()) continue;
+                    EXPECT_TRUE(showsWhole(box)) << box->objectName().toStdString() << " \""
+                                                 << box->text().toStdString() << "\" in "
+                                                 << static_cast<int>(language);
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(Operation().figure(OperationFigure::GapVolts)->text().contains(QStringLiteral("(supply peak)")));
 }
 
 // The gap's count and the rows of its kind read as one table: their boxes
