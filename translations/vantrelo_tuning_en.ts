@@ -810,7 +810,7 @@ Unit: %3</translation>
     </message>
     <message>
         <source>空：由导体算出</source>
-        <translation>empty: from the conductor</translation>
+        <translation>empty: worked out</translation>
     </message>
     <message>
         <source>电源 Q（默认）</source>

@@ -25,25 +25,31 @@ namespace {
 
 using In = OperationInput;
 
-// The caption column of grids that read as one table: as wide as their
-// widest caption in the language in use (worked out from the catalogue, so
-// that it does not matter which texts have been set again yet).
+// The width a label takes for its text in the language in use, worked out
+// from the catalogue, so that it does not matter which texts have been set
+// again yet; measured as the label measures itself.
+int LabelWidth(const QLabel* label) {
+    const QString text =
+        QCoreApplication::translate(SourceContext(label).constData(), SourceText(label).toUtf8().constData());
+    const QRect room(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    return label->fontMetrics().boundingRect(room, int(label->alignment()), text).width() + 2 * label->margin();
+}
+
+// Grids that read as one table: their caption column (0) and their unit
+// column (2) each as wide as the widest label in it among them.
 void AlignCaptions(const std::vector<QGridLayout*>& grids) {
-    int widest = 0;
-    for (QGridLayout* grid : grids) {
-        for (int row = 0; row < grid->rowCount(); ++row) {
-            QLayoutItem* item = grid->itemAtPosition(row, 0);
-            auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
-            if (!label) continue;
-            const QString text = QCoreApplication::translate(SourceContext(label).constData(),
-                                                             SourceText(label).toUtf8().constData());
-            // Measured as the label measures itself.
-            const QRect room(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-            widest = std::max(widest, label->fontMetrics().boundingRect(room, int(label->alignment()), text).width() +
-                                          2 * label->margin());
+    for (const int column : {0, 2}) {
+        int widest = 0;
+        for (QGridLayout* grid : grids) {
+            for (int row = 0; row < grid->rowCount(); ++row) {
+                QLayoutItem* item = grid->itemAtPosition(row, column);
+                if (auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr) {
+                    widest = std::max(widest, LabelWidth(label));
+                }
+            }
         }
+        for (QGridLayout* grid : grids) grid->setColumnMinimumWidth(column, widest);
     }
-    for (QGridLayout* grid : grids) grid->setColumnMinimumWidth(0, widest);
 }
 
 // The width a read-only box needs to show `text` whole.
@@ -91,6 +97,7 @@ void OperationWindow::translateControls(OperationControls& ui) {
             tabs->setTabText(i, titles[i].translated());
     }
     ui.PrimaryOhms->setPlaceholderText(tr("空：由导体算出"));
+    ui.PrimaryOhms->setMinimumWidth(WidthToShow(ui.PrimaryOhms, ui.PrimaryOhms->placeholderText()));
     // Room for a verdict's widest word in the language in use, whichever it shows.
     for (const auto& [figure, label] : ui.Verdicts) {
         int widest = Px(700);

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QValueAxis>
+#include <functional>
 
 #include "app/language.h"
 #include "operation/operation_chart.h"
@@ -142,41 +143,59 @@ TEST_F(OperationEnglishTest, FitsASmallScreenInBothLanguages) {
     }
 }
 
+// Whether a line edit shows `text` whole.
+bool ShowsWhole(const QLineEdit* box, const QString& text) {
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    const QMargins m = box->textMargins();
+    // QLineEdit keeps two pixels free at either side of the text.
+    return box->fontMetrics().horizontalAdvance(text) <= box->width() - 2 * frame - m.left() - m.right() - 4;
+}
+
+// Each tab of `tabs` laid out on screen in turn, in each language.
+void OnEveryTab(QTabWidget* tabs, const std::function<void(Language)>& look) {
+    for (Language language : {Language::Chinese, Language::English}) {
+        InstallTranslations(language);
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+            look(language);
+        }
+    }
+}
+
 // Every figure shows its whole text in its box, in either language, on the
 // coil with every note and verdict and on a static gap left to fire at the
-// supply's peak (the figure that says so in words).
+// supply's peak (the figure that says so in words); and every empty box its
+// whole grey prompt.
 TEST_F(OperationEnglishTest, EveryFigureShowsWholeInBothLanguages) {
     OpenFromMenu();
     TypeStrainedCoil();
-    const auto showsWhole = [](const QLineEdit* box) {
-        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
-        const QMargins m = box->textMargins();
-        // QLineEdit keeps two pixels free at either side of the text.
-        const int room = box->width() - 2 * frame - m.left() - m.right() - 4;
-        return box->fontMetrics().horizontalAdvance(box->text()) <= room;
-    };
     for (int gap : {1, 0}) {
         Choose(O().Gap, gap);
-        for (Language language : {Language::Chinese, Language::English}) {
-            InstallTranslations(language);
-            for (int tab = 0; tab < O().FigureTabs->count(); ++tab) {
-                O().FigureTabs->setCurrentIndex(tab);
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-                QCoreApplication::processEvents();
-                for (const auto& [figure, box] : O().Figures) {
-                    if (!box->isVisible() || box->text().isEmpty()) continue;
-                    EXPECT_TRUE(showsWhole(box)) << box->objectName().toStdString() << " \""
-                                                 << box->text().toStdString() << "\" in "
-                                                 << static_cast<int>(language);
-                }
+        OnEveryTab(O().FigureTabs, [](Language language) {
+            for (const auto& [figure, box] : O().Figures) {
+                if (!box->isVisible() || box->text().isEmpty()) continue;
+                EXPECT_TRUE(ShowsWhole(box, box->text()))
+                    << box->objectName().toStdString() << " \"" << box->text().toStdString() << "\" in "
+                    << static_cast<int>(language);
             }
-        }
+        });
     }
     EXPECT_TRUE(Operation().figure(OperationFigure::GapVolts)->text().contains(QStringLiteral("(supply peak)")));
+
+    OnEveryTab(O().InputTabs, [](Language language) {
+        for (QLineEdit* box : O().InputTabs->currentWidget()->findChildren<QLineEdit*>()) {
+            if (!box->isVisible() || box->placeholderText().isEmpty()) continue;
+            EXPECT_TRUE(ShowsWhole(box, box->placeholderText()))
+                << box->objectName().toStdString() << " \"" << box->placeholderText().toStdString() << "\" in "
+                << static_cast<int>(language);
+        }
+    });
 }
 
 // The gap's count and the rows of its kind read as one table: their boxes
-// start in one column, in either language, whichever kind is shown.
+// start and end in one column, in either language, whichever kind is shown.
 TEST_F(OperationEnglishTest, TheGapsRowsKeepOneColumnInBothLanguages) {
     OpenFromMenu();
     auto& u = O();
@@ -190,6 +209,8 @@ TEST_F(OperationEnglishTest, TheGapsRowsKeepOneColumnInBothLanguages) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             QCoreApplication::processEvents();
             EXPECT_EQ(left(box), left(u.GapCount))
+                << box->objectName().toStdString() << " in " << static_cast<int>(language);
+            EXPECT_EQ(left(box) + box->width(), left(u.GapCount) + u.GapCount->width())
                 << box->objectName().toStdString() << " in " << static_cast<int>(language);
         }
     }
