@@ -52,7 +52,7 @@ void AlignCaptions(const std::vector<QGridLayout*>& grids) {
     }
 }
 
-// The width a read-only box needs to show `text` whole.
+// The width a line edit needs to show `text` whole.
 int WidthToShow(const QLineEdit* box, const QString& text) {
     const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
     const QMargins m = box->textMargins();
