@@ -137,14 +137,10 @@ CarriedSource Box(const char* window, TextBox* Controls::*field) {
     return From<F>(window, [field](F& f) { return NumberOf((f.ui().*field)->text()); });
 }
 
-// A box of the tuning window by its name, its number as the tuning window
-// reads it; nothing while the window has no such box.
-CarriedSource TuningBox(const char* name) {
-    return From<TuningWindow>("TuningWindow", [name](TuningWindow& t) -> Text {
-        QWidget* window = t.loadedWindow();
-        const auto* box = window ? window->findChild<TextBox*>(QString::fromLatin1(name)) : nullptr;
-        return box ? WholeNumberOf(box->text()) : Text();
-    });
+// A box of the tuning window, its number as the tuning window reads it.
+CarriedSource TuningBox(TuningInput input) {
+    return From<TuningWindow>("TuningWindow",
+                              [input](TuningWindow& t) { return WholeNumberOf(t.box(input)->text()); });
 }
 
 CarriedLink Into(const char* window, const char* box, std::vector<CarriedSource> sources) {
@@ -195,17 +191,17 @@ std::vector<CarriedLink> OperationLinks() {
         Into(w, "ParallelCount", {designer(&Form11Controls::Text4), sizing(&Form3Controls::drzbgs)}),
         Into(w, "SupplyVolts", {sizing(&Form3Controls::Text4)}),
         Into(w, "SupplyMilliamps", {sizing(&Form3Controls::Text3)}),
-        Into(w, "LeadLength", {TuningBox("LeadLength")}),
-        Into(w, "LeadDiameter", {TuningBox("LeadDiameter")}),
+        Into(w, "LeadLength", {TuningBox(TuningInput::LeadLength)}),
+        Into(w, "LeadDiameter", {TuningBox(TuningInput::LeadDiameter)}),
         // A length: in the unit in use, as the box beside it takes it.
         Into(w, "ConductorLength", {From<TuningWindow>("TuningWindow", [](TuningWindow& t) -> Text {
                  const std::optional<double> cm = ConductorLength(t.results());
                  if (!cm) return std::nullopt;
                  return QString::fromStdString(FormatFigure(CmInUnit(*cm), 4));
              })}),
-        Into(w, "SecondaryTurns", {TuningBox("SecTurns"),
+        Into(w, "SecondaryTurns", {TuningBox(TuningInput::SecondaryTurns),
                                    From<Form1>("Form1", [](Form1& f) { return SecondaryFigure(f, true); })}),
-        Into(w, "SecondaryDiameter", {TuningBox("SecDiameter"), Box<Form1, Form1Controls>("Form1", &Form1Controls::DD)}),
+        Into(w, "SecondaryDiameter", {TuningBox(TuningInput::SecondaryDiameter), Box<Form1, Form1Controls>("Form1", &Form1Controls::DD)}),
     };
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/design_report.h"
 #include "app/report_builder.h"
+#include "forms/length_units.h"
 #include "operation/operation_chart.h"
 #include "operation/operation_figures.h"
 #include "operation/operation_window.h"
@@ -103,9 +104,8 @@ OperationInputs OperationInputsOf(const Design& design) {
     const WindowDesign window = it == design.windows.end() ? WindowDesign{} : it->second;
     const std::optional<DesignUnits> units = design.units;
     OperationInputs in = ReadOperationInputs(ChoicesOf(window), [&window, units](OperationInput input) {
-        // Only a design in inches asks the window which boxes hold lengths.
         if (units != DesignUnits::Inch) return TextOf(window, input).toStdString();
-        return CalcTextOf(TextOf(window, input), *Forms::get<OperationWindow>().box(input), units).toStdString();
+        return InchesToMetricText(TextOf(window, input), LengthKind{IsLengthInput(input) ? 1 : 0}).toStdString();
     });
     if (units == DesignUnits::Inch) in.noteUnit = {"in", 2.54};
     // The tuning window's coil, worked out again as the window does.

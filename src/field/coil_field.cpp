@@ -214,7 +214,8 @@ std::optional<Clash> FindClash(const std::vector<Conductor>& conductors) {
         const bool standing = conductors[i].role == Role::Winding && lowest == 0.0;
         if (!(lowest > 0.0 || standing)) return Clash{conductors[i].part, Part::Other};
         const Point reach = ReachOf(conductors[i]);
-        if (!(reach.r < room.r - margin && reach.z < room.z - margin)) return Clash{conductors[i].part, Part::Room};
+        const bool underCeiling = reach.z < room.z - margin;
+        if (!(reach.r < room.r - margin && underCeiling)) return Clash{conductors[i].part, Part::Room, !underCeiling};
         for (std::size_t j = i + 1; j < conductors.size(); ++j) {
             if (IsRoom(conductors[j])) continue;
             const bool topOnWinding = conductors[i].role == Role::Winding && conductors[j].role == Role::TopLoad;

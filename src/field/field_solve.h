@@ -16,10 +16,12 @@ std::vector<Conductor> BuildConductors(const CoilField& coil);
 
 // Two parts that cut each other, a part that cuts the floor (other =
 // Part::Other), or a part that the room's wall or ceiling cuts or leaves
-// outside (other = Part::Room). The top load may rest on the winding.
+// outside (other = Part::Room; `ceiling` when it is the ceiling, else the
+// wall). The top load may rest on the winding.
 struct Clash {
     Part part = Part::Other;
     Part other = Part::Other;
+    bool ceiling = false;
 };
 std::optional<Clash> FindClash(const std::vector<Conductor>& conductors);
 

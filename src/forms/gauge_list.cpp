@@ -29,8 +29,7 @@ QString FourDigits(double value) {
 }  // namespace
 
 QString DiameterText(double diameterCm) {
-    const double shown = CurrentLengthUnit() == LengthUnit::Inch ? diameterCm / 2.54 : diameterCm;
-    return FourDigits(shown);
+    return FourDigits(CmInUnit(diameterCm));
 }
 
 GaugeList::GaugeList(QWidget* parent, TextBox* box, bool tubes) : QComboBox(parent), box_(box), tubes_(tubes) {

@@ -24,6 +24,7 @@ struct ChargingCircuit {
     double breaksPerSecond = 0;    // AsynchronousRotary: its rate
     double firingPhaseDeg = 90;    // SynchronousRotary: the source's phase at each firing, 0-180 in every half cycle
     double leftAfterBang = 0;      // the bank's voltage after a bang as a fraction of its firing voltage (signed)
+    bool operator==(const ChargingCircuit&) const = default;
 };
 struct ChargingResult {
     double breaksPerSecond = 0;    // over the steady half of the span

@@ -37,7 +37,6 @@ public:
     ChargingMotion(double omega, double omega0, double damping);
 
     double longestStep() const { return step_; }
-    double omega() const { return omega_; }
     double omega0() const { return omega0_; }
     // The infinity norm of M.
     double norm() const { return norm_; }

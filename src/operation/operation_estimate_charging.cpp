@@ -29,10 +29,15 @@ std::vector<In> Estimate::chargingBoxes() const {
     return boxes;
 }
 
+bool Estimate::resistanceFromConductor() const {
+    return !in_[In::PrimaryOhms] && !r_.hasFault(In::PrimaryOhms) && in_[In::ConductorOuterCm] &&
+           in_[In::ConductorLengthCm];
+}
+
 std::vector<In> Estimate::resistanceBoxes() const {
-    if (in_[In::PrimaryOhms] || r_.hasFault(In::PrimaryOhms)) return {In::PrimaryOhms};
-    if (in_[In::ConductorOuterCm] && in_[In::ConductorLengthCm])
+    if (resistanceFromConductor())
         return {In::ConductorLengthCm, In::ConductorOuterCm, In::ConductorWallCm, In::GapCount};
+    if (in_[In::PrimaryOhms] || r_.hasFault(In::PrimaryOhms)) return {In::PrimaryOhms};
     return {};
 }
 
@@ -124,7 +129,7 @@ ChargingDetail Estimate::detail(const ChargingCircuit& circuit) {
 // own; a rotary's from its charging, which only the arc needs.
 std::optional<double> Estimate::cleanFiringVolts(const ChargingCircuit& circuit) {
     if (circuit.firing == GapFiring::Static) return circuit.gapVolts;
-    if (resistanceBoxes().size() != 4) return std::nullopt;  // no conductor, or a resistance typed
+    if (!resistanceFromConductor()) return std::nullopt;  // no conductor, or a resistance typed
     const double volts = runs_ ? runs_->meanFiringVolts(circuit, kChargingSeconds)
                                : MeanFiringVolts(circuit, kChargingSeconds);
     return volts > 0.0 ? std::optional<double>(volts) : std::nullopt;
@@ -221,14 +226,6 @@ void Estimate::chargingFigures(const ChargingCircuit& c) {
 
 namespace {
 
-bool SameCircuit(const ChargingCircuit& a, const ChargingCircuit& b) {
-    return a.supplyVolts == b.supplyVolts && a.supplyMilliamps == b.supplyMilliamps &&
-           a.mainsHz == b.mainsHz && a.supplyQ == b.supplyQ && a.bankPf == b.bankPf &&
-           a.firing == b.firing && a.gapVolts == b.gapVolts &&
-           a.breaksPerSecond == b.breaksPerSecond && a.firingPhaseDeg == b.firingPhaseDeg &&
-           a.leftAfterBang == b.leftAfterBang;
-}
-
 // Enough for the runs one estimate makes and those of the one before.
 constexpr std::size_t kRunsKept = 8;
 
@@ -237,7 +234,7 @@ constexpr std::size_t kRunsKept = 8;
 const ChargingRuns::Run* ChargingRuns::find(const ChargingCircuit& circuit, double seconds,
                                             Kind kind) const {
     for (const Run& run : runs_) {
-        if (run.kind == kind && run.seconds == seconds && SameCircuit(run.circuit, circuit))
+        if (run.kind == kind && run.seconds == seconds && run.circuit == circuit)
             return &run;
     }
     return nullptr;

@@ -101,6 +101,9 @@ private:
 
     // The boxes the charging is worked out from, and those of the bang.
     std::vector<In> chargingBoxes() const;
+    // The primary's resistance is the conductor's: none typed (or refused)
+    // and the conductor's diameter and length given.
+    bool resistanceFromConductor() const;
     std::vector<In> resistanceBoxes() const;
     std::vector<In> bangBoxes() const;
     // Lp with the leads, while Lp is known.

@@ -146,7 +146,7 @@ QWidget* SupplyTab(InputRows& rows, OperationControls& ui, QWidget* w) {
     sg->addLayout(rows.options(ui.Mains, "Mains", {Plain("50 Hz"), Plain("60 Hz")}),
                   sg->rowCount() - 1, 1, 1, 3);
     rows.row(sg, VANTRELO_TR_TEXT("OperationWindow", "电源 Q（默认）"), ui.SupplyQ, In::SupplyQ, {},
-             QStringLiteral("10"));
+             QString::number(kDefaultSupplyQ));
 
     QGroupBox* bank = Frame(w, VANTRELO_TR_TEXT("OperationWindow", "电容组"));
     QGridLayout* bg = Grid(bank);
@@ -236,7 +236,7 @@ QWidget* CoilTab(InputRows& rows, OperationControls& ui, QWidget* w) {
              In::SecondaryPf, Plain("pF"));
     rows.row(cg, VANTRELO_TR_TEXT("OperationWindow", "耦合系数 k"), ui.Coupling, In::Coupling, {});
     rows.row(cg, VANTRELO_TR_TEXT("OperationWindow", "次级 Q（默认）"), ui.SecondaryQ,
-             In::SecondaryQ, {}, QStringLiteral("100"));
+             In::SecondaryQ, {}, QString::number(kDefaultSecondaryQ));
     rows.row(cg, VANTRELO_TR_TEXT("OperationWindow", "顶端起晕电压（可选）"), ui.BreakoutKV,
              In::BreakoutKV, Plain("kV"));
     column->addWidget(coil);

@@ -202,9 +202,8 @@ PrimaryParts CheckPrimary(Check& check) {
         r.primaryTurns = TurnsOf(*p.whole);
         if (!check.inputs()[In::PrimaryTap]) tap = r.primaryTurns;
     }
-    bool leadsRefused = false;
-    const std::optional<double> leads = CheckLeads(check, leadsRefused);
-    if (leads) p.leadBoxes = kLeadBoxes;
+    const std::optional<double> leads = CheckLeads(check);
+    const bool leadsRefused = r.hasFault(In::LeadLength) || r.hasFault(In::LeadDiameter);
     if (!p.whole || !tap || r.hasFault(In::PrimaryTap)) return p;
     p.tapped = WithTurns(*p.whole, *tap);
     r.tapTurns = tap;
@@ -215,7 +214,7 @@ PrimaryParts CheckPrimary(Check& check) {
     const auto bank = check.size(In::BankCapacitance);
     if (r.lpUh && bank && !leadsRefused) {
         blame.push_back(In::BankCapacitance);
-        blame.insert(blame.end(), p.leadBoxes.begin(), p.leadBoxes.end());
+        if (leads) blame.insert(blame.end(), kLeadBoxes.begin(), kLeadBoxes.end());
         r.primaryKHz = check.attempt(blame, [&] { return ResonantFrequency(*r.lpUh + leads.value_or(0.0), *bank); });
     }
     return p;

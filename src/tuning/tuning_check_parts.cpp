@@ -85,9 +85,8 @@ bool CheckTogetherOrNone(Check& check, const std::vector<In>& boxes, const char*
     return true;
 }
 
-std::optional<double> CheckLeads(Check& check, bool& refused) {
+std::optional<double> CheckLeads(Check& check) {
     TuningResults& r = check.results();
-    refused = false;
     if (!CheckTogetherOrNone(check, kLeadBoxes,
                              VANTRELO_TR("TuningCheck", "引线的长度和导线直径要一起填，或者都不填。"))) {
         return std::nullopt;
@@ -98,10 +97,9 @@ std::optional<double> CheckLeads(Check& check, bool& refused) {
         check.blame({In::LeadLength, In::LeadDiameter}, FaultKind::InvalidArgument,
                     VANTRELO_TR("TuningCheck", "引线至少要有导线直径的 10 倍长，才能按直导线算它的电感。"));
     }
-    refused = r.hasFault(In::LeadLength) || r.hasFault(In::LeadDiameter);
-    if (refused || !Known(length, diameter)) return std::nullopt;
+    if (r.hasFault(In::LeadLength) || r.hasFault(In::LeadDiameter) || !Known(length, diameter))
+        return std::nullopt;
     r.leadUh = check.attempt(kLeadBoxes, [&] { return LeadInductanceUh(*length, *diameter); });
-    refused = !r.leadUh;
     return r.leadUh;
 }
 

@@ -81,12 +81,11 @@ bool Known(const std::optional<T>&... values) {
 }
 
 // The primary as the user gave it, the boxes it stands on, and the part of
-// it up to the tap; the leads' boxes while leads are given.
+// it up to the tap.
 struct PrimaryParts {
     std::optional<PrimaryCoil> whole;
     std::optional<PrimaryCoil> tapped;
     std::vector<In> boxes;
-    std::vector<In> leadBoxes;
 };
 
 PrimaryCoil WithTurns(PrimaryCoil coil, double turns);
@@ -103,9 +102,9 @@ std::optional<PrimaryCoil> ReadPrimary(Check& check);
 // Boxes that go together, all of them or none: a fault on each empty one
 // while some are given. Whether any is given (or refused).
 bool CheckTogetherOrNone(Check& check, const std::vector<In>& boxes, const char* reason);
-// The leads' inductance, also in the results; none without leads, and
-// `refused` when their boxes are at fault.
-std::optional<double> CheckLeads(Check& check, bool& refused);
+// The leads' inductance, also in the results; none without leads or when
+// their boxes are at fault.
+std::optional<double> CheckLeads(Check& check);
 // A frequency measured on the coil: the model's error against it and the
 // loaded coil scaled to it; the frequency the tap is put for.
 void CheckMeasured(Check& check);

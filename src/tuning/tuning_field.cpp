@@ -196,15 +196,8 @@ const char* RoomClashReason(field::Part part, bool ceiling) {
 // Marks the box that puts a part against the room's ceiling (or through
 // it), or its wall: of the room's boxes that place the one and the boxes
 // that size and raise the part, the one the user changed last.
-void MarkRoomClash(Check& check, field::Part part, const std::vector<field::Conductor>& conductors) {
+void MarkRoomClash(Check& check, field::Part part, bool ceiling) {
     using field::Part;
-    const field::Point room = field::RoomInside(conductors);
-    double top = 0.0;
-    for (const field::Conductor& c : conductors) {
-        if (c.part == part) top = std::max(top, field::ReachOf(c).z);
-    }
-    const double margin = 1e-3 * conductors.front().curve.from.r;
-    const bool ceiling = !(top < room.z - margin);
     std::vector<In> boxes = ceiling ? std::vector<In>{In::RoomHeight} : std::vector<In>{In::RoomWidth, In::RoomLength};
     const std::vector<In> own = PartBoxes(check.inputs(), part);
     boxes.insert(boxes.end(), own.begin(), own.end());
@@ -222,11 +215,11 @@ void MarkRoomClash(Check& check, field::Part part, const std::vector<field::Cond
 // on it;
 // the winding's height parts the top load from the floor, the primary and
 // the ring.
-void MarkClash(Check& check, field::Clash clash, const std::vector<field::Conductor>& conductors) {
+void MarkClash(Check& check, field::Clash clash) {
     using field::Part;
     if (Rank(clash.other) < Rank(clash.part)) std::swap(clash.part, clash.other);
     if (clash.other == Part::Room) {
-        MarkRoomClash(check, clash.part, conductors);
+        MarkRoomClash(check, clash.part, clash.ceiling);
         return;
     }
     const TuningInputs& in = check.inputs();
@@ -313,7 +306,7 @@ void CheckField(Check& check, const PrimaryParts& primary) {
     const auto conductors = check.attempt(blame, [&] { return field::BuildConductors(coil); });
     if (!conductors) return;
     if (const auto clash = field::FindClash(*conductors)) {
-        MarkClash(check, *clash, *conductors);
+        MarkClash(check, *clash);
         return;
     }
     std::optional<FieldResult> open;

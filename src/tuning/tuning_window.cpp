@@ -57,10 +57,11 @@ void TuningWindow::translateControls(TuningControls& ui) {
     SetTuningTips(ui);
     carried_.retranslate();
     if (isLoaded()) {
-        showResults();
+        showResults();  // the optional parts' lines with them
         showFindOuterFault();
+    } else {
+        showExtras(ui);
     }
-    showExtras(ui);
 }
 
 void TuningWindow::onLoad() {
